@@ -1,0 +1,348 @@
+#include "CString.h"
+
+#include <cstdio>
+
+namespace {
+
+// Windows-1252 assigns 0x80..0x9F to typographic characters; the rest of the
+// code page is Latin-1. Unassigned positions map to the same code point.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf16(std::u16string& out, char32_t cp) {
+  if (cp < 0x10000) {
+    out += static_cast<char16_t>(cp);
+  } else {
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  }
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+struct Spec {
+  std::string flags;
+  int width = -1;  // -1: none
+  int precision = -1;
+  char conv = 0;
+};
+
+// Pads `text` to the spec's width (spaces; '-' pads on the right).
+std::u16string Pad(std::u16string text, const Spec& spec) {
+  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
+    std::u16string fill(static_cast<std::size_t>(spec.width) - text.size(), u' ');
+    if (spec.flags.find('-') != std::string::npos) {
+      text += fill;
+    } else {
+      text = fill + text;
+    }
+  }
+  return text;
+}
+
+std::string CSpec(const Spec& spec, const char* lengthModifier) {
+  std::string f = "%" + spec.flags;
+  if (spec.width >= 0) f += std::to_string(spec.width);
+  if (spec.precision >= 0) f += "." + std::to_string(spec.precision);
+  f += lengthModifier;
+  f += spec.conv;
+  return f;
+}
+
+std::string PrintNumber(const std::string& format, long long i, unsigned long long u, double d,
+                        int kind) {
+  char buf[512];
+  int n = 0;
+  if (kind == 0) {
+    n = std::snprintf(buf, sizeof buf, format.c_str(), i);
+  } else if (kind == 1) {
+    n = std::snprintf(buf, sizeof buf, format.c_str(), u);
+  } else {
+    n = std::snprintf(buf, sizeof buf, format.c_str(), d);
+  }
+  if (n < 0) return {};
+  if (n < static_cast<int>(sizeof buf)) return std::string(buf, static_cast<std::size_t>(n));
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  if (kind == 0) {
+    std::snprintf(big.data(), big.size(), format.c_str(), i);
+  } else if (kind == 1) {
+    std::snprintf(big.data(), big.size(), format.c_str(), u);
+  } else {
+    std::snprintf(big.data(), big.size(), format.c_str(), d);
+  }
+  big.resize(static_cast<std::size_t>(n));
+  return big;
+}
+
+long long AsSigned(const CString::FormatArg& a) {
+  if (auto* v = std::get_if<long long>(&a)) return *v;
+  if (auto* v = std::get_if<unsigned long long>(&a)) return static_cast<long long>(*v);
+  if (auto* v = std::get_if<double>(&a)) return static_cast<long long>(*v);
+  return 0;
+}
+
+unsigned long long AsUnsigned(const CString::FormatArg& a) {
+  if (auto* v = std::get_if<unsigned long long>(&a)) return *v;
+  if (auto* v = std::get_if<long long>(&a)) return static_cast<unsigned long long>(*v);
+  if (auto* v = std::get_if<double>(&a)) return static_cast<unsigned long long>(*v);
+  return 0;
+}
+
+double AsDouble(const CString::FormatArg& a) {
+  if (auto* v = std::get_if<double>(&a)) return *v;
+  if (auto* v = std::get_if<long long>(&a)) return static_cast<double>(*v);
+  if (auto* v = std::get_if<unsigned long long>(&a)) return static_cast<double>(*v);
+  return 0.0;
+}
+
+}  // namespace
+
+CString CString::FromUtf8(std::string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    char32_t cp = 0xFFFD;
+    std::size_t len = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 0x6) {
+      len = 2;
+    } else if ((c >> 4) == 0xE) {
+      len = 3;
+    } else if ((c >> 3) == 0x1E) {
+      len = 4;
+    }
+    if (len > 1) {
+      if (i + len > s.size()) {
+        len = 1;
+      } else {
+        cp = c & (0xFF >> (len + 1));
+        bool ok = true;
+        for (std::size_t k = 1; k < len; ++k) {
+          const auto cc = static_cast<unsigned char>(s[i + k]);
+          if ((cc >> 6) != 0x2) {
+            ok = false;
+            break;
+          }
+          cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+          cp = 0xFFFD;
+          len = 1;
+        }
+      }
+    }
+    AppendUtf16(out, cp);
+    i += len;
+  }
+  return CString(std::move(out));
+}
+
+CString CString::FromWindows1252(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    out += (b >= 0x80 && b <= 0x9F) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
+  }
+  return CString(std::move(out));
+}
+
+std::string CString::ToUtf8() const {
+  std::string out;
+  out.reserve(m_str.size());
+  for (std::size_t i = 0; i < m_str.size(); ++i) {
+    char32_t cp = m_str[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_str.size() && m_str[i + 1] >= 0xDC00 &&
+        m_str[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (m_str[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+CString CString::Left(int count) const {
+  if (count <= 0) return {};
+  return CString(m_str.substr(0, static_cast<std::size_t>(count)));
+}
+
+CString CString::Mid(int first, int count) const {
+  if (first < 0) first = 0;
+  if (first >= GetLength()) return {};
+  if (count < 0) return CString(m_str.substr(static_cast<std::size_t>(first)));
+  return CString(m_str.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+}
+
+CString CString::Right(int count) const {
+  if (count <= 0) return {};
+  if (count >= GetLength()) return *this;
+  return CString(m_str.substr(m_str.size() - static_cast<std::size_t>(count)));
+}
+
+int CString::Find(char16_t ch, int start) const {
+  if (start < 0) start = 0;
+  const auto pos = m_str.find(ch, static_cast<std::size_t>(start));
+  return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(const CString& sub, int start) const {
+  if (start < 0) start = 0;
+  const auto pos = m_str.find(sub.m_str, static_cast<std::size_t>(start));
+  return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(char16_t ch) const {
+  const auto pos = m_str.rfind(ch);
+  return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::Trimmed() const {
+  const auto isBlank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+  std::size_t b = 0;
+  std::size_t e = m_str.size();
+  while (b < e && isBlank(m_str[b])) ++b;
+  while (e > b && isBlank(m_str[e - 1])) --e;
+  return CString(m_str.substr(b, e - b));
+}
+
+int CString::Replace(const CString& from, const CString& to) {
+  if (from.IsEmpty()) return 0;
+  int count = 0;
+  std::u16string out;
+  std::size_t pos = 0;
+  while (true) {
+    const auto hit = m_str.find(from.m_str, pos);
+    if (hit == std::u16string::npos) break;
+    out.append(m_str, pos, hit - pos);
+    out += to.m_str;
+    pos = hit + from.m_str.size();
+    ++count;
+  }
+  if (count > 0) {
+    out.append(m_str, pos, std::u16string::npos);
+    m_str = std::move(out);
+  }
+  return count;
+}
+
+CString CString::FormatList(const char* format, const std::vector<FormatArg>& args) {
+  std::u16string out;
+  std::size_t next = 0;
+  const std::string_view f(format ? format : "");
+  std::size_t i = 0;
+  std::string literal;
+  const auto flushLiteral = [&] {
+    if (!literal.empty()) {
+      out += CString::FromUtf8(literal).m_str;
+      literal.clear();
+    }
+  };
+  while (i < f.size()) {
+    if (f[i] != '%') {
+      literal += f[i++];
+      continue;
+    }
+    if (i + 1 < f.size() && f[i + 1] == '%') {
+      literal += '%';
+      i += 2;
+      continue;
+    }
+    flushLiteral();
+    ++i;
+    Spec spec;
+    while (i < f.size() && std::string_view("-+ #0").find(f[i]) != std::string_view::npos) {
+      spec.flags += f[i++];
+    }
+    if (i < f.size() && f[i] == '*') {
+      spec.width = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
+      ++i;
+    }
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+      spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (f[i++] - '0');
+    }
+    if (i < f.size() && f[i] == '.') {
+      ++i;
+      spec.precision = 0;
+      if (i < f.size() && f[i] == '*') {
+        spec.precision = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
+        ++i;
+      }
+      while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+        spec.precision = spec.precision * 10 + (f[i++] - '0');
+      }
+    }
+    // Length modifiers carry no meaning here: arguments keep their own width.
+    while (i < f.size() && std::string_view("hlLqjzt").find(f[i]) != std::string_view::npos) {
+      ++i;
+    }
+    if (i >= f.size()) break;
+    spec.conv = f[i++];
+    const FormatArg* arg = next < args.size() ? &args[next++] : nullptr;
+    if (arg == nullptr) continue;
+    switch (spec.conv) {
+      case 'd':
+      case 'i':
+        out += CString::FromUtf8(PrintNumber(CSpec(spec, "ll"), AsSigned(*arg), 0, 0, 0)).m_str;
+        break;
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+        out += CString::FromUtf8(PrintNumber(CSpec(spec, "ll"), 0, AsUnsigned(*arg), 0, 1)).m_str;
+        break;
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        out += CString::FromUtf8(PrintNumber(CSpec(spec, ""), 0, 0, AsDouble(*arg), 2)).m_str;
+        break;
+      case 'c': {
+        std::u16string one(1, static_cast<char16_t>(AsUnsigned(*arg)));
+        out += Pad(std::move(one), spec);
+        break;
+      }
+      case 's': {
+        std::u16string text;
+        if (const auto* s = std::get_if<CString>(arg)) text = s->m_str;
+        if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) {
+          text.resize(static_cast<std::size_t>(spec.precision));
+        }
+        out += Pad(std::move(text), spec);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  flushLiteral();
+  return CString(std::move(out));
+}
