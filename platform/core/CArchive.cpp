@@ -36,7 +36,8 @@ CArchive::CArchive(CFile* file, Mode mode, int /*bufferSize*/) : m_mode(mode), m
     try {
       std::uint8_t chunk[4096];
       std::size_t n = 0;
-      while ((n = file->Read(chunk, sizeof chunk)) > 0) m_owned.insert(m_owned.end(), chunk, chunk + n);
+      while ((n = file->Read(chunk, sizeof chunk)) > 0)
+        m_owned.insert(m_owned.end(), chunk, chunk + n);
     } catch (const CFileException& e) {
       throw CArchiveException(CArchiveException::endOfFile, m_owned.size(), e.what());
     }
@@ -211,9 +212,9 @@ CArchive& CArchive::operator>>(CString& v) {
 CString CArchive::ReadStringBody(bool wide, std::size_t length) {
   const std::size_t bytes = wide ? 2 * length : length;
   if (bytes > GetRemaining()) {
-    Fail(CArchiveException::endOfFile,
-         "a text of " + std::to_string(length) + " characters runs past the end (" +
-             std::to_string(GetRemaining()) + " bytes left)");
+    Fail(CArchiveException::endOfFile, "a text of " + std::to_string(length) +
+                                           " characters runs past the end (" +
+                                           std::to_string(GetRemaining()) + " bytes left)");
   }
   const BYTE* p = Take(bytes);
   if (!wide) {
@@ -293,7 +294,8 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, 
              "a class name of " + std::to_string(nameLength) + " bytes");
     }
     const BYTE* name = Take(nameLength);
-    cls = CRuntimeClass::FromName(std::string_view(reinterpret_cast<const char*>(name), nameLength));
+    cls =
+        CRuntimeClass::FromName(std::string_view(reinterpret_cast<const char*>(name), nameLength));
     if (cls == nullptr || cls->m_pfnCreateObject == nullptr) {
       FailAt(CArchiveException::badClass, start,
              "unknown class \"" + Printable(name, nameLength) + "\"");

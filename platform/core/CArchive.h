@@ -23,11 +23,11 @@ class CFile;
 class CArchiveException : public std::runtime_error {
  public:
   enum Cause {
-    endOfFile,     // the data ends before a value is complete
-    badClass,      // unknown class, or not the class that was required
-    badIndex,      // a tag refers to nothing numbered, or to the wrong kind of entry
-    badValue,      // a value that the format does not allow
-    writeError,    // the file could not be written
+    endOfFile,   // the data ends before a value is complete
+    badClass,    // unknown class, or not the class that was required
+    badIndex,    // a tag refers to nothing numbered, or to the wrong kind of entry
+    badValue,    // a value that the format does not allow
+    writeError,  // the file could not be written
   };
   CArchiveException(Cause cause, std::size_t offset, const std::string& what)
       : std::runtime_error(what), m_cause(cause), m_offset(offset) {}

@@ -121,8 +121,8 @@ bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::
   if (!file.Open(path, modeRead, error)) return false;
   const std::uint64_t length = file.GetLength();
   if (length > maxBytes) {
-    SetError(error, path.ToUtf8() + ": the file is too large (" + std::to_string(length) +
-                        " bytes)");
+    SetError(error,
+             path.ToUtf8() + ": the file is too large (" + std::to_string(length) + " bytes)");
     return false;
   }
   try {

@@ -42,16 +42,15 @@ class CObject {
 #define RUNTIME_CLASS(name) (&name::class##name)
 
 // In the class body: the run-time class record and the factory.
-#define MOTLOG_DECLARE_SERIAL(name)                              \
- public:                                                         \
-  static const CRuntimeClass class##name;                        \
-  const CRuntimeClass* GetRuntimeClass() const override;         \
+#define MOTLOG_DECLARE_SERIAL(name)                      \
+ public:                                                 \
+  static const CRuntimeClass class##name;                \
+  const CRuntimeClass* GetRuntimeClass() const override; \
   static CObject* CreateObject();
 
 // In one source file: defines the record and registers the class by name.
-#define MOTLOG_IMPLEMENT_SERIAL(name, base)                                         \
-  CObject* name::CreateObject() { return new name; }                                \
-  const CRuntimeClass name::class##name = {#name, RUNTIME_CLASS(base),              \
-                                           &name::CreateObject};                    \
-  const CRuntimeClass* name::GetRuntimeClass() const { return RUNTIME_CLASS(name); } \
+#define MOTLOG_IMPLEMENT_SERIAL(name, base)                                                  \
+  CObject* name::CreateObject() { return new name; }                                         \
+  const CRuntimeClass name::class##name = {#name, RUNTIME_CLASS(base), &name::CreateObject}; \
+  const CRuntimeClass* name::GetRuntimeClass() const { return RUNTIME_CLASS(name); }         \
   static const bool kRegistered##name = (CRuntimeClass::Register(RUNTIME_CLASS(name)), true);

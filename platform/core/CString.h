@@ -15,8 +15,8 @@ class CString {
  public:
   CString() = default;
   CString(const char16_t* text) : m_str(text ? text : u"") {}  // NOLINT: implicit by design
-  CString(std::u16string text) : m_str(std::move(text)) {}    // NOLINT
-  CString(std::u16string_view text) : m_str(text) {}          // NOLINT
+  CString(std::u16string text) : m_str(std::move(text)) {}     // NOLINT
+  CString(std::u16string_view text) : m_str(text) {}           // NOLINT
   // Text given in UTF-8 (string literals of the program are plain ASCII).
   CString(const char* utf8) : CString(FromUtf8(utf8 ? utf8 : "")) {}  // NOLINT
   CString(char16_t ch, int count) : m_str(count > 0 ? std::size_t(count) : 0, ch) {}

@@ -4,13 +4,14 @@
 #include "CString.h"
 
 enum class LocaleItem {
-  CurrencyDigits,      // number of money decimals, as text ("2")
-  CurrencySymbol,      // "$"
-  MoneyDecimalSep,     // "."
-  CurrencyPosition,    // "0" symbol first, "1" symbol last, "2" first with a space, "3" last with a space
-  DateSeparator,       // "/"
-  DateOrder,           // "0" month-day-year, "1" day-month-year, "2" year-month-day
-  AbbrevMonthName1,    // "Jan"; the following eleven items are February to December
+  CurrencyDigits,    // number of money decimals, as text ("2")
+  CurrencySymbol,    // "$"
+  MoneyDecimalSep,   // "."
+  CurrencyPosition,  // "0" symbol first, "1" symbol last, "2" first with a space, "3" last with a
+                     // space
+  DateSeparator,     // "/"
+  DateOrder,         // "0" month-day-year, "1" day-month-year, "2" year-month-day
+  AbbrevMonthName1,  // "Jan"; the following eleven items are February to December
   AbbrevMonthName12 = AbbrevMonthName1 + 11,
 };
 

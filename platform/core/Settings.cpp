@@ -43,8 +43,7 @@ bool CMemorySettingsStore::WriteProfileString(const CString& section, const CStr
   return true;
 }
 
-bool CMemorySettingsStore::WriteProfileInt(const CString& section, const CString& key,
-                                           int value) {
+bool CMemorySettingsStore::WriteProfileInt(const CString& section, const CString& key, int value) {
   return WriteProfileString(section, key, CString::Format("%d", value));
 }
 

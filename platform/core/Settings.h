@@ -49,9 +49,7 @@ class CReadOnlySettingsStore : public ISettingsStore {
   int GetProfileInt(const CString& section, const CString& key, int defaultValue) override {
     return m_inner.GetProfileInt(section, key, defaultValue);
   }
-  bool WriteProfileString(const CString&, const CString&, const CString&) override {
-    return false;
-  }
+  bool WriteProfileString(const CString&, const CString&, const CString&) override { return false; }
   bool WriteProfileInt(const CString&, const CString&, int) override { return false; }
 
  private:

@@ -108,10 +108,10 @@ TEST(ArchiveStrings, UnmarkedTextIsWindows1252) {
 
 TEST(ArchiveStrings, LengthsPastTheEndAreRefusedBeforeReading) {
   const std::vector<BYTE> cases[] = {
-      Bytes({0xFF, 0xFE, 0xFF, 0x05, 'a', 0}),                          // 5 wide chars, 1 present
+      Bytes({0xFF, 0xFE, 0xFF, 0x05, 'a', 0}),  // 5 wide chars, 1 present
       Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),  // 2^31 chars claimed
-      Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}),                // marked twice
-      Bytes({0xFF, 0xFE}),                                              // cut in the marker
+      Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}),                    // marked twice
+      Bytes({0xFF, 0xFE}),                                                  // cut in the marker
   };
   for (const auto& bytes : cases) {
     CArchive ar(bytes);
@@ -155,7 +155,8 @@ TEST(ArchiveObjects, TagsNumberClassesAndObjectsTogether) {
   const std::vector<BYTE> want = [] {
     std::vector<BYTE> w = Bytes({0xFF, 0xFF, 0, 0, 11, 0});
     for (char ch : std::string("CSampleBase")) w.push_back(static_cast<BYTE>(ch));
-    for (int v : {1, 0, 0, 0, 0x01, 0x80, 2, 0, 0, 0, 0xFF, 0xFF, 0, 0, 12, 0}) w.push_back(static_cast<BYTE>(v));
+    for (int v : {1, 0, 0, 0, 0x01, 0x80, 2, 0, 0, 0, 0xFF, 0xFF, 0, 0, 12, 0})
+      w.push_back(static_cast<BYTE>(v));
     for (char ch : std::string("CSampleOther")) w.push_back(static_cast<BYTE>(ch));
     for (int v : {3, 0, 0, 0, 0, 0}) w.push_back(static_cast<BYTE>(v));
     return w;
@@ -187,7 +188,8 @@ TEST(ArchiveObjects, NumbersFrom0x7FFFUseTheDwordTag) {
   EXPECT_EQ(std::vector<BYTE>(bytes.begin() + before, bytes.begin() + before + 6),
             Bytes({0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x80}));
   CArchive in(bytes);
-  for (int i = 0; i < 0x7FFD + 2; ++i) ASSERT_NE(in.ReadNewObject(RUNTIME_CLASS(CSampleBase)), nullptr);
+  for (int i = 0; i < 0x7FFD + 2; ++i)
+    ASSERT_NE(in.ReadNewObject(RUNTIME_CLASS(CSampleBase)), nullptr);
   EXPECT_EQ(in.GetRemaining(), 0u);
 }
 
@@ -213,7 +215,7 @@ TEST(ArchiveObjects, DamagedTagsAreRefused) {
   const Case cases[] = {
       {unknown, 0, CArchiveException::badClass},
       {longName, 0, CArchiveException::badClass},
-      {Bytes({0x01, 0x80}), 0, CArchiveException::badIndex},   // class 1 is nothing yet
+      {Bytes({0x01, 0x80}), 0, CArchiveException::badIndex},     // class 1 is nothing yet
       {withTail({0x02, 0x80}), 1, CArchiveException::badIndex},  // 2 is an object, not a class
       {withTail({0x02, 0x00}), 1, CArchiveException::badIndex},  // a second reference to object 2
       {withTail({0x00, 0x00}), 1, CArchiveException::badValue},  // null where an object belongs

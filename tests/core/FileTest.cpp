@@ -47,7 +47,8 @@ TEST(FileRead, RefusesFoldersAndOversizedFiles) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   EXPECT_FALSE(CFile::ReadAll(CString::FromUtf8(dir), bytes, &error));
-  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/big"), std::vector<std::uint8_t>(100)));
+  ASSERT_TRUE(
+      CAtomicFile::WriteAll(CString::FromUtf8(dir + "/big"), std::vector<std::uint8_t>(100)));
   EXPECT_FALSE(CFile::ReadAll(CString::FromUtf8(dir + "/big"), bytes, &error, 99));
   EXPECT_NE(error.find("too large"), std::string::npos);
 }

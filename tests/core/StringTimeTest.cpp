@@ -12,7 +12,9 @@ TEST(CStringFormat, PrintfConversions) {
     const char* want;
   };
   const Case cases[] = {
-      {CString::Format("%s%s%.1f", CString("a"), CString(u"\u00e9"), 12345.6f), "a\xC3\xA9" "12345.6"},
+      {CString::Format("%s%s%.1f", CString("a"), CString(u"\u00e9"), 12345.6f),
+       "a\xC3\xA9"
+       "12345.6"},
       {CString::Format("%.2d", 5), "05"},
       {CString::Format("%2d/%2d/%d", 3, 5, 2003), " 3/ 5/2003"},
       {CString::Format("%9s:", CString("Mar 2003")), " Mar 2003:"},
@@ -29,11 +31,16 @@ TEST(CStringFormat, PrintfConversions) {
 TEST(CStringText, Utf8AndWindows1252Conversions) {
   const CString euro = CString::FromWindows1252("\x80\xE9\x41");
   EXPECT_EQ(euro.str(), std::u16string(u"\u20AC\u00E9A"));
-  EXPECT_EQ(euro.ToUtf8(), "\xE2\x82\xAC\xC3\xA9" "A");
+  EXPECT_EQ(euro.ToUtf8(),
+            "\xE2\x82\xAC\xC3\xA9"
+            "A");
   const CString emoji = CString::FromUtf8("\xF0\x9F\x9A\x97");  // outside the BMP
   EXPECT_EQ(emoji.GetLength(), 2);
   EXPECT_EQ(emoji.ToUtf8(), "\xF0\x9F\x9A\x97");
-  EXPECT_EQ(CString::FromUtf8("\xFF" "a").str(), std::u16string(u"\uFFFDa"));
+  EXPECT_EQ(CString::FromUtf8("\xFF"
+                              "a")
+                .str(),
+            std::u16string(u"\uFFFDa"));
 }
 
 TEST(CStringText, SearchAndSlices) {

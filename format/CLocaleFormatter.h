@@ -1,0 +1,29 @@
+// CLocaleFormatter: dates, money amounts and month labels in the user's
+// locale (read afresh at every call), and the flag-bit helpers of the records.
+#pragma once
+
+#include "CString.h"
+#include "CTime.h"
+#include "Types.h"
+
+class CLocaleFormatter {
+ public:
+  virtual ~CLocaleFormatter() = default;
+
+  // The amount rounded to the locale's money decimals, without digit grouping,
+  // with the locale's symbol, separator and symbol position. Negative amounts
+  // show as zero.
+  CString FormatCurrency(float amount) const;
+  // Local date as month/day/year, day/month/year or year/month/day by the
+  // locale's order; day and month padded to two places with a space.
+  CString FormatDate(CTime date) const;
+  // The locale's abbreviated name of `month` (1..12); empty otherwise.
+  CString GetMonthAbbrev(int month) const;
+  // "Mar 2003": the month `monthsAhead` months after the date's local month.
+  CString FormatMonthYear(CTime date, int monthsAhead) const;
+
+  // `bit` 0..31; other bit numbers leave the word unchanged. Any non-zero
+  // value sets the bit.
+  static void SetFlagBit(DWORD& flags, int bit, int value);
+  static int GetFlagBit(DWORD flags, int bit);
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "CLocaleFormatter.h"
+#include "Locale.h"
+
+namespace {
+class FormatterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLocaleSource(&m_locale); }
+  void TearDown() override { SetLocaleSource(nullptr); }
+  CFixedLocale m_locale;
+  CLocaleFormatter m_fmt;
+};
+
+const CTime k5March2003(2003, 3, 5, 12, 0, 0);
+}  // namespace
+
+TEST_F(FormatterTest, CurrencyRoundsAndShowsNegativesAsZero) {
+  const std::pair<float, const char*> cases[] = {
+      {1234.5f, "$1234.50"}, {12.996f, "$13.00"},
+      {0.004f, "$0.00"},     {0.006f, "$0.01"},
+      {-5.0f, "$0.00"},      {-0.3f, "$0.00"},
+      {0.0f, "$0.00"},       {100000000.0f, "$100000000.00"},
+  };
+  for (const auto& [amount, want] : cases) EXPECT_EQ(m_fmt.FormatCurrency(amount).ToUtf8(), want);
+}
+
+TEST_F(FormatterTest, CurrencySymbolPositions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0",
+       "\xE2\x82\xAC"
+       "1234.50"},
+      {"1", "1234.50\xE2\x82\xAC"},
+      {"2", "\xE2\x82\xAC 1234.50"},
+      {"3", "1234.50 \xE2\x82\xAC"},
+      {"7",
+       "\xE2\x82\xAC"
+       "1234.50"},
+      {"",
+       "\xE2\x82\xAC"
+       "1234.50"},
+  };
+  m_locale.Set(LocaleItem::CurrencySymbol, CString(u"\u20AC"));
+  for (const auto& [position, want] : cases) {
+    m_locale.Set(LocaleItem::CurrencyPosition, position);
+    EXPECT_EQ(m_fmt.FormatCurrency(1234.5f).ToUtf8(), want) << position;
+  }
+}
+
+TEST_F(FormatterTest, OtherMoneyDecimalCounts) {
+  m_locale.Set(LocaleItem::MoneyDecimalSep, ",");
+  m_locale.Set(LocaleItem::CurrencyDigits, "0");
+  EXPECT_EQ(m_fmt.FormatCurrency(1234.5f).ToUtf8(), "$1235");
+  m_locale.Set(LocaleItem::CurrencyDigits, "3");
+  EXPECT_EQ(m_fmt.FormatCurrency(12.3456f).ToUtf8(), "$12,346");
+  EXPECT_EQ(m_fmt.FormatCurrency(0.0004f).ToUtf8(), "$0,000");
+  m_locale.Set(LocaleItem::CurrencyDigits, "");  // unreadable: no decimals
+  EXPECT_EQ(m_fmt.FormatCurrency(2.5f).ToUtf8(), "$3");
+}
+
+TEST_F(FormatterTest, DateOrdersAndSeparators) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"0", "/", " 3/ 5/2003"}, {"1", "/", " 5/ 3/2003"}, {"2", "/", "2003/ 3/ 5"},
+      {"1", ".", " 5. 3.2003"}, {"9", "-", " 3- 5-2003"}, {"1", "", " 5 32003"},
+  };
+  for (const auto& [order, sep, want] : cases) {
+    m_locale.Set(LocaleItem::DateOrder, order);
+    m_locale.Set(LocaleItem::DateSeparator, sep);
+    EXPECT_EQ(m_fmt.FormatDate(k5March2003).ToUtf8(), want);
+  }
+  m_locale.Set(LocaleItem::DateOrder, "0");
+  m_locale.Set(LocaleItem::DateSeparator, "/");
+  EXPECT_EQ(m_fmt.FormatDate(CTime(2004, 12, 25, 0, 0, 0)).ToUtf8(), "12/25/2004");
+}
+
+TEST_F(FormatterTest, MonthLabels) {
+  EXPECT_EQ(m_fmt.GetMonthAbbrev(1).ToUtf8(), "Jan");
+  EXPECT_EQ(m_fmt.GetMonthAbbrev(0).ToUtf8(), "");
+  EXPECT_EQ(m_fmt.GetMonthAbbrev(13).ToUtf8(), "");
+  const CTime nov2003(2003, 11, 20, 0, 0, 0);
+  EXPECT_EQ(m_fmt.FormatMonthYear(nov2003, 2).ToUtf8(), "Jan 2004");
+  EXPECT_EQ(m_fmt.FormatMonthYear(k5March2003, 10).ToUtf8(), "Jan 2004");
+  EXPECT_EQ(m_fmt.FormatMonthYear(k5March2003, 0).ToUtf8(), "Mar 2003");
+  EXPECT_EQ(m_fmt.FormatMonthYear(k5March2003, 24).ToUtf8(), "Mar 2005");
+  m_locale.Set(AbbrevMonthItem(3), "");
+  EXPECT_EQ(m_fmt.FormatMonthYear(k5March2003, 0).ToUtf8(), "");
+}
+
+TEST(FlagBits, SetAndGet) {
+  DWORD flags = 0x1;
+  CLocaleFormatter::SetFlagBit(flags, 2, 1);
+  EXPECT_EQ(flags, 0x5u);
+  CLocaleFormatter::SetFlagBit(flags, 0, 0);
+  EXPECT_EQ(flags, 0x4u);
+  CLocaleFormatter::SetFlagBit(flags, 1, 5);  // any true value sets the one bit only
+  EXPECT_EQ(flags, 0x6u);
+  CLocaleFormatter::SetFlagBit(flags, 40, 1);
+  CLocaleFormatter::SetFlagBit(flags, -1, 1);
+  EXPECT_EQ(flags, 0x6u);
+  EXPECT_EQ(CLocaleFormatter::GetFlagBit(flags, 2), 1);
+  EXPECT_EQ(CLocaleFormatter::GetFlagBit(0xFFFFFFFFu, 40), 0);
+  CLocaleFormatter::SetFlagBit(flags, 31, 1);
+  EXPECT_EQ(CLocaleFormatter::GetFlagBit(flags, 31), 1);
+}
