@@ -280,6 +280,13 @@ void CArchive::WriteObject(const CObject* object) {
 }
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, bool allowNull) {
+  if (required == nullptr) return ReadNewObject(std::span<const CRuntimeClass* const>(), allowNull);
+  const CRuntimeClass* const one[] = {required};
+  return ReadNewObject(std::span<const CRuntimeClass* const>(one), allowNull);
+}
+
+std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* const> allowed,
+                                                 bool allowNull) {
   const std::size_t start = m_pos;
   if (m_loaded.empty()) m_loaded.push_back({nullptr, false});
   WORD tag = 0;
@@ -333,10 +340,18 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, 
     }
     cls = entry.cls;
   }
-  if (required != nullptr && !cls->IsDerivedFrom(required)) {
-    FailAt(CArchiveException::badClass, start,
-           std::string("an object of class ") + cls->m_lpszClassName + " where " +
-               required->m_lpszClassName + " belongs");
+  if (!allowed.empty()) {
+    bool ok = false;
+    std::string names;
+    for (const CRuntimeClass* a : allowed) {
+      ok = ok || cls->IsDerivedFrom(a);
+      names += (names.empty() ? "" : " or ") + std::string(a->m_lpszClassName);
+    }
+    if (!ok) {
+      FailAt(CArchiveException::badClass, start,
+             std::string("an object of class ") + cls->m_lpszClassName + " where " + names +
+                 " belongs");
+    }
   }
   std::unique_ptr<CObject> object = cls->CreateObject();
   m_loaded.push_back({nullptr, true});

@@ -96,6 +96,10 @@ class CArchive {
   // object read before, so that the caller always owns what it gets. When
   // `required` is given, the class read must be it or derive from it.
   std::unique_ptr<CObject> ReadNewObject(const CRuntimeClass* required, bool allowNull = false);
+  // As above, with a choice of classes: the class read must be one of `allowed`
+  // or derive from one. Checked before the object is made.
+  std::unique_ptr<CObject> ReadNewObject(std::span<const CRuntimeClass* const> allowed,
+                                         bool allowNull = false);
 
   // Names what is being read, for the messages of CArchiveException.
   class Field {

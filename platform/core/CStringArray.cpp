@@ -10,8 +10,7 @@ void CStringArray::Serialize(CArchive& ar) {
   }
   // Every stored text takes at least one byte, which bounds the count.
   const DWORD count = ar.ReadCount(1);
-  std::vector<CString> items;
-  items.reserve(count);
+  std::vector<CString> items;  // grows with what is actually read
   for (DWORD i = 0; i < count; ++i) {
     CArchive::Field field(ar, "entry", static_cast<long>(i + 1));
     CString s;

@@ -1,0 +1,54 @@
+#include "CFuelMileageRecord.h"
+
+#include "CArchive.h"
+#include "CLocaleFormatter.h"
+
+MOTLOG_IMPLEMENT_SERIAL(CFuelMileageRecord, CRecordBase)
+
+namespace {
+constexpr int kStartUnknownBit = 0;
+}
+
+void CFuelMileageRecord::InitNew() {
+  CRecordBase::InitNew();
+  m_fQuantity = 0;
+  m_fStartOdometer = 0;
+  m_fOdometer = 0;
+  m_nType = RECORD_FUEL;
+  m_fEconomy = 0;
+  m_dwFlags = 0;
+}
+
+BOOL CFuelMileageRecord::IsStartUnknown() const {
+  return CLocaleFormatter::GetFlagBit(m_dwFlags, kStartUnknownBit);
+}
+
+void CFuelMileageRecord::SetStartUnknown(BOOL unknown) {
+  CLocaleFormatter::SetFlagBit(m_dwFlags, kStartUnknownBit, unknown);
+}
+
+float CFuelMileageRecord::ComputeEconomy() {
+  if (IsStartUnknown() || m_fQuantity == 0) {
+    m_fEconomy = 0;
+  } else {
+    m_fEconomy = (m_fOdometer - m_fStartOdometer) / m_fQuantity;
+  }
+  return m_fEconomy;
+}
+
+CString CFuelMileageRecord::FormatRow() const {
+  return CRecordBase::FormatRow() + m_strSeparator +
+         CString::Format("%.2f%s%s%s%.1f", m_fQuantity, m_strSeparator, m_strConditions,
+                         m_strSeparator, m_fStartOdometer);
+}
+
+void CFuelMileageRecord::Serialize(CArchive& ar) {
+  CRecordBase::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_fQuantity << m_strConditions << m_fStartOdometer << m_dwFlags;
+    return;
+  }
+  CArchive::Field f(ar, "fill-up fields");
+  ar >> m_fQuantity >> m_strConditions >> m_fStartOdometer >> m_dwFlags;
+  ComputeEconomy();
+}

@@ -1,0 +1,42 @@
+// CFuelMileageRecord: one fill-up and its own fuel economy.
+#pragma once
+
+#include "CRecordBase.h"
+
+class CFuelMileageRecord : public CRecordBase {
+  MOTLOG_DECLARE_SERIAL(CFuelMileageRecord)
+
+ public:
+  CFuelMileageRecord() : CRecordBase(RECORD_FUEL) {}
+
+  void InitNew();
+
+  float GetQuantity() const { return m_fQuantity; }
+  void SetQuantity(float quantity) { m_fQuantity = quantity; }
+  float GetStartOdometer() const { return m_fStartOdometer; }
+  void SetStartOdometer(float odometer) { m_fStartOdometer = odometer; }
+  CString GetConditions() const { return m_strConditions; }
+  void SetConditions(const CString& conditions) { m_strConditions = conditions; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  // Bit 0 of the flags; the other bits keep what a file brought.
+  BOOL IsStartUnknown() const;
+  void SetStartUnknown(BOOL unknown);
+
+  float GetEconomy() const { return m_fEconomy; }
+  // Distance per volume of this fill-up; 0 when the start is unknown or no
+  // fuel was bought.
+  float ComputeEconomy();
+
+  // The base row, then quantity, conditions and start odometer.
+  CString FormatRow() const;
+
+  // Loading also computes the economy.
+  void Serialize(CArchive& ar) override;
+
+ private:
+  DWORD m_dwFlags = 0;
+  float m_fEconomy = 0;  // not stored
+  float m_fStartOdometer = 0;
+  float m_fQuantity = 0;
+  CString m_strConditions;
+};

@@ -1,0 +1,65 @@
+#include "CMaintenanceRecord.h"
+
+#include "CArchive.h"
+#include "CLocaleFormatter.h"
+
+MOTLOG_IMPLEMENT_SERIAL(CMaintenanceRecord, CRecordBase)
+
+namespace {
+constexpr int kTaskRequestedBit = 1;
+constexpr int kTaskArmedBit = 2;
+}  // namespace
+
+void CMaintenanceRecord::InitNew() {
+  CRecordBase::InitNew();
+  m_timeNextService = CTime::GetCurrentTime();
+  m_fLaborCost = 0;
+  m_fPartsCost = 0;
+  m_fNextOdometer = 0;
+  m_nWarrantyLength = 0;
+  m_nType = RECORD_MAINTENANCE;
+  m_oidAppointment = 0;
+  m_oidTask = 0;
+  m_bAppointment = 0;
+  m_dwFlags = 0;
+}
+
+BOOL CMaintenanceRecord::IsTaskRequested() const {
+  return CLocaleFormatter::GetFlagBit(m_dwFlags, kTaskRequestedBit);
+}
+
+void CMaintenanceRecord::SetTaskRequested(BOOL requested) {
+  CLocaleFormatter::SetFlagBit(m_dwFlags, kTaskRequestedBit, requested);
+}
+
+BOOL CMaintenanceRecord::IsTaskArmed() const {
+  return CLocaleFormatter::GetFlagBit(m_dwFlags, kTaskArmedBit);
+}
+
+void CMaintenanceRecord::SetTaskArmed(BOOL armed) {
+  CLocaleFormatter::SetFlagBit(m_dwFlags, kTaskArmedBit, armed);
+}
+
+CString CMaintenanceRecord::FormatRow() const {
+  const CLocaleFormatter fmt;
+  const CString& s = m_strSeparator;
+  return CRecordBase::FormatRow() + s +
+         CString::Format("%s%s%s%s%d%s%s%s%.1f%s%s%s%s", m_strItem, s, m_strShop, s,
+                         m_nWarrantyLength, s, fmt.FormatDate(m_timeNextService), s,
+                         m_fNextOdometer, s, fmt.FormatCurrency(m_fPartsCost), s,
+                         fmt.FormatCurrency(m_fLaborCost));
+}
+
+void CMaintenanceRecord::Serialize(CArchive& ar) {
+  CRecordBase::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_strItem << m_fLaborCost << m_timeNextService << m_fNextOdometer << m_fPartsCost
+       << m_strShop << m_nWarrantyLength << m_strWarrantyText << m_oidAppointment << m_bAppointment
+       << m_dwFlags << m_oidTask;
+    return;
+  }
+  CArchive::Field f(ar, "service fields");
+  ar >> m_strItem >> m_fLaborCost >> m_timeNextService >> m_fNextOdometer >> m_fPartsCost >>
+      m_strShop >> m_nWarrantyLength >> m_strWarrantyText >> m_oidAppointment >> m_bAppointment >>
+      m_dwFlags >> m_oidTask;
+}

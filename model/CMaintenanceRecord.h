@@ -1,0 +1,63 @@
+// CMaintenanceRecord: one service visit, its next service and the calendar
+// items made for it.
+#pragma once
+
+#include "CRecordBase.h"
+
+class CMaintenanceRecord : public CRecordBase {
+  MOTLOG_DECLARE_SERIAL(CMaintenanceRecord)
+
+ public:
+  CMaintenanceRecord() : CRecordBase(RECORD_MAINTENANCE) {}
+
+  void InitNew();
+
+  CString GetItem() const { return m_strItem; }
+  void SetItem(const CString& item) { m_strItem = item; }
+  CString GetShop() const { return m_strShop; }
+  void SetShop(const CString& shop) { m_strShop = shop; }
+  float GetLaborCost() const { return m_fLaborCost; }
+  void SetLaborCost(float cost) { m_fLaborCost = cost; }
+  float GetPartsCost() const { return m_fPartsCost; }
+  void SetPartsCost(float cost) { m_fPartsCost = cost; }
+  float GetNextOdometer() const { return m_fNextOdometer; }
+  void SetNextOdometer(float odometer) { m_fNextOdometer = odometer; }
+  CTime GetNextServiceDate() const { return m_timeNextService; }
+  void SetNextServiceDate(CTime date) { m_timeNextService = date; }
+  int GetWarrantyLength() const { return m_nWarrantyLength; }
+  void SetWarrantyLength(int length) { m_nWarrantyLength = length; }
+  // Only a file brings a warranty text; the program keeps it as it came.
+  CString GetWarrantyText() const { return m_strWarrantyText; }
+  BOOL GetAppointment() const { return m_bAppointment; }
+  void SetAppointment(BOOL requested) { m_bAppointment = requested; }
+  DWORD GetAppointmentOid() const { return m_oidAppointment; }
+  void SetAppointmentOid(DWORD oid) { m_oidAppointment = oid; }
+  DWORD GetTaskOid() const { return m_oidTask; }
+  void SetTaskOid(DWORD oid) { m_oidTask = oid; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  // Bit 1: the user asked for a reminder task. Bit 2: a copy of bit 1 taken
+  // each time the record is confirmed in the editor. Other bits are kept.
+  BOOL IsTaskRequested() const;
+  void SetTaskRequested(BOOL requested);
+  BOOL IsTaskArmed() const;
+  void SetTaskArmed(BOOL armed);
+
+  // The base row, then item, shop, warranty, next service and the two costs.
+  CString FormatRow() const;
+
+  void Serialize(CArchive& ar) override;
+
+ private:
+  DWORD m_dwFlags = 0;
+  float m_fLaborCost = 0;
+  float m_fPartsCost = 0;
+  float m_fNextOdometer = 0;
+  CTime m_timeNextService;
+  CString m_strWarrantyText;
+  int m_nWarrantyLength = 0;
+  CString m_strShop;
+  CString m_strItem;
+  DWORD m_oidAppointment = 0;
+  DWORD m_bAppointment = 0;
+  DWORD m_oidTask = 0;
+};

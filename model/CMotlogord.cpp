@@ -1,0 +1,188 @@
+#include "CMotlogord.h"
+
+#include "CArchive.h"
+#include "CFuelMileageRecord.h"
+#include "CMaintenanceRecord.h"
+
+MOTLOG_IMPLEMENT_SERIAL(CMotlogord, CObject)
+
+CMotlogord::~CMotlogord() {
+  while (!m_records.empty()) m_records.pop_back();
+}
+
+std::unique_ptr<CRecordBase> CMotlogord::CreateRecord(int nType) {
+  if (nType == static_cast<int>(RECORD_FUEL)) return std::make_unique<CFuelMileageRecord>();
+  return std::make_unique<CMaintenanceRecord>();
+}
+
+int CMotlogord::AddRecord(std::unique_ptr<CRecordBase> record) {
+  m_bStale = 1;
+  const CTime t = record->GetDate();
+  const float d = record->GetOdometer();
+  const int n = GetRecordCount();
+  int at = n;
+  for (int i = 0; i < n; ++i) {
+    const CRecordBase& other = *m_records[static_cast<std::size_t>(i)];
+    if (t == other.GetDate()) {
+      at = d >= other.GetOdometer() ? i + 1 : i;
+      break;
+    }
+    if (t < other.GetDate()) {
+      at = i;
+      break;
+    }
+  }
+  m_records.insert(m_records.begin() + at, std::move(record));
+  return at;
+}
+
+int CMotlogord::FindRecord(const CRecordBase* record) const {
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    if (m_records[i].get() == record) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CMotlogord::ResortRecord(CRecordBase* record) {
+  const int i = FindRecord(record);
+  if (i < 0) return;
+  std::unique_ptr<CRecordBase> owned = std::move(m_records[static_cast<std::size_t>(i)]);
+  m_records.erase(m_records.begin() + i);
+  AddRecord(std::move(owned));
+  SetMaxOdometer(0);
+  Invalidate();
+}
+
+void CMotlogord::DeleteRecordAt(int nIndex) {
+  if (nIndex < 0 || nIndex >= GetRecordCount()) return;
+  m_records.erase(m_records.begin() + nIndex);
+  SetMaxOdometer(0);
+  Invalidate();
+}
+
+void CMotlogord::RemoveAllRecords() {
+  while (!m_records.empty()) m_records.pop_back();
+  m_fMaxOdometer = 0;
+  m_fEconomy = 0;
+  m_bStale = 1;
+}
+
+CRecordBase* CMotlogord::GetRecord(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetRecordCount()) return nullptr;
+  return m_records[static_cast<std::size_t>(nIndex)].get();
+}
+
+float CMotlogord::GetMaxOdometer() {
+  Recompute();
+  return m_fMaxOdometer;
+}
+
+float CMotlogord::GetEconomy() {
+  Recompute();
+  return m_fEconomy;
+}
+
+float CMotlogord::GetFuelPerMonth() {
+  Recompute();
+  return m_fFuelPerMonth;
+}
+
+float CMotlogord::GetTotalPerMonth() {
+  Recompute();
+  return m_fTotalPerMonth;
+}
+
+float CMotlogord::GetTotalCost() {
+  Recompute();
+  return m_fTotalCost;
+}
+
+float CMotlogord::GetCostPerDistance() {
+  Recompute();
+  return m_fCostPerDistance;
+}
+
+void CMotlogord::Invalidate() {
+  m_bStale = 1;
+  Recompute();
+}
+
+void CMotlogord::Recompute() {
+  if (m_bStale == 0) return;
+  m_fTotalCost = 0;
+  m_fTotalPerMonth = 0;
+  float distance = 0;
+  float volume = 0;
+  float fuelCost = 0;
+  float unknownStartCost = 0;
+  CTime earliest = CTime::GetCurrentTime();
+  CTime latest(0);
+  for (const auto& record : m_records) {
+    m_fTotalCost += record->GetCost();
+    if (record->GetType() == RECORD_FUEL) {
+      const auto& fill = static_cast<const CFuelMileageRecord&>(*record);
+      if (m_fMaxOdometer < fill.GetOdometer()) m_fMaxOdometer = fill.GetOdometer();
+      if (fill.IsStartUnknown()) {
+        unknownStartCost += fill.GetCost();
+      } else {
+        volume += fill.GetQuantity();
+        distance += fill.GetOdometer() - fill.GetStartOdometer();
+      }
+      fuelCost += fill.GetCost();
+    }
+    if (record->GetDate() > latest) latest = record->GetDate();
+    if (record->GetDate() < earliest) earliest = record->GetDate();
+  }
+  m_fEconomy = (static_cast<double>(distance) == 0.0 || volume == 0) ? 0.0f : distance / volume;
+  if (earliest > latest) {
+    m_fFuelPerMonth = 0;
+  } else {
+    const struct tm a = earliest.GetLocalTm();
+    const struct tm b = latest.GetLocalTm();
+    const int months = 12 * (b.tm_year - a.tm_year) + (b.tm_mon - a.tm_mon) + 1;
+    const float r = 1.0f / static_cast<float>(months);
+    m_fFuelPerMonth = fuelCost * r;
+    m_fTotalPerMonth = m_fTotalCost * r;
+  }
+  m_fCostPerDistance = distance == 0 ? 0.0f : (m_fTotalCost - unknownStartCost) / distance;
+  m_bStale = 0;
+}
+
+void CMotlogord::Serialize(CArchive& ar) {
+  m_profile.Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<DWORD>(m_records.size()));
+    for (const auto& record : m_records) ar.WriteObject(record.get());
+    ar << m_fMaxOdometer << m_fEconomy << m_fFuelPerMonth << m_bStale;
+    m_prefs.SaveToSettings();
+    return;
+  }
+  // A record takes at least a two-byte tag, which bounds the count.
+  DWORD count = 0;
+  {
+    CArchive::Field f(ar, "record count");
+    count = ar.ReadCount(2);
+  }
+  static const CRuntimeClass* const kRecordClasses[] = {RUNTIME_CLASS(CFuelMileageRecord),
+                                                        RUNTIME_CLASS(CMaintenanceRecord)};
+  std::vector<std::unique_ptr<CRecordBase>> records;
+  for (DWORD i = 0; i < count; ++i) {
+    CArchive::Field f(ar, "record", static_cast<long>(i + 1));
+    std::unique_ptr<CObject> object = ar.ReadNewObject(kRecordClasses);
+    records.emplace_back(static_cast<CRecordBase*>(object.release()));
+  }
+  float maxOdometer = 0;
+  float economy = 0;
+  float fuelPerMonth = 0;
+  DWORD stale = 0;
+  {
+    CArchive::Field f(ar, "stored figures");
+    ar >> maxOdometer >> economy >> fuelPerMonth >> stale;
+  }
+  m_records = std::move(records);
+  m_fMaxOdometer = maxOdometer;
+  m_fEconomy = economy;
+  m_fFuelPerMonth = fuelPerMonth;
+  m_bStale = 1;  // the stored figures are recomputed from the records
+  m_prefs.LoadFromSettings();
+}

@@ -1,0 +1,93 @@
+// CMotlogord: the car log, everything one profile file holds: the car
+// profile, the records in date order (owned) and the figures derived from
+// them, kept as a cache that is recomputed when stale.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CCarProfile.h"
+#include "CObject.h"
+#include "CRecordBase.h"
+#include "CUserPreferences.h"
+
+class CTextFile;
+
+class CMotlogord : public CObject {
+  MOTLOG_DECLARE_SERIAL(CMotlogord)
+
+ public:
+  CMotlogord() = default;
+  CMotlogord(const CMotlogord&) = delete;
+  CMotlogord& operator=(const CMotlogord&) = delete;
+  ~CMotlogord() override;
+
+  // A new record of the kind `nType` (RECORD_FUEL makes a fill-up, any other
+  // value a service visit), constructed only: the caller runs its InitNew.
+  static std::unique_ptr<CRecordBase> CreateRecord(int nType);
+
+  // Files the record by date: after every record of an earlier date; among
+  // records of the same second, after the first one found when its odometer
+  // is at least that record's, else before it. Returns its index and marks
+  // the figures stale.
+  int AddRecord(std::unique_ptr<CRecordBase> record);
+  // Index of the record, -1 when the log does not hold it.
+  int FindRecord(const CRecordBase* record) const;
+  // After an edit: files the record again by its date and recomputes.
+  void ResortRecord(CRecordBase* record);
+  // Removes and destroys the record at `nIndex`; invalid indexes do nothing.
+  void DeleteRecordAt(int nIndex);
+  void RemoveAllRecords();
+  // Null when the index is out of range.
+  CRecordBase* GetRecord(int nIndex) const;
+  int GetRecordCount() const { return static_cast<int>(m_records.size()); }
+
+  CCarProfile* GetProfile() { return &m_profile; }
+  const CCarProfile* GetProfile() const { return &m_profile; }
+  CUserPreferences* GetPrefs() { return &m_prefs; }
+  const CUserPreferences* GetPrefs() const { return &m_prefs; }
+
+  // The figures, brought up to date first.
+  float GetMaxOdometer();
+  float GetEconomy();
+  float GetFuelPerMonth();
+  float GetTotalPerMonth();
+  float GetTotalCost();
+  float GetCostPerDistance();
+  // The running highest odometer is a floor that recomputing only raises.
+  void SetMaxOdometer(float odometer) { m_fMaxOdometer = odometer; }
+  bool IsStale() const { return m_bStale != 0; }
+
+  // Marks the figures stale and recomputes them at once.
+  void Invalidate();
+  // Recomputes the figures when they are stale.
+  void Recompute();
+
+  // The log's part of a profile file: profile, records, stored figures.
+  // Loading refuses any element of the record list that is not a new fill-up
+  // or service visit. The preferences go to and come from the settings.
+  void Serialize(CArchive& ar) override;
+
+  // Money per month of the records of `kind` (RECORD_FUEL, RECORD_MAINTENANCE
+  // or RECORD_ALL) dated From..To (both ends included). `layout` 0: twelve
+  // calendar months; 1: one bucket per month from From's month on. `summary`
+  // 0 averages (per occurrence of the calendar month, or per record), 1
+  // totals. Fills `count` buckets. Defined with the reports.
+  void ComputeMonthlyExpenses(float* buckets, int count, int kind, int layout, int summary,
+                              CTime from, CTime to) const;
+  // Writes the page lines from the car line to the end of the service table,
+  // with record and profile texts escaped for HTML. Defined with the reports.
+  void WriteHtmlBody(CTextFile* file, const CString& separator);
+
+ private:
+  float m_fCostPerDistance = 0;
+  float m_fTotalCost = 0;
+  float m_fTotalPerMonth = 0;
+  float m_fFuelPerMonth = 0;
+  float m_fEconomy = 0;
+  DWORD m_bStale = 1;
+  float m_fMaxOdometer = 0;
+  std::vector<std::unique_ptr<CRecordBase>> m_records;
+  CCarProfile m_profile;
+  CUserPreferences m_prefs;
+};

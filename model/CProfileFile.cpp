@@ -1,0 +1,76 @@
+#include "CProfileFile.h"
+
+#include "CArchive.h"
+#include "CFile.h"
+
+namespace {
+// A profile or history file of this size is far beyond any real log.
+constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
+
+bool ReadBytes(const CString& path, std::vector<BYTE>& bytes, std::string* error) {
+  std::string why;
+  if (CFile::ReadAll(path, bytes, &why, kMaxFileBytes)) return true;
+  if (error != nullptr) *error = why;
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
+  CArchive ar(bytes);
+  std::unique_ptr<CObject> object = ar.ReadNewObject(RUNTIME_CLASS(CMotlogord));
+  return std::unique_ptr<CMotlogord>(static_cast<CMotlogord*>(object.release()));
+}
+
+std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* status,
+                                               std::string* error) {
+  std::vector<BYTE> bytes;
+  if (!ReadBytes(path, bytes, error)) {
+    if (status != nullptr) *status = Status::cannotOpen;
+    return nullptr;
+  }
+  try {
+    auto log = Load(bytes);
+    if (status != nullptr) *status = Status::ok;
+    return log;
+  } catch (const CArchiveException& e) {
+    if (status != nullptr) *status = Status::damaged;
+    if (error != nullptr) *error = path.ToUtf8() + ": " + e.what();
+    return nullptr;
+  }
+}
+
+std::vector<BYTE> CProfileFile::Store(CMotlogord& log) {
+  CArchive ar;
+  ar.WriteObject(&log);
+  return ar.GetStoredBytes();
+}
+
+bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error) {
+  return CAtomicFile::WriteAll(path, Store(log), error);
+}
+
+CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryLists& lists,
+                                               std::string* error) {
+  std::vector<BYTE> bytes;
+  if (!ReadBytes(path, bytes, error)) return Status::cannotOpen;
+  try {
+    CArchive ar(bytes);
+    CHistoryLists read;
+    read.Serialize(ar);  // bytes after the fourth list are not part of the file
+    lists = std::move(read);
+    return Status::ok;
+  } catch (const CArchiveException& e) {
+    if (error != nullptr) *error = path.ToUtf8() + ": " + e.what();
+    return Status::damaged;
+  }
+}
+
+std::vector<BYTE> CProfileFile::StoreHistory(CHistoryLists& lists) {
+  CArchive ar;
+  lists.Serialize(ar);
+  return ar.GetStoredBytes();
+}
+
+bool CProfileFile::WriteHistory(const CString& path, CHistoryLists& lists, std::string* error) {
+  return CAtomicFile::WriteAll(path, StoreHistory(lists), error);
+}

@@ -1,0 +1,40 @@
+// Reading and writing the two stored files: profile files (one car log each)
+// and the history file of remembered entries. Writes replace the file
+// atomically; reads never hand out a half-read object.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CHistoryLists.h"
+#include "CMotlogord.h"
+
+class CProfileFile {
+ public:
+  enum class Status {
+    ok,
+    cannotOpen,  // missing or unreadable file
+    damaged,     // opened, but not a readable car log
+  };
+
+  // The log a profile file's bytes hold. Throws CArchiveException.
+  static std::unique_ptr<CMotlogord> Load(std::span<const BYTE> bytes);
+  // Reads the file at `path`. On failure returns null, sets `status` and
+  // `error` (one line: what is wrong, and where for a damaged file).
+  static std::unique_ptr<CMotlogord> Read(const CString& path, Status* status, std::string* error);
+
+  // The bytes of a profile file for `log`; also saves the preferences to the
+  // settings store, as every save of a profile does.
+  static std::vector<BYTE> Store(CMotlogord& log);
+  // Replaces the file at `path` atomically; false with `error` on failure,
+  // leaving the old file as it was.
+  static bool Write(const CString& path, CMotlogord& log, std::string* error);
+
+  // Replaces `lists` with the history file's content. A missing file or a
+  // damaged one leaves `lists` unchanged.
+  static Status ReadHistory(const CString& path, CHistoryLists& lists, std::string* error);
+  static std::vector<BYTE> StoreHistory(CHistoryLists& lists);
+  static bool WriteHistory(const CString& path, CHistoryLists& lists, std::string* error);
+};
