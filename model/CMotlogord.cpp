@@ -1,5 +1,7 @@
 #include "CMotlogord.h"
 
+#include <algorithm>
+
 #include "CArchive.h"
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
@@ -19,21 +21,22 @@ int CMotlogord::AddRecord(std::unique_ptr<CRecordBase> record) {
   m_bStale = 1;
   const CTime t = record->GetDate();
   const float d = record->GetOdometer();
-  const int n = GetRecordCount();
-  int at = n;
-  for (int i = 0; i < n; ++i) {
-    const CRecordBase& other = *m_records[static_cast<std::size_t>(i)];
-    if (t == other.GetDate()) {
-      at = d >= other.GetOdometer() ? i + 1 : i;
-      break;
-    }
-    if (t < other.GetDate()) {
-      at = i;
-      break;
-    }
+  // The first record dated at or after t, found by a scan from the start; in
+  // a date-ordered list a binary search finds the same record.
+  std::size_t i = 0;
+  if (m_bDateOrdered) {
+    i = static_cast<std::size_t>(std::lower_bound(m_records.begin(), m_records.end(), t,
+                                                  [](const std::unique_ptr<CRecordBase>& r,
+                                                     CTime when) { return r->GetDate() < when; }) -
+                                 m_records.begin());
+  } else {
+    while (i < m_records.size() && m_records[i]->GetDate() < t) ++i;
   }
-  m_records.insert(m_records.begin() + at, std::move(record));
-  return at;
+  if (i < m_records.size() && m_records[i]->GetDate() == t && d >= m_records[i]->GetOdometer()) {
+    ++i;
+  }
+  m_records.insert(m_records.begin() + static_cast<std::ptrdiff_t>(i), std::move(record));
+  return static_cast<int>(i);
 }
 
 int CMotlogord::FindRecord(const CRecordBase* record) const {
@@ -62,6 +65,7 @@ void CMotlogord::DeleteRecordAt(int nIndex) {
 
 void CMotlogord::RemoveAllRecords() {
   while (!m_records.empty()) m_records.pop_back();
+  m_bDateOrdered = true;
   m_fMaxOdometer = 0;
   m_fEconomy = 0;
   m_bStale = 1;
@@ -180,6 +184,9 @@ void CMotlogord::Serialize(CArchive& ar) {
     ar >> maxOdometer >> economy >> fuelPerMonth >> stale;
   }
   m_records = std::move(records);
+  m_bDateOrdered =
+      std::is_sorted(m_records.begin(), m_records.end(),
+                     [](const auto& a, const auto& b) { return a->GetDate() < b->GetDate(); });
   m_fMaxOdometer = maxOdometer;
   m_fEconomy = economy;
   m_fFuelPerMonth = fuelPerMonth;

@@ -88,6 +88,9 @@ class CMotlogord : public CObject {
   DWORD m_bStale = 1;
   float m_fMaxOdometer = 0;
   std::vector<std::unique_ptr<CRecordBase>> m_records;
+  // True while the dates never decrease along m_records (always, unless a
+  // file brought another order); then filing can search instead of scan.
+  bool m_bDateOrdered = true;
   CCarProfile m_profile;
   CUserPreferences m_prefs;
 };
