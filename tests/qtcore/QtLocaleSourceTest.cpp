@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "CLocaleFormatter.h"
+#include "CQtLocaleSource.h"
+
+namespace {
+struct LocaleCase {
+  const char* name;
+  const char* digits;
+  const char* symbol;
+  const char* decimal;
+  const char* position;
+  const char* dateOrder;
+  const char* dateSeparator;
+  const char* january;
+  const char* may;
+};
+
+// What Qt's own locale data says; "C" is the C/POSIX locale.
+const LocaleCase kLocales[] = {
+    {"C", "2", "$", ".", "0", "0", "/", "Jan", "May"},
+    {"en_US", "2", "$", ".", "0", "0", "/", "Jan", "May"},
+    {"de_DE", "2", "\xE2\x82\xAC", ",", "3", "1", ".", "Jan.", "Mai"},
+    {"fr_FR", "2", "\xE2\x82\xAC", ",", "3", "1", "/", "janv.", "mai"},
+    {"ja_JP", "0", "\xEF\xBF\xA5", ".", "0", "2", "/", "1\xE6\x9C\x88", "5\xE6\x9C\x88"},
+    {"nl_NL", "2", "\xE2\x82\xAC", ",", "2", "1", "-", "jan.", "mei"},
+    {"hu_HU", "2", "Ft", ",", "3", "2", ". ", "jan.", "m\xC3\xA1j."},
+};
+
+QLocale Make(const char* name) {
+  return std::string(name) == "C" ? QLocale::c() : QLocale(QString::fromLatin1(name));
+}
+}  // namespace
+
+TEST(QtLocaleSource, ItemsOfRealLocales) {
+  for (const LocaleCase& c : kLocales) {
+    SCOPED_TRACE(c.name);
+    const CQtLocaleSource source(Make(c.name));
+    auto item = [&](LocaleItem i) { return source.GetLocaleInfo(i).ToUtf8(); };
+    EXPECT_EQ(item(LocaleItem::CurrencyDigits), c.digits);
+    EXPECT_EQ(item(LocaleItem::CurrencySymbol), c.symbol);
+    EXPECT_EQ(item(LocaleItem::MoneyDecimalSep), c.decimal);
+    EXPECT_EQ(item(LocaleItem::CurrencyPosition), c.position);
+    EXPECT_EQ(item(LocaleItem::DateOrder), c.dateOrder);
+    EXPECT_EQ(item(LocaleItem::DateSeparator), c.dateSeparator);
+    EXPECT_EQ(item(AbbrevMonthItem(1)), c.january);
+    EXPECT_EQ(item(AbbrevMonthItem(5)), c.may);
+  }
+}
+
+TEST(QtLocaleSource, SystemLocaleUnderPosixIsUsEnglish) {
+  // The tests run with LC_ALL=C, as a machine with LANG unset does.
+  const CQtLocaleSource source;
+  const CUsEnglishLocale us;
+  for (int i = 0; i <= static_cast<int>(LocaleItem::AbbrevMonthName12); ++i) {
+    const auto item = static_cast<LocaleItem>(i);
+    EXPECT_EQ(source.GetLocaleInfo(item), us.GetLocaleInfo(item)) << i;
+  }
+}
+
+TEST(QtLocaleSource, FormatterShowsGermanAmountsAndDates) {
+  const CQtLocaleSource german(QLocale(QStringLiteral("de_DE")));
+  SetLocaleSource(&german);
+  const CLocaleFormatter fmt;
+  EXPECT_EQ(fmt.FormatCurrency(1234.5f).ToUtf8(), "1234,50 \xE2\x82\xAC");
+  EXPECT_EQ(fmt.FormatDate(CTime(2003, 3, 5, 12, 0, 0)).ToUtf8(), " 5. 3.2003");
+  EXPECT_EQ(fmt.FormatMonthYear(CTime(2003, 11, 5, 12, 0, 0), 2).ToUtf8(), "Jan. 2004");
+  SetLocaleSource(nullptr);
+}
