@@ -11,8 +11,9 @@ CString Item(LocaleItem item) { return GetLocaleSource().GetLocaleInfo(item); }
 // A numeric locale item: its text narrowed to bytes and read as a decimal
 // integer; an unreadable item counts as 0.
 int NumericItem(LocaleItem item) {
+  const CString text = Item(item);
   std::string narrow;
-  for (char16_t c : Item(item).str()) narrow += static_cast<char>(c & 0xFF);
+  for (char16_t c : text.str()) narrow += static_cast<char>(c & 0xFF);
   return std::atoi(narrow.c_str());
 }
 

@@ -142,3 +142,14 @@ TEST_F(ModelTest, FileRoundTripAndMissingFile) {
   EXPECT_EQ(status, CProfileFile::Status::cannotOpen);
   EXPECT_NE(error.find("Van.cmr"), std::string::npos);
 }
+
+TEST_F(ModelTest, TheShippedSampleProfileOpensAndSavesUnchanged) {
+  CTime::OverrideCurrentTime(std::nullopt);
+  const auto bytes = ReadTestData("../../samples/Roadster.cmr");
+  auto log = CProfileFile::Load(bytes);
+  EXPECT_EQ(log->GetProfile()->GetName().ToUtf8(), "Roadster");
+  EXPECT_EQ(log->GetRecordCount(), 5);
+  EXPECT_FLOAT_EQ(log->GetMaxOdometer(), 1102.0f);
+  auto again = CProfileFile::Load(Resave(bytes));
+  EXPECT_EQ(CProfileFile::Store(*again), Resave(bytes));
+}

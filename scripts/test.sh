@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds with warnings as errors and runs every test:
+# the optimised build, the sanitizer build, and a short run of each fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Test-only tools: a virtual display, a browser, two calendar clients, clang's fuzzer.
+scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman
+
+jobs=$(nproc)
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+for target in profile_reader history_reader; do
+  corpus=$(mktemp -d)
+  cp tests/data/*.cmr tests/data/*.crd samples/*.cmr "$corpus"/
+  echo "Fuzzing $target for 30 seconds"
+  build/fuzz/fuzz/fuzz_$target -max_total_time=30 -rss_limit_mb=1024 -malloc_limit_mb=512 \
+    -print_final_stats=1 "$corpus" 2>&1 | tail -n 5
+  rm -rf "$corpus"
+done
+echo "All tests passed."
