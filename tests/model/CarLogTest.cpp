@@ -1,6 +1,7 @@
 // Filing records by date, and the figures derived from them.
 #include <cstdlib>
 
+#include "CSummaryPanel.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -148,4 +149,24 @@ TEST_F(ModelTest, MonthsAreCountedInLocalTime) {
   EXPECT_FLOAT_EQ(log.GetFuelPerMonth(), 60);
   setenv("TZ", saved.c_str(), 1);
   tzset();
+}
+
+TEST_F(ModelTest, SummaryPanelTexts) {
+  CMotlogord empty;
+  empty.GetProfile()->InitNew();
+  const auto none = CSummaryPanel::Texts(empty);
+  const char* const wantNone[] = {"Untitled",       "Cost/M $0.00",    "Avg MPG 0.0",
+                                  "Fuel/Mo. $0.00", "Total/Mo. $0.00", "Total $0.00"};
+  for (int i = 0; i < CSummaryPanel::kTextCount; ++i) EXPECT_EQ(none[i].ToUtf8(), wantNone[i]);
+
+  CMotlogord log;
+  log.GetProfile()->SetName("Roadster");
+  log.GetPrefs()->SetDistanceUnits("Kilometers");
+  log.GetPrefs()->SetVolumeUnits("Liters");
+  log.AddRecord(Fill(Day(2004, 3, 5), 1300, 30, 10, 1000));
+  log.AddRecord(Service(Day(2004, 4, 20), 1400, 60));
+  const auto texts = CSummaryPanel::Texts(log);
+  const char* const want[] = {"Roadster",        "Cost/K $0.30",     "Avg KPL 30.0",
+                              "Fuel/Mo. $15.00", "Total/Mo. $45.00", "Total $90.00"};
+  for (int i = 0; i < CSummaryPanel::kTextCount; ++i) EXPECT_EQ(texts[i].ToUtf8(), want[i]);
 }

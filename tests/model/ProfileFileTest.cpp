@@ -150,6 +150,6 @@ TEST_F(ModelTest, TheShippedSampleProfileOpensAndSavesUnchanged) {
   EXPECT_EQ(log->GetProfile()->GetName().ToUtf8(), "Roadster");
   EXPECT_EQ(log->GetRecordCount(), 5);
   EXPECT_FLOAT_EQ(log->GetMaxOdometer(), 1102.0f);
-  auto again = CProfileFile::Load(Resave(bytes));
-  EXPECT_EQ(CProfileFile::Store(*again), Resave(bytes));
+  const auto saved = Resave(bytes);
+  EXPECT_EQ(Resave(saved), saved);
 }
