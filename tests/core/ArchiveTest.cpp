@@ -124,8 +124,8 @@ TEST(ArchiveCounts, WordAndDwordForms) {
   for (DWORD n : {0u, 0xFFFEu, 0xFFFFu, 0x12345u}) {
     const auto bytes = Store([&](CArchive& ar) { ar.WriteCount(n); });
     EXPECT_EQ(bytes.size(), n < 0xFFFF ? 2u : 6u);
-    std::vector<BYTE> padded = bytes;
-    padded.resize(bytes.size() + n);  // room for n one-byte elements
+    std::vector<BYTE> padded(bytes.size() + std::size_t{n}, 0);  // room for n one-byte elements
+    std::copy(bytes.begin(), bytes.end(), padded.begin());
     CArchive ar(padded);
     EXPECT_EQ(ar.ReadCount(1), n);
   }
