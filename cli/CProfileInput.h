@@ -1,0 +1,18 @@
+// Reads a profile file for motlog-cli as Open Car Profile reads it: the whole
+// log or nothing, its figures brought up to date. The history file is not
+// read; the preferences come from the settings store.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CMotlogord.h"
+
+class CProfileInput {
+ public:
+  // Throws CCliError(badFile) naming the file and what is wrong (for a damaged
+  // file, what was being read and at which byte offset). Only regular files
+  // are read, so that a pipe or a device cannot make the tool wait or read
+  // without end.
+  static std::unique_ptr<CMotlogord> Open(const std::string& path);
+};

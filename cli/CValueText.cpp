@@ -1,0 +1,50 @@
+#include "CValueText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+std::string CValueText::Float(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string CValueText::IsoDate(CTime date) {
+  const struct tm t = date.GetGmtTm();
+  char buffer[80];  // room for any int fields, though a CTime's are small
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.tm_year + 1900,
+                t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  return buffer;
+}
+
+std::string CValueText::Printable(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    // C1 controls are U+0080..U+009F: C2 80 to C2 9F in UTF-8.
+    const bool c1 = c == 0xC2 && i + 1 < utf8.size() &&
+                    static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+    if (c >= 0x20 && c != 0x7F && !c1) {
+      out += utf8[i];
+      continue;
+    }
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      const unsigned code = c1 ? static_cast<unsigned char>(utf8[++i]) : c;
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", code);
+      out += hex;
+    }
+  }
+  return out;
+}

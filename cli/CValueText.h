@@ -1,0 +1,20 @@
+// Locale-free texts of the log's values, for output that other programs read.
+#pragma once
+
+#include <string>
+
+#include "CString.h"
+#include "CTime.h"
+
+class CValueText {
+ public:
+  // The shortest decimal text that reads back to the same 32-bit float
+  // ("12345.6", "2004", "1e+10"); "nan", "inf" or "-inf" when not finite.
+  static std::string Float(float value);
+  // "2004-03-05T08:15:00Z": the moment in UTC.
+  static std::string IsoDate(CTime date);
+  // UTF-8 with control characters written as \n, \r, \t or \xHH, so that a
+  // text from a file stays on one line and cannot steer the terminal.
+  static std::string Printable(const std::string& utf8);
+  static std::string Printable(const CString& text) { return Printable(text.ToUtf8()); }
+};
