@@ -1,0 +1,97 @@
+#include "CExpenseReport.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CLocaleFormatter.h"
+#include "CMotlogord.h"
+
+namespace {
+// Months from `from`'s local month to `to`'s, counting both.
+int MonthSpan(const struct tm& from, const struct tm& to) {
+  return (to.tm_year - from.tm_year) * 12 + (to.tm_mon - from.tm_mon) + 1;
+}
+}  // namespace
+
+int CExpenseReport::KindFromPosition(int position) {
+  switch (position) {
+    case 1:
+      return RECORD_FUEL;
+    case 2:
+      return RECORD_MAINTENANCE;
+    default:
+      return RECORD_ALL;
+  }
+}
+
+int CExpenseReport::SummaryFromPosition(int position) {
+  return position == 0 ? EXPENSE_AVERAGES : EXPENSE_TOTALS;
+}
+
+int CExpenseReport::LayoutFromPosition(int position) {
+  return position == 1 ? EXPENSE_ALL_MONTHS : EXPENSE_HISTOGRAM;
+}
+
+int CExpenseReport::BucketCount(int layout, CTime from, CTime to) {
+  if (layout != EXPENSE_ALL_MONTHS) return 12;
+  return MonthSpan(from.GetLocalTm(), to.GetLocalTm());
+}
+
+CString CExpenseReport::FormatReport(const float* buckets, int count, int layout, CTime from) {
+  const CLocaleFormatter fmt;
+  CString report;
+  for (int i = 0; i < count; ++i) {
+    if (layout == EXPENSE_ALL_MONTHS) {
+      report += CString::Format("%9s:\t%s\r\n", fmt.FormatMonthYear(from, i),
+                                fmt.FormatCurrency(buckets[i]));
+    } else {
+      report +=
+          CString::Format("%s:\t%s\r\n", fmt.GetMonthAbbrev(i + 1), fmt.FormatCurrency(buckets[i]));
+    }
+  }
+  return report;
+}
+
+CString CExpenseReport::Build(const CMotlogord& log, int kind, int summary, int layout, CTime from,
+                              CTime to) {
+  const int count = BucketCount(layout, from, to);
+  if (count <= 0) return {};
+  std::vector<float> buckets(static_cast<std::size_t>(count));
+  log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
+  return FormatReport(buckets.data(), count, layout, from);
+}
+
+// An operation of the car log that only the reports use; it lives here so
+// that the model does not depend on the reports.
+void CMotlogord::ComputeMonthlyExpenses(float* buckets, int count, int kind, int layout,
+                                        int summary, CTime from, CTime to) const {
+  if (count <= 0) return;
+  std::fill(buckets, buckets + count, 0.0f);
+  std::vector<int> divisors(static_cast<std::size_t>(std::max(count, 12)), 0);
+  const struct tm first = from.GetLocalTm();
+  const bool allMonths = layout == EXPENSE_ALL_MONTHS;
+  if (!allMonths) {
+    // Each calendar month's divisor: how often it occurs from From's month
+    // to To's month, both counted in full.
+    const int span = MonthSpan(first, to.GetLocalTm());
+    for (int i = 0; i < span; ++i) ++divisors[static_cast<std::size_t>((first.tm_mon + i) % 12)];
+  }
+  const bool anyKind = kind == static_cast<int>(RECORD_ALL);
+  for (const auto& record : m_records) {
+    if (!anyKind && static_cast<int>(record->GetType()) != kind) continue;
+    const CTime date = record->GetDate();
+    if (date < from || date > to) continue;
+    const struct tm when = date.GetLocalTm();
+    const int bucket = allMonths ? MonthSpan(first, when) - 1 : when.tm_mon;
+    // A caller's count that is too small for the range drops what lies
+    // beyond it instead of writing past the buckets.
+    if (bucket < 0 || bucket >= count) continue;
+    buckets[bucket] += record->GetCost();
+    if (allMonths) ++divisors[static_cast<std::size_t>(bucket)];
+  }
+  if (summary != EXPENSE_AVERAGES) return;
+  for (int i = 0; i < count; ++i) {
+    const int divisor = divisors[static_cast<std::size_t>(i)];
+    if (divisor != 0) buckets[i] /= static_cast<float>(divisor);
+  }
+}

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Opens the page written for the small test log in headless Chromium and
+# checks the DOM the browser built from it: the page is read as markup (not
+# shown as text), both tables hold their rows, and the texts that look like
+# markup show as the text the user typed.
+# Usage: page_in_chromium.sh WRITE_SAMPLE_PAGE
+# Exit 77 (skipped) only when Chromium is missing and cannot be installed.
+set -euo pipefail
+
+writer=$1
+
+browser=""
+find_browser() {
+  for candidate in chromium chromium-browser; do
+    if command -v "$candidate" >/dev/null 2>&1; then
+      browser=$(command -v "$candidate")
+      return 0
+    fi
+  done
+  return 1
+}
+
+if ! find_browser; then
+  echo "Chromium is missing; installing the Debian package chromium"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then sudo="sudo -n"; fi
+  fi
+  if [ "$(id -u)" -eq 0 ] || [ -n "$sudo" ]; then
+    $sudo apt-get update -qq || true
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium \
+      || true
+  fi
+  if ! find_browser; then
+    echo "SKIPPED: Chromium is not installed and could not be installed (Debian package chromium)"
+    exit 77
+  fi
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+page="$work/page.htm"
+TZ=UTC "$writer" "$page"
+
+flags=(--headless --disable-gpu --disable-background-networking --disable-component-update
+       --disable-sync --no-first-run --user-data-dir="$work/profile")
+# Chromium refuses to start as root inside its sandbox.
+if [ "$(id -u)" -eq 0 ]; then flags+=(--no-sandbox); fi
+
+timeout 120 "$browser" "${flags[@]}" --dump-dom "file://$page" >"$work/dom.html" 2>"$work/stderr" || {
+  echo "Chromium failed:"
+  cat "$work/stderr"
+  exit 1
+}
+dom=$(cat "$work/dom.html")
+
+failures=0
+expect() {  # expect DESCRIPTION FIXED-STRING
+  if ! grep -qF -- "$2" <<<"$dom"; then
+    echo "FAIL: $1: the DOM lacks: $2"
+    failures=$((failures + 1))
+  fi
+}
+expect_not() {
+  if grep -qF -- "$2" <<<"$dom"; then
+    echo "FAIL: $1: the DOM holds: $2"
+    failures=$((failures + 1))
+  fi
+}
+count() { grep -oF -- "$1" <<<"$dom" | wc -l; }
+
+expect_not "the page is read as markup" "&lt;html&gt;"
+expect "the title" "<title>Motlog Log Report</title>"
+expect "the car line" "Data Log for Tom &amp; Jerry's \"Roadster\"</font>"
+expect "the fuel table's header" "<td><b>Fuel<br>Quantity</b></td>"
+expect "the service table's header" "<td><b>Labor<br>Cost</b></td>"
+# The banner, the fuel table and the service table.
+tables=$(count "<table")
+[ "$tables" -eq 3 ] || { echo "FAIL: $tables tables, want 3"; failures=$((failures + 1)); }
+# Banner row, fuel header and two fill-ups, service header and one visit.
+rows=$(count "<tr>")
+[ "$rows" -eq 6 ] || { echo "FAIL: $rows rows, want 6"; failures=$((failures + 1)); }
+expect "the note with markup shows as its text" "<td>Note &lt;b&gt;&amp; here</td>"
+expect_not "no element is made from the note" "<b>&amp; here"
+expect "the two-line note breaks inside its cell" "<td>first line<br>"
+expect "the shop name" "<td>Joe's &lt;Garage&gt;</td>"
+expect "the service row" "<td>Oil Change</td>"
+expect "the footer link" "<a href=\"motlog-guide.html\">Motlog support page.</a>"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- DOM ---"
+  cat "$work/dom.html"
+  exit 1
+fi
+echo "The page opens in Chromium with both tables, their rows and the literal note."
