@@ -16,6 +16,7 @@
 #include "CProfileFile.h"
 #include "Locale.h"
 #include "Settings.h"
+#include "TestRecords.h"
 
 inline constexpr DWORD k1March2004 = 0x40430298u;  // 2004-03-01 09:30:00 UTC
 
@@ -36,32 +37,6 @@ class ModelTest : public ::testing::Test {
     SetSettingsStore(nullptr);
     SetLocaleSource(nullptr);
     CTime::OverrideCurrentTime(std::nullopt);
-  }
-
-  static std::unique_ptr<CFuelMileageRecord> Fill(CTime date, float odometer, float cost,
-                                                  float quantity, float start,
-                                                  const char* conditions = "") {
-    auto r = std::make_unique<CFuelMileageRecord>();
-    r->InitNew();
-    r->SetDate(date);
-    r->SetOdometer(odometer);
-    r->SetCost(cost);
-    r->SetQuantity(quantity);
-    r->SetStartOdometer(start);
-    r->SetConditions(conditions);
-    r->ComputeEconomy();
-    return r;
-  }
-
-  static std::unique_ptr<CMaintenanceRecord> Service(CTime date, float odometer, float cost,
-                                                     const char* item = "") {
-    auto r = std::make_unique<CMaintenanceRecord>();
-    r->InitNew();
-    r->SetDate(date);
-    r->SetOdometer(odometer);
-    r->SetCost(cost);
-    r->SetItem(item);
-    return r;
   }
 
   // The log of the second worked example: a fill-up and an oil change.

@@ -7,28 +7,7 @@
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
-
-inline std::unique_ptr<CFuelMileageRecord> Fill(CTime date, float odometer, float cost,
-                                                float quantity = 10, float start = 0) {
-  auto r = std::make_unique<CFuelMileageRecord>();
-  r->InitNew();
-  r->SetDate(date);
-  r->SetOdometer(odometer);
-  r->SetCost(cost);
-  r->SetQuantity(quantity);
-  r->SetStartOdometer(start);
-  r->ComputeEconomy();
-  return r;
-}
-
-inline std::unique_ptr<CMaintenanceRecord> Service(CTime date, float odometer, float cost) {
-  auto r = std::make_unique<CMaintenanceRecord>();
-  r->InitNew();
-  r->SetDate(date);
-  r->SetOdometer(odometer);
-  r->SetCost(cost);
-  return r;
-}
+#include "TestRecords.h"
 
 // Two fill-ups and one service visit, added out of date order, with texts
 // that need escaping and a two-line note. Dates in UTC.
