@@ -1,7 +1,11 @@
 #include "CCliCommands.h"
 
 #include "CCliError.h"
+#include "CExpenseReport.h"
+#include "CHtmlReport.h"
 #include "CLogTree.h"
+#include "CMaintenanceRecord.h"
+#include "COverdueChecker.h"
 #include "CProfileFile.h"
 #include "CProfileInput.h"
 #include "CSummaryPanel.h"
@@ -33,5 +37,35 @@ void CCliCommands::Summary(const std::string& file, std::ostream& out) {
   for (const CString& line : CSummaryPanel::Texts(*log)) {
     out << (name ? CValueText::Printable(line) : line.ToUtf8()) << '\n';
     name = false;
+  }
+}
+
+void CCliCommands::Due(const std::string& file, std::ostream& out) {
+  const auto log = CProfileInput::Open(file);
+  COverdueChecker checker(log.get());
+  checker.FindOverdue();
+  for (int index : checker.GetOverdueIndexes()) {
+    const auto* service = dynamic_cast<const CMaintenanceRecord*>(log->GetRecord(index));
+    if (service == nullptr) continue;  // only service records are ever marked
+    out << index << '\t' << CValueText::IsoDate(service->GetDate()) << '\t'
+        << CValueText::Printable(service->GetItem()) << '\t'
+        << CValueText::Float(service->GetNextOdometer()) << '\n';
+  }
+}
+
+void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice,
+                            std::ostream& out) {
+  const auto log = CProfileInput::Open(file);
+  const CTime to = choice.to.value_or(CTime::GetCurrentTime());
+  const CTime from =
+      CExpenseReport::CorrectFrom(choice.from.value_or(log->GetProfile()->GetPurchaseDate()), to);
+  out << CExpenseReport::Build(*log, choice.kind, choice.summary, choice.layout, from, to).ToUtf8();
+}
+
+void CCliCommands::Html(const std::string& file, const std::string& out) {
+  const auto log = CProfileInput::Open(file);
+  std::string error;
+  if (!CHtmlReport::Export(CString::FromUtf8(out), *log, &error)) {
+    throw CCliError(CCliError::badFile, error);
   }
 }

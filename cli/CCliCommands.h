@@ -2,8 +2,11 @@
 // CCliError(badFile) before producing anything when the file cannot be read.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "CTime.h"
 
 class CCliCommands {
  public:
@@ -15,4 +18,22 @@ class CCliCommands {
   static void Resave(const std::string& in, const std::string& out);
   // The six summary panel texts, one per line.
   static void Summary(const std::string& file, std::ostream& out);
+  // The service records the due check marks, one per line: index, date,
+  // item and next-service odometer, separated by tabs. No task is made and
+  // nothing is saved.
+  static void Due(const std::string& file, std::ostream& out);
+
+  struct ExpenseChoice {
+    int kind;                   // RECORD_FUEL, RECORD_MAINTENANCE or RECORD_ALL
+    int summary;                // EXPENSE_AVERAGES or EXPENSE_TOTALS
+    int layout;                 // EXPENSE_HISTOGRAM or EXPENSE_ALL_MONTHS
+    std::optional<CTime> from;  // default: the car's purchase date
+    std::optional<CTime> to;    // default: now
+  };
+  // The expense report's text as the Expense Log dialog shows it (CR LF line
+  // ends). A From later than To becomes To, as the From picker corrects it.
+  static void Expenses(const std::string& file, const ExpenseChoice& choice, std::ostream& out);
+  // Writes the HTML page of the log as Export HTML does, replacing `out`
+  // atomically; no browser is opened.
+  static void Html(const std::string& file, const std::string& out);
 };

@@ -3,12 +3,17 @@
 // or writes the history file.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "CCliCommands.h"
 #include "CCliError.h"
+#include "CDateArgument.h"
+#include "CExpenseReport.h"
 #include "CQtLocaleSource.h"
 #include "CQtSettingsStore.h"
+#include "CRecordBase.h"
 #include "Settings.h"
 
 namespace {
@@ -16,23 +21,66 @@ const char kUsage[] =
     "Usage:\n"
     "  motlog-cli show [--json] FILE.cmr\n"
     "  motlog-cli resave IN.cmr OUT.cmr\n"
-    "  motlog-cli summary FILE.cmr\n";
+    "  motlog-cli summary FILE.cmr\n"
+    "  motlog-cli due FILE.cmr\n"
+    "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
+    "                      [--summary totals|averages] [--layout histogram|months]\n"
+    "  motlog-cli html FILE.cmr OUT.htm\n"
+    "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
+
+const std::map<std::string, int> kKinds = {
+    {"all", RECORD_ALL}, {"fuel", RECORD_FUEL}, {"maintenance", RECORD_MAINTENANCE}};
+const std::map<std::string, int> kSummaries = {{"totals", EXPENSE_TOTALS},
+                                               {"averages", EXPENSE_AVERAGES}};
+const std::map<std::string, int> kLayouts = {{"histogram", EXPENSE_HISTOGRAM},
+                                             {"months", EXPENSE_ALL_MONTHS}};
+
+// Only the names are accepted, not the numbers they stand for.
+CLI::Validator Names(const std::map<std::string, int>& names) {
+  std::vector<std::string> list;
+  for (const auto& entry : names) list.push_back(entry.first);
+  return CLI::IsMember(list);
+}
+
+const CLI::Validator kDate(
+    [](std::string& text) {
+      return CDateArgument::Parse(text, CDateArgument::startOfDay)
+                 ? std::string()
+                 : "not a date of the form YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS: " + text;
+    },
+    "DATE");
 
 int Run(int argc, char** argv) {
   CLI::App app{"Reads Motlog profile files (.cmr) and prints what they hold.", "motlog-cli"};
   app.require_subcommand(1, 1);
   app.footer(kUsage);
 
-  std::string file, in, out;
+  std::string file, second, from, to;
   bool json = false;
+  CCliCommands::ExpenseChoice choice{};
   CLI::App* show = app.add_subcommand("show", "The car profile, every record and the figures");
   show->add_flag("--json", json, "One JSON object instead of a listing");
   show->add_option("FILE", file, "Profile file")->required();
   CLI::App* resave = app.add_subcommand("resave", "Read IN and save it as OUT");
-  resave->add_option("IN", in, "Profile file to read")->required();
-  resave->add_option("OUT", out, "Profile file to write")->required();
+  resave->add_option("IN", file, "Profile file to read")->required();
+  resave->add_option("OUT", second, "Profile file to write")->required();
   CLI::App* summary = app.add_subcommand("summary", "The six texts of the summary panel");
   summary->add_option("FILE", file, "Profile file")->required();
+  CLI::App* due = app.add_subcommand("due", "The service records that are due");
+  due->add_option("FILE", file, "Profile file")->required();
+  CLI::App* expenses = app.add_subcommand("expenses", "The expense report, one line per month");
+  expenses->add_option("FILE", file, "Profile file")->required();
+  expenses->add_option("--from", from, "First moment counted (default: purchase date)")
+      ->check(kDate);
+  expenses->add_option("--to", to, "Last moment counted (default: now)")->check(kDate);
+  std::string kind = "all", summaryText = "totals", layout = "histogram";
+  expenses->add_option("--kind", kind, "all, fuel or maintenance")->check(Names(kKinds));
+  expenses->add_option("--summary", summaryText, "totals or averages")->check(Names(kSummaries));
+  expenses->add_option("--layout", layout, "histogram (12 months) or months (all in the span)")
+      ->check(Names(kLayouts));
+  CLI::App* html = app.add_subcommand("html", "Write the HTML page of the log");
+  html->add_option("FILE", file, "Profile file")->required();
+  html->add_option("OUT", second, "Page to write")->required();
 
   try {
     app.parse(argc, argv);
@@ -44,8 +92,18 @@ int Run(int argc, char** argv) {
   }
 
   if (*show) CCliCommands::Show(file, json, std::cout);
-  if (*resave) CCliCommands::Resave(in, out);
+  if (*resave) CCliCommands::Resave(file, second);
   if (*summary) CCliCommands::Summary(file, std::cout);
+  if (*due) CCliCommands::Due(file, std::cout);
+  if (*expenses) {
+    if (!from.empty()) choice.from = CDateArgument::Parse(from, CDateArgument::startOfDay);
+    if (!to.empty()) choice.to = CDateArgument::Parse(to, CDateArgument::endOfDay);
+    choice.kind = kKinds.at(kind);
+    choice.summary = kSummaries.at(summaryText);
+    choice.layout = kLayouts.at(layout);
+    CCliCommands::Expenses(file, choice, std::cout);
+  }
+  if (*html) CCliCommands::Html(file, second);
   return 0;
 }
 }  // namespace

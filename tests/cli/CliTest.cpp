@@ -8,19 +8,8 @@
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
 #include "CProfileFile.h"
-#include "CliRunner.h"
+#include "CliFixture.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-const fs::path kData = MOTLOG_TEST_DATA;
-const fs::path kExample1 = kData / "example1-empty-log.cmr";
-const fs::path kExample2 = kData / "example2-fill-up-and-service.cmr";
-
-std::string Bytes(const std::vector<BYTE>& v) { return std::string(v.begin(), v.end()); }
-
-// A small log with what the worked examples lack: texts to escape, an unknown
-// start, a service visit with its reminder bits and identifiers.
 std::string SmallLog() {
   CMotlogord log;
   log.GetProfile()->InitNew();
@@ -58,21 +47,13 @@ std::string SmallLog() {
   return Bytes(CProfileFile::Store(log));
 }
 
+namespace {
 std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
   std::vector<std::string> keys;
   for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
   return keys;
 }
 
-class CliTest : public ::testing::Test {
- protected:
-  fs::path Write(const std::string& name, const std::string& bytes) {
-    const fs::path path = m_cli.Home() / name;
-    WriteFileBytes(path, bytes);
-    return path;
-  }
-  CliRunner m_cli;
-};
 }  // namespace
 
 TEST_F(CliTest, ShowJsonHasTheDocumentedShapeAndShortestFloats) {
@@ -239,7 +220,10 @@ TEST_F(CliTest, BadInputEndsWithStatusTwoAndOneLineNamingTheFile) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"show", path.string()},
                                                  {"show", "--json", path.string()},
                                                  {"summary", path.string()},
-                                                 {"resave", path.string(), out.string()}}) {
+                                                 {"due", path.string()},
+                                                 {"expenses", path.string()},
+                                                 {"resave", path.string(), out.string()},
+                                                 {"html", path.string(), out.string()}}) {
       SCOPED_TRACE(args[0] + " " + path.string());
       const CliResult r = m_cli.Run(args);
       EXPECT_EQ(r.status, 2);
@@ -259,7 +243,18 @@ TEST_F(CliTest, BadInputEndsWithStatusTwoAndOneLineNamingTheFile) {
 
 TEST_F(CliTest, WrongUsageEndsWithStatusOneAndTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"bogus"}, {"show"}, {"show", "a", "b"}, {"resave", "a"}, {"show", "--bogus", "x"},
+      {},
+      {"bogus"},
+      {"show"},
+      {"show", "a", "b"},
+      {"resave", "a"},
+      {"show", "--bogus", "x"},
+      {"html", "a"},
+      {"expenses", "a", "--kind", "1"},
+      {"expenses", "a", "--layout", "weeks"},
+      {"expenses", "a", "--from", "2003-02-29"},
+      {"expenses", "a", "--to", "2004-05-20 12:00:00"},
+      {"expenses", "a", "--to", "1969-12-31"},
   };
   for (const auto& args : cases) {
     const CliResult r = m_cli.Run(args);

@@ -1,0 +1,147 @@
+// motlog-cli due, expenses and html.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "CFuelMileageRecord.h"
+#include "CHtmlReport.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogord.h"
+#include "CProfileFile.h"
+#include "CliFixture.h"
+
+namespace {
+void AddFill(CMotlogord& log, CTime date, float odometer, float cost) {
+  auto r = std::make_unique<CFuelMileageRecord>();
+  r->InitNew();
+  r->SetDate(date);
+  r->SetOdometer(odometer);
+  r->SetStartOdometer(odometer - 300);
+  r->SetQuantity(10);
+  r->SetCost(cost);
+  r->ComputeEconomy();
+  log.AddRecord(std::move(r));
+}
+
+void AddService(CMotlogord& log, CTime date, float cost, const char* item, float next,
+                bool requested, bool armed) {
+  auto r = std::make_unique<CMaintenanceRecord>();
+  r->InitNew();
+  r->SetDate(date);
+  r->SetCost(cost);
+  r->SetItem(item);
+  r->SetNextOdometer(next);
+  r->SetTaskRequested(requested);
+  r->SetTaskArmed(armed);
+  log.AddRecord(std::move(r));
+}
+
+// Fill-ups of 40 (15 March 2003), 30 (10 May 2004, noon) and 50 (20 May
+// 2004, noon); a service of 100 (2 March 2003). Bought 1 January 2003.
+std::string ExpenseLog() {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetPurchaseDate(CTime(2003, 1, 1, 0, 0, 0));
+  AddFill(log, CTime(2003, 3, 15, 9, 0, 0), 1000, 40);
+  AddFill(log, CTime(2004, 5, 10, 12, 0, 0), 1300, 30);
+  AddFill(log, CTime(2004, 5, 20, 12, 0, 0), 1600, 50);
+  AddService(log, CTime(2003, 3, 2, 9, 0, 0), 100, "Brake Pads", 0, false, false);
+  return Bytes(CProfileFile::Store(log));
+}
+
+// Twelve histogram lines, zero except the months given (1..12).
+std::string Histogram(std::map<int, const char*> amounts) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::string text;
+  for (int m = 1; m <= 12; ++m) {
+    text +=
+        std::string(kMonths[m - 1]) + ":\t" + (amounts.count(m) ? amounts[m] : "$0.00") + "\r\n";
+  }
+  return text;
+}
+}  // namespace
+
+TEST_F(CliTest, DueListsTheMarkedServicesAndChangesNothing) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  AddFill(log, CTime(2004, 3, 1, 9, 0, 0), 10000, 30);
+  AddService(log, CTime(2004, 3, 2, 9, 0, 0), 0, "At the limit", 10300, true, true);
+  AddService(log, CTime(2004, 3, 3, 9, 0, 0), 0, "Tires\t(Rotate)", 10299.5f, true, true);
+  AddService(log, CTime(2004, 3, 4, 9, 0, 0), 0, "Not armed", 5000, true, false);
+  AddService(log, CTime(2004, 3, 5, 9, 0, 0), 0, "Not requested", 5000, false, true);
+  AddService(log, CTime(2004, 3, 6, 9, 0, 0), 0, "Battery", 100, true, true);
+  const std::string bytes = Bytes(CProfileFile::Store(log));
+  const fs::path file = Write("due.cmr", bytes);
+
+  const CliResult r = m_cli.Run({"due", file.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "2\t2004-03-03T09:00:00Z\tTires\\t(Rotate)\t10299.5\n"
+            "5\t2004-03-06T09:00:00Z\tBattery\t100\n");
+  EXPECT_EQ(ReadFileText(file), bytes);
+  EXPECT_EQ(m_cli.Run({"due", kExample2.string()}).out, "");
+}
+
+TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
+  const fs::path file = Write("expenses.cmr", ExpenseLog());
+  struct Case {
+    std::vector<std::string> options;
+    std::string want;
+  } const cases[] = {
+      // Defaults: all records, totals, histogram, From the purchase date, To now.
+      {{}, Histogram({{3, "$140.00"}, {5, "$80.00"}})},
+      {{"--kind", "fuel"}, Histogram({{3, "$40.00"}, {5, "$80.00"}})},
+      {{"--kind", "maintenance", "--summary", "totals"}, Histogram({{3, "$100.00"}})},
+      // March, April and May occur twice from March 2003 to May 2004.
+      {{"--summary", "averages", "--from", "2003-03-01", "--to", "2004-05-31"},
+       Histogram({{3, "$70.00"}, {5, "$40.00"}})},
+      {{"--from", "2004-05-15"}, Histogram({{5, "$50.00"}})},
+      // A whole day as To counts a record at noon; a To before noon does not.
+      {{"--layout", "months", "--from", "2004-05-01", "--to", "2004-05-20"},
+       " May 2004:\t$80.00\r\n"},
+      {{"--layout", "months", "--from", "2004-05-01", "--to", "2004-05-20T11:59:59"},
+       " May 2004:\t$30.00\r\n"},
+      {{"--layout", "months", "--summary", "averages", "--from", "2004-04-01", "--to",
+        "2004-05-31"},
+       " Apr 2004:\t$0.00\r\n May 2004:\t$40.00\r\n"},
+      // A From after To becomes To.
+      {{"--layout", "months", "--from", "2004-07-01", "--to", "2004-05-31"},
+       " May 2004:\t$0.00\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"expenses", file.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    const CliResult r = m_cli.Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.want);
+  }
+}
+
+TEST_F(CliTest, HtmlWritesThePageOfExportHtml) {
+  const std::string small = SmallLog();
+  const fs::path file = Write("small.cmr", small);
+  const fs::path out = m_cli.Home() / "page.htm";
+  WriteFileBytes(out, "an older page");
+  const CliResult r = m_cli.Run({"html", file.string(), out.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out + r.err, "");
+
+  const std::string page = ReadFileText(out);
+  EXPECT_EQ(page.substr(0, 6), std::string("\xFF\xFE<\0h\0", 6));
+  auto log = CProfileFile::Load(
+      std::span<const BYTE>(reinterpret_cast<const BYTE*>(small.data()), small.size()));
+  const fs::path expected = m_cli.Home() / "expected.htm";
+  ASSERT_TRUE(CHtmlReport::Export(CString::FromUtf8(expected.string()), *log, nullptr));
+  EXPECT_EQ(page, ReadFileText(expected));
+
+  // A page that cannot be written is reported, and nothing is left behind.
+  const fs::path nowhere = m_cli.Home() / "missing-folder" / "page.htm";
+  const CliResult failed = m_cli.Run({"html", file.string(), nowhere.string()});
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+  EXPECT_NE(failed.err.find(nowhere.string()), std::string::npos) << failed.err;
+  EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
