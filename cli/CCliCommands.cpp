@@ -14,12 +14,17 @@
 
 void CCliCommands::Show(const std::string& file, bool json, std::ostream& out) {
   const auto log = CProfileInput::Open(file);
-  const auto tree = CLogTree::Build(*log);
-  if (json) {
-    CTreePrinter::PrintJson(out, tree);
-  } else {
-    CTreePrinter::PrintText(out, tree);
+  // One record at a time: a long log is not copied into a second structure.
+  CTreePrinter printer(out, json ? CTreePrinter::json : CTreePrinter::text);
+  printer.Begin();
+  printer.Member("profile", CLogTree::Profile(*log->GetProfile()));
+  printer.BeginArray("records", log->GetRecordCount() == 0);
+  for (int i = 0; i < log->GetRecordCount(); ++i) {
+    printer.Element(CLogTree::Record(i, *log->GetRecord(i)));
   }
+  printer.EndArray();
+  printer.Member("figures", CLogTree::Figures(*log));
+  printer.End();
 }
 
 void CCliCommands::Resave(const std::string& in, const std::string& out) {

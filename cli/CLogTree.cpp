@@ -12,17 +12,6 @@ Tree Text(const CString& text) { return text.ToUtf8(); }
 Tree Date(CTime date) { return CValueText::IsoDate(date); }
 Tree Number(float value) { return static_cast<double>(value); }
 
-Tree Profile(const CCarProfile& p) {
-  return Tree{{"name", Text(p.GetName())},
-              {"make", Text(p.GetMake())},
-              {"model", Text(p.GetModel())},
-              {"year", Number(p.GetYear())},
-              {"vin", Text(p.GetVIN())},
-              {"purchaseDate", Date(p.GetPurchaseDate())},
-              {"dealership", Text(p.GetDealership())},
-              {"originalOdometer", Number(p.GetOriginalOdometer())}};
-}
-
 void AddFuel(Tree& r, const CFuelMileageRecord& f) {
   r["quantity"] = Number(f.GetQuantity());
   r["startOdometer"] = Number(f.GetStartOdometer());
@@ -48,8 +37,20 @@ void AddMaintenance(Tree& r, const CMaintenanceRecord& m) {
   r["taskArmed"] = m.IsTaskArmed() != 0;
   r["flags"] = m.GetFlags();
 }
+}  // namespace
 
-Tree Record(int index, const CRecordBase& record) {
+Tree CLogTree::Profile(const CCarProfile& p) {
+  return Tree{{"name", Text(p.GetName())},
+              {"make", Text(p.GetMake())},
+              {"model", Text(p.GetModel())},
+              {"year", Number(p.GetYear())},
+              {"vin", Text(p.GetVIN())},
+              {"purchaseDate", Date(p.GetPurchaseDate())},
+              {"dealership", Text(p.GetDealership())},
+              {"originalOdometer", Number(p.GetOriginalOdometer())}};
+}
+
+Tree CLogTree::Record(int index, const CRecordBase& record) {
   // The kind comes from the record's class, never from a stored code.
   const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
   const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
@@ -63,18 +64,12 @@ Tree Record(int index, const CRecordBase& record) {
   if (service) AddMaintenance(r, *service);
   return r;
 }
-}  // namespace
 
-Tree CLogTree::Build(CMotlogord& log) {
-  Tree records = Tree::array();
-  for (int i = 0; i < log.GetRecordCount(); ++i) records.push_back(Record(i, *log.GetRecord(i)));
-  Tree figures{{"maxOdometer", Number(log.GetMaxOdometer())},
-               {"economy", Number(log.GetEconomy())},
-               {"fuelPerMonth", Number(log.GetFuelPerMonth())},
-               {"totalPerMonth", Number(log.GetTotalPerMonth())},
-               {"totalCost", Number(log.GetTotalCost())},
-               {"costPerDistance", Number(log.GetCostPerDistance())}};
-  return Tree{{"profile", Profile(*log.GetProfile())},
-              {"records", std::move(records)},
-              {"figures", std::move(figures)}};
+Tree CLogTree::Figures(CMotlogord& log) {
+  return Tree{{"maxOdometer", Number(log.GetMaxOdometer())},
+              {"economy", Number(log.GetEconomy())},
+              {"fuelPerMonth", Number(log.GetFuelPerMonth())},
+              {"totalPerMonth", Number(log.GetTotalPerMonth())},
+              {"totalCost", Number(log.GetTotalCost())},
+              {"costPerDistance", Number(log.GetCostPerDistance())}};
 }

@@ -1,15 +1,21 @@
-// The fields of a car log as one ordered tree, shared by the JSON and the
-// plain-text listing of `show`.
+// The fields of a car log as ordered trees, shared by the JSON and the
+// plain-text listing of `show`: the profile, one record at a time (so that a
+// long log is never held twice), and the figures.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+class CCarProfile;
 class CMotlogord;
+class CRecordBase;
 
+// Every floating point number in the trees holds a 32-bit float of the log
+// exactly; dates are "YYYY-MM-DDTHH:MM:SSZ" texts.
 class CLogTree {
  public:
-  // {"profile": {...}, "records": [...], "figures": {...}}. Every floating
-  // point number in the tree holds a 32-bit float of the log exactly; dates
-  // are "YYYY-MM-DDTHH:MM:SSZ" texts. Brings the figures up to date first.
-  static nlohmann::ordered_json Build(CMotlogord& log);
+  static nlohmann::ordered_json Profile(const CCarProfile& profile);
+  // The record's common fields, then those of its kind (taken from its class).
+  static nlohmann::ordered_json Record(int index, const CRecordBase& record);
+  // The six figures, brought up to date first.
+  static nlohmann::ordered_json Figures(CMotlogord& log);
 };
