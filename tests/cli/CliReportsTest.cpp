@@ -89,6 +89,7 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
   struct Case {
     std::vector<std::string> options;
     std::string want;
+    const char* zone = "UTC";
   } const cases[] = {
       // Defaults: all records, totals, histogram, From the purchase date, To now.
       {{}, Histogram({{3, "$140.00"}, {5, "$80.00"}})},
@@ -106,6 +107,12 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
       {{"--layout", "months", "--summary", "averages", "--from", "2004-04-01", "--to",
         "2004-05-31"},
        " Apr 2004:\t$0.00\r\n May 2004:\t$40.00\r\n"},
+      // Dates are local: 20:00 in Tokyo is 11:00 UTC, before the noon (UTC) fill-up.
+      {{"--layout", "months", "--from", "2004-05-20", "--to", "2004-05-20T20:00:00"},
+       " May 2004:\t$50.00\r\n"},
+      {{"--layout", "months", "--from", "2004-05-20", "--to", "2004-05-20T20:00:00"},
+       " May 2004:\t$0.00\r\n",
+       "Asia/Tokyo"},
       // A From after To becomes To.
       {{"--layout", "months", "--from", "2004-07-01", "--to", "2004-05-31"},
        " May 2004:\t$0.00\r\n"},
@@ -114,7 +121,7 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
     std::vector<std::string> args{"expenses", file.string()};
     args.insert(args.end(), c.options.begin(), c.options.end());
     SCOPED_TRACE(::testing::PrintToString(c.options));
-    const CliResult r = m_cli.Run(args);
+    const CliResult r = m_cli.Run(args, {{"TZ", c.zone}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.want);
   }
