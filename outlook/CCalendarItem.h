@@ -1,0 +1,99 @@
+// CCalendarItem: one appointment (VEVENT) or task (VTODO) of the calendar
+// store, the way the program sees it: a few text properties and a date, made
+// by CCalendarStore::CreateItem or read back by CCalendarStore::GetItemFromOid.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "CTime.h"
+#include "Types.h"
+
+class CCalendarStore;
+
+// Item kinds, numbered as the program has always asked for them.
+enum : int {
+  ITEM_APPOINTMENT = 1,
+  ITEM_TASK = 3,
+};
+
+class CCalendarItem {
+ public:
+  CCalendarItem(const CCalendarItem&) = delete;
+  CCalendarItem& operator=(const CCalendarItem&) = delete;
+
+  int GetKind() const { return m_nKind; }
+  // The identifier of a saved item, never 0; 0 while the item is not saved.
+  DWORD GetOid() const { return m_oid; }
+
+  // Texts take the program's CR LF line breaks; they are written as
+  // iCalendar line breaks and given back with CR LF.
+  void SetSubject(const CString& subject) { m_strSubject = subject; }
+  CString GetSubject() const { return m_strSubject; }
+  void SetBody(const CString& body) { m_strBody = body; }
+  CString GetBody() const { return m_strBody; }
+  // Appointments only. An item whose location was never set has none.
+  void SetLocation(const CString& location);
+  CString GetLocation() const { return m_strLocation; }
+  bool HasLocation() const { return m_bHasLocation; }
+  void SetCategories(const CString& categories) { m_strCategories = categories; }
+  CString GetCategories() const { return m_strCategories; }
+  // The appointment's start, written in UTC.
+  void SetStart(CTime start);
+  CTime GetStart() const { return m_timeStart; }
+  // The task's due date, written in UTC.
+  void SetDueDate(CTime due);
+  CTime GetDueDate() const { return m_timeDue; }
+
+  // REQUIRES: an appointment. Its end: the end the file gives, else its start
+  // (no end is written, so a new appointment ends when it starts). For an
+  // all-day appointment, the start of its last day. False when the item has
+  // no readable start or end.
+  bool GetEnd(CTime& end) const;
+
+  // Writes a new item into its collection and gives it its identifier.
+  // False, with the identifier still 0, when the store is not open or the
+  // file cannot be written. An item read from the store is not saved again.
+  bool Save();
+  // Removes the item's file. False when it is not in the store or the file
+  // cannot be removed.
+  bool Delete();
+
+  // The item as an iCalendar object (a VCALENDAR holding one component),
+  // identified by `oid`, stamped with `stamp`.
+  std::string ToICalendar(DWORD oid, CTime stamp) const;
+  // The appointment or task that `text` holds under the identifier `oid`;
+  // null when the text does not parse or holds no such item. `text` is
+  // outside input: anything another program wrote is read without harm.
+  static std::unique_ptr<CCalendarItem> FromICalendar(CCalendarStore* pStore,
+                                                      const std::string& text, DWORD oid);
+  // The identifiers of the program's items in `text` (none when it does not parse).
+  static std::vector<DWORD> OidsInICalendar(const std::string& text);
+
+  // The UID that carries an identifier, and back: 0 for any UID that is not
+  // exactly one of ours.
+  static std::string UidFromOid(DWORD oid);
+  static DWORD OidFromUid(const char* uid);
+
+ private:
+  friend class CCalendarStore;
+  CCalendarItem(CCalendarStore* pStore, int nKind) : m_pStore(pStore), m_nKind(nKind) {}
+
+  CCalendarStore* m_pStore;  // not owned; outlives the item
+  int m_nKind;
+  DWORD m_oid = 0;
+  CString m_strPath;  // the item's file once it is in the store
+  CString m_strSubject;
+  CString m_strBody;
+  CString m_strLocation;
+  bool m_bHasLocation = false;
+  CString m_strCategories;
+  CTime m_timeStart;
+  bool m_bHasStart = false;
+  CTime m_timeDue;
+  bool m_bHasDue = false;
+  bool m_bHasEnd = false;
+  CTime m_timeEnd;
+};
