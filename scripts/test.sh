@@ -18,9 +18,13 @@ ctest --preset asan -j "$jobs"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for target in profile_reader history_reader; do
+for target in profile_reader history_reader calendar_item; do
   corpus=$(mktemp -d)
-  cp tests/data/*.cmr tests/data/*.crd samples/*.cmr "$corpus"/
+  if [ "$target" = calendar_item ]; then
+    cp fuzz/seeds/*.ics "$corpus"/
+  else
+    cp tests/data/*.cmr tests/data/*.crd samples/*.cmr "$corpus"/
+  fi
   echo "Fuzzing $target for 30 seconds"
   build/fuzz/fuzz/fuzz_$target -max_total_time=30 -rss_limit_mb=1024 -malloc_limit_mb=512 \
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 5
