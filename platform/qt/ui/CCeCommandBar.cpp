@@ -1,0 +1,117 @@
+#include "CCeCommandBar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "CFrameWnd.h"
+#include "CResources.h"
+#include "QtString.h"
+
+MOTLOG_IMPLEMENT_DYNAMIC(CCeCommandBar, CWnd)
+
+namespace {
+QMenuBar* MenuBarOf(const CWnd* bar) {
+  return bar->GetWidget() != nullptr ? bar->GetWidget()->findChild<QMenuBar*>() : nullptr;
+}
+QToolBar* ToolBarOf(const CWnd* bar) {
+  return bar->GetWidget() != nullptr ? bar->GetWidget()->findChild<QToolBar*>() : nullptr;
+}
+
+void AddItems(QMenu* menu, const std::vector<CMenuItem>& items, CFrameWnd* frame) {
+  for (const CMenuItem& item : items) {
+    if (!item.popup.empty()) {
+      AddItems(menu->addMenu(QString::fromUtf8(item.text)), item.popup, frame);
+    } else if (item.nID == 0) {
+      menu->addSeparator();
+    } else {
+      QAction* action = frame->GetCommandAction(item.nID);
+      action->setText(QString::fromUtf8(item.text));
+      menu->addAction(action);
+    }
+  }
+}
+}  // namespace
+
+BOOL CCeCommandBar::Create(CFrameWnd* pFrame, DWORD, UINT nID) {
+  auto* window = qobject_cast<QMainWindow*>(pFrame->GetWidget());
+  if (window == nullptr) return FALSE;
+  auto* bar = new QWidget(window);
+  auto* layout = new QVBoxLayout(bar);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* menus = new QMenuBar(bar);
+  menus->setNativeMenuBar(false);
+  layout->addWidget(menus);
+  auto* buttons = new QToolBar(bar);
+  buttons->setIconSize(QSize(16, 16));
+  buttons->setMovable(false);
+  buttons->hide();  // until buttons are loaded
+  layout->addWidget(buttons);
+  window->setMenuWidget(bar);
+  AttachWidget(bar, pFrame, nID);
+  m_pFrame = pFrame;
+  return TRUE;
+}
+
+BOOL CCeCommandBar::InsertMenuBar(UINT nID) {
+  const auto* entries = CResources::FindMenuBar(nID);
+  QMenuBar* menus = MenuBarOf(this);
+  if (entries == nullptr || menus == nullptr) return FALSE;
+  for (const CMenuBarEntry& entry : *entries) {
+    const CString label = entry.nLabelString != 0 ? CResources::LoadString(entry.nLabelString)
+                                                  : CString(entry.menu.text);
+    QMenu* menu = menus->addMenu(ToQString(label));
+    AddItems(menu, entry.menu.popup, m_pFrame);
+    CFrameWnd* frame = m_pFrame;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [frame] { frame->UpdateCommandStates(); });
+  }
+  return TRUE;
+}
+
+BOOL CCeCommandBar::AddAdornments(DWORD) { return TRUE; }
+
+BOOL CCeCommandBar::LoadToolBar(UINT nID) {
+  const auto* buttons = CResources::FindToolBar(nID);
+  QToolBar* strip = ToolBarOf(this);
+  if (buttons == nullptr || strip == nullptr) return FALSE;
+  for (const CToolBarButton& button : *buttons) {
+    QAction* action = m_pFrame->GetCommandAction(button.nID);
+    if (action->icon().isNull()) {
+      QPixmap picture(ToQString(CResources::PicturePath(button.nPicture)));
+      if (picture.isNull()) {
+        picture = QPixmap(16, 16);
+        picture.fill(Qt::transparent);
+      }
+      action->setIcon(QIcon(picture));
+    }
+    const CString prompt = CResources::LoadString(button.nID);
+    const int newline = prompt.Find(u'\n');
+    const CString name = newline >= 0 ? prompt.Mid(newline + 1) : CString();
+    if (!name.IsEmpty()) action->setToolTip(ToQString(name));
+    strip->addAction(action);
+  }
+  strip->show();
+  m_pFrame->UpdateCommandStates();
+  return TRUE;
+}
+
+std::vector<CString> CCeCommandBar::GetMenuTitles() const {
+  std::vector<CString> titles;
+  if (QMenuBar* menus = MenuBarOf(this)) {
+    for (QAction* action : menus->actions()) titles.push_back(FromQString(action->text()));
+  }
+  return titles;
+}
+
+std::vector<UINT> CCeCommandBar::GetButtonCommands() const {
+  std::vector<UINT> ids;
+  if (QToolBar* strip = ToolBarOf(this)) {
+    for (QAction* action : strip->actions()) ids.push_back(action->data().toUInt());
+  }
+  return ids;
+}

@@ -1,0 +1,22 @@
+// CDateTimeCtrl: a date picker. It shows the date in the locale's short
+// form and keeps the time of day of the value it was given.
+#pragma once
+
+#include "CTime.h"
+#include "CWnd.h"
+
+class CDateTimeCtrl : public CWnd {
+  MOTLOG_DECLARE_DYNAMIC(CDateTimeCtrl)
+
+ public:
+  // Shows the local date of `time`.
+  void SetTime(CTime time);
+  // The shown date at the time of day of the last SetTime (midnight before
+  // any), in local time.
+  CTime GetTime() const;
+
+ private:
+  int m_nHour = 0;
+  int m_nMinute = 0;
+  int m_nSecond = 0;
+};

@@ -1,0 +1,157 @@
+#include "CPropertySheet.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "CDialogDriver.h"
+#include "CResources.h"
+#include "IUiDriver.h"
+#include "QtString.h"
+#include "internal/DialogBuilder.h"
+#include "internal/ModalWindow.h"
+
+MOTLOG_IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+struct CPropertySheet::Impl {
+  QTabWidget* tabs = nullptr;
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+  bool switching = false;
+};
+
+CPropertySheet::CPropertySheet(const CString& caption, CWnd* pParentWnd, UINT iSelectPage)
+    : m_pImpl(std::make_unique<Impl>()),
+      m_strCaption(caption),
+      m_pParentWnd(pParentWnd),
+      m_nStartPage(iSelectPage) {}
+
+CPropertySheet::~CPropertySheet() { Teardown(); }
+
+void CPropertySheet::AddPage(CPropertyPage* pPage) { m_pages.push_back(pPage); }
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const {
+  return nPage >= 0 && nPage < GetPageCount() ? m_pages[std::size_t(nPage)] : nullptr;
+}
+
+INT_PTR CPropertySheet::DoModal() {
+  if (m_pages.empty()) return -1;
+  auto* window = new ModalWindow(
+      ModalParentWidget(m_pParentWnd), [this] { OnOK(); }, [this] { OnCancel(); });
+  AttachWidget(window, m_pParentWnd, 0);
+  window->setWindowTitle(ToQString(m_strCaption));
+  auto* layout = new QVBoxLayout(window);
+  m_pImpl->tabs = new QTabWidget(window);
+  layout->addWidget(m_pImpl->tabs);
+  for (CPropertyPage* page : m_pages) {
+    auto* container = new QWidget(m_pImpl->tabs);
+    if (const CDialogTemplate* tmpl = CResources::FindDialog(page->GetTemplateID())) {
+      container->setFixedSize(DialogUnitsToPixels(container, tmpl->cx, tmpl->cy));
+    }
+    page->AttachWidget(container, this, 0);
+    page->m_bCreated = FALSE;
+    m_pImpl->tabs->addTab(container, ToQString(page->GetCaption()));
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, window);
+  m_pImpl->ok = buttons->button(QDialogButtonBox::Ok);
+  m_pImpl->cancel = buttons->button(QDialogButtonBox::Cancel);
+  m_pImpl->ok->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, window, [this] { OnOK(); });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, window, [this] { OnCancel(); });
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  m_nResult = -1;
+  m_bEnded = FALSE;
+  m_nActive = -1;
+  const int start = m_nStartPage < m_pages.size() ? int(m_nStartPage) : 0;
+  m_pImpl->switching = true;
+  m_pImpl->tabs->setCurrentIndex(start);
+  m_pImpl->switching = false;
+  Activate(start);
+  QObject::connect(m_pImpl->tabs, &QTabWidget::currentChanged, window,
+                   [this](int index) { OnTabChanged(index); });
+
+  if (IUiDriver* driver = GetUiDriver()) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    CDialogDriver handle(this);
+    driver->OnDialog(handle);
+    if (!m_bEnded) OnCancel();
+    if (!m_bEnded) EndDialog(IDCANCEL);
+  } else {
+    window->exec();
+    if (!m_bEnded) m_nResult = IDCANCEL;
+  }
+  Teardown();
+  return m_nResult;
+}
+
+void CPropertySheet::Teardown() {
+  for (CPropertyPage* page : m_pages) {
+    page->DestroyControls();
+    page->DestroyWindow();
+    page->m_bCreated = FALSE;
+  }
+  m_pImpl->tabs = nullptr;
+  m_pImpl->ok = nullptr;
+  m_pImpl->cancel = nullptr;
+  DestroyWindow();
+}
+
+void CPropertySheet::Activate(int nPage) {
+  CPropertyPage* page = GetPage(nPage);
+  if (page == nullptr) return;
+  m_nActive = nPage;
+  if (!page->m_bCreated) {
+    page->m_bCreated = TRUE;
+    page->CreateControls(page->GetWidget());
+    page->OnInitDialog();
+  }
+  page->OnSetActive();
+}
+
+void CPropertySheet::OnTabChanged(int nPage) {
+  if (m_pImpl->switching || nPage == m_nActive) return;
+  m_pImpl->switching = true;
+  // Stay on the page while it checks its values.
+  m_pImpl->tabs->setCurrentIndex(m_nActive);
+  CPropertyPage* leaving = GetActivePage();
+  const bool accepted = leaving == nullptr || leaving->OnKillActive();
+  if (accepted) m_pImpl->tabs->setCurrentIndex(nPage);
+  m_pImpl->switching = false;
+  if (accepted) Activate(nPage);
+}
+
+BOOL CPropertySheet::SetActivePage(int nPage) {
+  if (GetPage(nPage) == nullptr) return FALSE;
+  if (m_pImpl->tabs == nullptr) {
+    m_nStartPage = UINT(nPage);
+    return TRUE;
+  }
+  m_pImpl->tabs->setCurrentIndex(nPage);
+  return m_nActive == nPage;
+}
+
+void CPropertySheet::EndDialog(int nResult) {
+  m_nResult = nResult;
+  m_bEnded = TRUE;
+  if (auto* window = dynamic_cast<ModalWindow*>(GetWidget())) window->Finish(nResult);
+}
+
+void CPropertySheet::OnOK() {
+  CPropertyPage* active = GetActivePage();
+  if (active != nullptr && !active->OnKillActive()) return;
+  for (CPropertyPage* page : m_pages) {
+    if (page->m_bCreated) page->OnOK();
+  }
+  EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancel() {
+  for (CPropertyPage* page : m_pages) {
+    if (page->m_bCreated) page->OnCancel();
+  }
+  EndDialog(IDCANCEL);
+}

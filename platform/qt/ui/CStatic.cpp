@@ -1,0 +1,3 @@
+#include "CStatic.h"
+
+MOTLOG_IMPLEMENT_DYNAMIC(CStatic, CWnd)

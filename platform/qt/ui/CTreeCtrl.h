@@ -1,0 +1,93 @@
+// CTreeCtrl: an outline of items, each with a text, a picture and a number
+// of the program's own (item data).
+//
+// The context-menu gesture (right click, the Menu key, a long press) comes
+// to OnContextMenu: by pointer it first selects the item under the pointer
+// and comes only when there is one; by key it comes for the selected item.
+#pragma once
+
+#include <memory>
+
+#include "CPoint.h"
+#include "CWnd.h"
+
+class CImageList;
+struct CTreeItemOpaque;
+using HTREEITEM = CTreeItemOpaque*;
+
+// Places for InsertItem.
+extern HTREEITEM const TVI_ROOT;
+extern HTREEITEM const TVI_FIRST;
+extern HTREEITEM const TVI_LAST;
+
+enum : UINT { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
+
+// Where a point lies, for HitTest.
+enum : UINT {
+  TVHT_NOWHERE = 0x0001,
+  TVHT_ONITEMICON = 0x0002,
+  TVHT_ONITEMLABEL = 0x0004,
+  TVHT_ONITEMINDENT = 0x0008,
+  TVHT_ONITEMBUTTON = 0x0010,
+  TVHT_ONITEMRIGHT = 0x0020,
+  TVHT_ONITEMSTATEICON = 0x0040,
+  TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON,
+};
+
+enum : int { TVSIL_NORMAL = 0 };
+
+class CTreeCtrl : public CWnd {
+  MOTLOG_DECLARE_DYNAMIC(CTreeCtrl)
+
+ public:
+  CTreeCtrl();
+  ~CTreeCtrl() override;
+
+  // A tree at `rect` in the parent's client pixels.
+  BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
+
+  // Adds an item as a child of `hParent` (TVI_ROOT: the top level) after
+  // `hInsertAfter` (TVI_FIRST, TVI_LAST or a sibling). Null when the parent
+  // is not an item of this tree.
+  HTREEITEM InsertItem(const CString& text, int nImage, int nSelectedImage,
+                       HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
+  BOOL SetItemData(HTREEITEM hItem, DWORD_PTR data);
+  // 0 for a null item.
+  DWORD_PTR GetItemData(HTREEITEM hItem) const;
+  CString GetItemText(HTREEITEM hItem) const;
+  BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
+  BOOL DeleteAllItems();
+  BOOL Expand(HTREEITEM hItem, UINT nCode);
+  BOOL IsItemExpanded(HTREEITEM hItem) const;
+  // Selects the item (null: none) and scrolls it into view.
+  BOOL SelectItem(HTREEITEM hItem);
+  HTREEITEM GetSelectedItem() const;
+  // The first item of the top level.
+  HTREEITEM GetRootItem() const;
+  HTREEITEM GetChildItem(HTREEITEM hItem) const;
+  HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const;
+  HTREEITEM GetParentItem(HTREEITEM hItem) const;
+  UINT GetCount() const;
+  // The item at `point` (tree client pixels) and, in `pFlags`, where on it.
+  HTREEITEM HitTest(CPoint point, UINT* pFlags = nullptr) const;
+  // The item's row, or with `bTextOnly` its picture and text, in client pixels.
+  BOOL GetItemRect(HTREEITEM hItem, CRect* pRect, BOOL bTextOnly) const;
+  void ClientToScreen(CPoint* pPoint) const;
+  // Not owned; must outlive the tree's items. Returns the previous list.
+  CImageList* SetImageList(CImageList* pImageList, int nImageList);
+
+  // The left mouse button (or a tap) went down at `point`. The base does
+  // the control's usual handling (Default).
+  virtual void OnLButtonDown(UINT nFlags, CPoint point);
+  // The context-menu gesture at `screenPoint`. The base does nothing.
+  virtual void OnContextMenu(CPoint screenPoint);
+
+ protected:
+  // Within OnLButtonDown: the control's own handling of the press.
+  void Default();
+
+ private:
+  friend class TreeWidget;
+  struct Impl;
+  std::unique_ptr<Impl> m_pImpl;
+};

@@ -1,0 +1,89 @@
+#include "CView.h"
+
+#include <QMetaObject>
+#include <QPainter>
+#include <QWidget>
+
+#include "CDC.h"
+#include "CDocument.h"
+
+MOTLOG_IMPLEMENT_DYNAMIC(CView, CWnd)
+
+namespace {
+class ViewWidget : public QWidget {
+ public:
+  ViewWidget(QWidget* parent, CView* view) : QWidget(parent), m_view(view) {
+    // The view keeps the handheld's layout in logical pixels, with lines
+    // 14 pixels high: a font that fits them.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    setAutoFillBackground(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    CDC dc(&painter);
+    m_view->OnPrepareDC(&dc);
+    m_view->OnDraw(&dc);
+  }
+  void showEvent(QShowEvent*) override { m_view->Invalidate(); }
+  void resizeEvent(QResizeEvent*) override { m_view->Invalidate(); }
+
+ private:
+  CView* m_view;
+};
+}  // namespace
+
+CView::CView() = default;
+
+CView::~CView() {
+  if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
+  DestroyWindow();
+}
+
+BOOL CView::CreateView(CWnd* pFrame, CDocument* pDocument) {
+  auto* widget = new ViewWidget(ParentWidget(pFrame), this);
+  AttachWidget(widget, pFrame, 0);
+  m_pDocument = pDocument;
+  if (pDocument != nullptr) pDocument->AddView(this);
+  return OnCreate() != -1;
+}
+
+int CView::OnCreate() { return 0; }
+
+void CView::OnInitialUpdate() { Invalidate(); }
+
+void CView::OnPreDraw() {}
+
+void CView::OnPrepareDC(CDC*) {}
+
+void CView::Invalidate(BOOL) {
+  QWidget* widget = GetWidget();
+  if (widget == nullptr || m_bPassQueued) return;
+  m_bPassQueued = TRUE;
+  QMetaObject::invokeMethod(
+      widget, [this] { RunPass(); }, Qt::QueuedConnection);
+}
+
+void CView::RunPass() {
+  m_bPassQueued = FALSE;
+  if (m_bInPass) {
+    m_bPassAgain = TRUE;
+    return;
+  }
+  m_bInPass = TRUE;
+  OnPreDraw();
+  m_bInPass = FALSE;
+  if (QWidget* widget = GetWidget()) widget->update();
+  if (m_bPassAgain) {
+    m_bPassAgain = FALSE;
+    Invalidate();
+  }
+}
+
+BOOL CView::OnCmdMsg(UINT nID, CmdCall call) {
+  if (CWnd::OnCmdMsg(nID, call)) return TRUE;
+  return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, call);
+}

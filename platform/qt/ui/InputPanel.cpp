@@ -1,0 +1,3 @@
+#include "InputPanel.h"
+
+BOOL SHSipPreference(CWnd*, int) { return TRUE; }

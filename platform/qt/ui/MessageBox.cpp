@@ -1,0 +1,58 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "CWinApp.h"
+#include "IUiDriver.h"
+#include "QtString.h"
+
+namespace {
+QMessageBox::StandardButtons ButtonsOf(UINT nType) {
+  switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+      return QMessageBox::Yes | QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon IconOf(UINT nType) {
+  switch (nType & MB_ICONMASK) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONWARNING:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+int ResultOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    default:
+      return IDOK;
+  }
+}
+}  // namespace
+
+int AfxMessageBox(const CString& text, UINT nType, UINT) {
+  if (IUiDriver* driver = GetUiDriver()) return driver->OnMessageBox(text, nType);
+  QMessageBox box(IconOf(nType), ToQString(AfxGetAppName()), ToQString(text), ButtonsOf(nType),
+                  QApplication::activeWindow());
+  return ResultOf(box.exec());
+}

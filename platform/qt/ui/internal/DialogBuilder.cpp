@@ -1,0 +1,160 @@
+#include "internal/DialogBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CDateTimeCtrl.h"
+#include "CEdit.h"
+#include "CStatic.h"
+#include "CTime.h"
+#include "QtString.h"
+#include "WindowStyles.h"
+#include "internal/ControlSignals.h"
+
+namespace {
+QPoint DialogUnitsToPoint(const QWidget* widget, int x, int y) {
+  const QSize s = DialogUnitsToPixels(widget, x, y);
+  return QPoint(s.width(), s.height());
+}
+
+// The locale's short date, always with a four-digit year: a two-digit year
+// would be read back as a year of the 1900s.
+QString ShortDateFormat() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy")))
+    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return format;
+}
+
+QDate LocalDate(CTime t) {
+  const struct tm local = t.GetLocalTm();
+  return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr<CWnd>& wrapper) {
+  const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
+  switch (item.kind) {
+    case CtlKind::label: {
+      auto* label = new QLabel(text, container);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      wrapper = std::make_unique<CStatic>();
+      return label;
+    }
+    case CtlKind::groupBox: {
+      auto* group = new QGroupBox(text, container);
+      wrapper = std::make_unique<CStatic>();
+      return group;
+    }
+    case CtlKind::icon: {
+      auto* label = new QLabel(container);
+      const UINT number = text.startsWith(QLatin1Char('#')) ? text.mid(1).toUInt() : 0;
+      QPixmap picture(ToQString(CResources::PicturePath(number)));
+      if (!picture.isNull()) label->setPixmap(picture);
+      wrapper = std::make_unique<CStatic>();
+      return label;
+    }
+    case CtlKind::edit: {
+      wrapper = std::make_unique<CEdit>();
+      if ((item.style & ES_MULTILINE) != 0) {
+        auto* plain = new QPlainTextEdit(container);
+        plain->setTabChangesFocus(true);
+        plain->setReadOnly((item.style & ES_READONLY) != 0);
+        plain->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
+        return plain;
+      }
+      auto* edit = new QLineEdit(container);
+      edit->setReadOnly((item.style & ES_READONLY) != 0);
+      if ((item.style & ES_NUMBER) != 0) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+      }
+      return edit;
+    }
+    case CtlKind::pushButton: {
+      auto* button = new QPushButton(text, container);
+      const bool isDefault = (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+      button->setDefault(isDefault);
+      button->setAutoDefault(isDefault);
+      wrapper = std::make_unique<CButton>();
+      return button;
+    }
+    case CtlKind::checkBox: {
+      auto* box = new QCheckBox(text, container);
+      wrapper = std::make_unique<CButton>();
+      return box;
+    }
+    case CtlKind::comboBox: {
+      auto* combo = new QComboBox(container);
+      combo->setEditable((item.style & CBS_TYPEMASK) != CBS_DROPDOWNLIST);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);  // what the user typed stays as typed
+      auto cb = std::make_unique<CComboBox>();
+      cb->SetSorted((item.style & CBS_SORT) != 0);
+      wrapper = std::move(cb);
+      return combo;
+    }
+    case CtlKind::datePicker: {
+      auto* date = new QDateEdit(container);
+      date->setCalendarPopup(true);
+      date->setDisplayFormat(ShortDateFormat());
+      date->setDateRange(LocalDate(CTime(0)), LocalDate(CTime(0xFFFFFFFFu)));
+      wrapper = std::make_unique<CDateTimeCtrl>();
+      return date;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+QSize DialogUnitsToPixels(const QWidget* widget, int cx, int cy) {
+  const QFontMetrics metrics(widget->font());
+  static const QString alphabet =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+  const int baseY = metrics.height();
+  return QSize(cx * baseX / 4, cy * baseY / 8);
+}
+
+void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* pOwner,
+                         BuiltControls& out) {
+  for (const CDialogItem& item : tmpl.items) {
+    std::unique_ptr<CWnd> wrapper;
+    QWidget* widget = MakeWidget(item, container, wrapper);
+    if (widget == nullptr) continue;
+    const QPoint topLeft = DialogUnitsToPoint(container, item.x, item.y);
+    QSize size = DialogUnitsToPixels(container, item.cx, item.cy);
+    // A combo box's rectangle includes its dropped list; the closed box
+    // keeps its own height.
+    if (item.kind == CtlKind::comboBox || item.kind == CtlKind::datePicker) {
+      size.setHeight(widget->sizeHint().height());
+    }
+    widget->setGeometry(QRect(topLeft, size));
+    if (item.kind == CtlKind::groupBox) widget->lower();
+    widget->setEnabled((item.style & WS_DISABLED) == 0);
+    widget->setVisible((item.style & WS_HIDDEN) == 0);
+    wrapper->AttachWidget(widget, pOwner, item.nID < 0 ? 0u : UINT(item.nID));
+    ConnectControlSignals(widget, pOwner, item.nID < 0 ? 0u : UINT(item.nID));
+    if (auto* combo = dynamic_cast<CComboBox*>(wrapper.get())) {
+      const QStringList items = QString::fromUtf8(item.text != nullptr ? item.text : "")
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      for (const QString& entry : items) combo->AddString(FromQString(entry));
+      qobject_cast<QComboBox*>(widget)->setCurrentIndex(-1);
+    }
+    if (item.nID != IDC_STATIC) out.byId[item.nID] = wrapper.get();
+    out.wrappers.push_back(std::move(wrapper));
+  }
+}

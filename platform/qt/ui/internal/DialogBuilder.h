@@ -1,0 +1,29 @@
+// Within the layer: builds the controls of a dialog template as widgets.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QSize>
+
+#include "CResources.h"
+
+class QWidget;
+class CWnd;
+
+struct BuiltControls {
+  std::vector<std::unique_ptr<CWnd>> wrappers;  // in template order
+  std::map<int, CWnd*> byId;                    // controls that have an id
+};
+
+// The size in pixels of `cx` x `cy` dialog units for the font of `widget`:
+// a horizontal unit is a quarter of the font's average character width, a
+// vertical unit an eighth of its height.
+QSize DialogUnitsToPixels(const QWidget* widget, int cx, int cy);
+
+// Creates every control of `tmpl` as a child of `container`, each wrapped
+// in the CWnd class of its kind, and connects their notifications to
+// `pOwner` (the dialog or page).
+void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* pOwner,
+                         BuiltControls& out);

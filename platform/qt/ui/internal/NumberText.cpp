@@ -1,0 +1,85 @@
+#include "internal/NumberText.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The text between blanks, as ASCII; empty when it holds anything else.
+std::string TrimmedAscii(const CString& text) {
+  const std::u16string& s = text.str();
+  std::size_t begin = 0;
+  std::size_t end = s.size();
+  while (begin < end && IsBlank(s[begin])) ++begin;
+  while (end > begin && IsBlank(s[end - 1])) --end;
+  std::string out;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (s[i] > 0x7F) return std::string();
+    out += static_cast<char>(s[i]);
+  }
+  return out;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// [sign] digits [. digits] [e [sign] digits], with a digit before or after
+// the point.
+bool IsPlainDecimal(const std::string& s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+}  // namespace
+
+CString FormatDialogFloat(float value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                               std::chars_format::general, 6);
+  return CString(std::string(buf, r.ptr).c_str());
+}
+
+CString FormatBound(float value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  return CString(std::string(buf, r.ptr).c_str());
+}
+
+std::optional<double> ParseDialogFloat(const CString& text) {
+  std::string s = TrimmedAscii(text);
+  if (!IsPlainDecimal(s)) return std::nullopt;
+  if (s[0] == '+') s.erase(0, 1);
+  double value = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseDialogInt(const CString& text) {
+  std::string s = TrimmedAscii(text);
+  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  if (s.empty() || !(IsDigit(s[0]) || (s[0] == '-' && s.size() > 1 && IsDigit(s[1])))) {
+    return std::nullopt;
+  }
+  int value = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}

@@ -1,0 +1,171 @@
+// The tree control's items and gestures, and the view's queued pass that
+// keeps work out of painting.
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+#include "CDC.h"
+#include "CDialog.h"
+#include "CDialogDriver.h"
+#include "CDocument.h"
+#include "CResources.h"
+#include "CScriptedUiDriver.h"
+#include "CTreeCtrl.h"
+#include "CView.h"
+#include "UiTestSupport.h"
+#include "WindowStyles.h"
+
+namespace {
+class CGestureTree : public CTreeCtrl {
+ public:
+  void OnContextMenu(CPoint) override { menuFor.push_back(GetSelectedItem()); }
+  std::vector<HTREEITEM> menuFor;
+};
+
+class TreeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT,
+                            CRect(0, 0, 240, 200), nullptr, 4101));
+    tree.GetWidget()->show();
+  }
+  QWidget* Viewport() { return static_cast<QTreeWidget*>(tree.GetWidget())->viewport(); }
+  CGestureTree tree;
+};
+
+TEST_F(TreeTest, ItemsKeepTextPictureDataAndOrder) {
+  HTREEITEM root = tree.InsertItem("2001 Acme Roadster", 2, 2);
+  tree.SetItemData(root, DWORD_PTR(-1));
+  HTREEITEM first = tree.InsertItem("3 May", 1, 1, root);
+  tree.SetItemData(first, 2);
+  HTREEITEM detail = tree.InsertItem("Odom: 1300.0", 3, 3, first);
+  tree.SetItemData(detail, 2);
+  HTREEITEM second = tree.InsertItem("1 May", 0, 0, root);
+  tree.SetItemData(second, 0);
+  tree.Expand(root, TVE_EXPAND);
+
+  EXPECT_EQ(tree.GetRootItem(), root);
+  EXPECT_EQ(tree.GetChildItem(root), first);
+  EXPECT_EQ(tree.GetNextSiblingItem(first), second);
+  EXPECT_EQ(tree.GetParentItem(detail), first);
+  EXPECT_EQ(tree.GetCount(), 4u);
+  EXPECT_EQ(static_cast<int>(tree.GetItemData(root)), -1);
+  EXPECT_EQ(tree.GetItemData(detail), 2u);
+  int image = 0, selected = 0;
+  tree.GetItemImage(second, image, selected);
+  EXPECT_EQ(image, 0);
+  EXPECT_TRUE(tree.IsItemExpanded(root));
+  EXPECT_FALSE(tree.IsItemExpanded(first));
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  tree.SelectItem(second);
+  EXPECT_EQ(tree.GetSelectedItem(), second);
+
+  tree.DeleteAllItems();
+  EXPECT_EQ(tree.GetCount(), 0u);
+  EXPECT_EQ(tree.GetRootItem(), nullptr);
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_EQ(tree.GetItemData(nullptr), 0u);
+}
+
+TEST_F(TreeTest, HitTestAndContextGestureActOnTheItemUnderThePointer) {
+  HTREEITEM root = tree.InsertItem("Car", 0, 0);
+  HTREEITEM record = tree.InsertItem("Record", 0, 0, root);
+  tree.Expand(root, TVE_EXPAND);
+  tree.SelectItem(root);
+
+  CRect text;
+  ASSERT_TRUE(tree.GetItemRect(record, &text, TRUE));
+  const CPoint onText((text.left + text.right) / 2, (text.top + text.bottom) / 2);
+  UINT flags = 0;
+  EXPECT_EQ(tree.HitTest(onText, &flags), record);
+  EXPECT_NE(flags & TVHT_ONITEM, 0u);
+  EXPECT_EQ(tree.HitTest(CPoint(5, 190), &flags), nullptr);
+  EXPECT_EQ(flags, UINT(TVHT_NOWHERE));
+
+  const QPoint at(onText.x, onText.y);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, Viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(Viewport(), &click);
+  QContextMenuEvent empty(QContextMenuEvent::Mouse, QPoint(5, 190), QPoint(5, 190));
+  QCoreApplication::sendEvent(Viewport(), &empty);
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QCoreApplication::sendEvent(Viewport(), &key);
+  // The right click selected the record; empty space raised nothing; the
+  // Menu key acted on the selection.
+  EXPECT_EQ(tree.menuFor, (std::vector<HTREEITEM>{record, record}));
+}
+
+enum : UINT { IDD_PASS = 9301 };
+
+class CPassView : public CView {
+ public:
+  void OnPreDraw() override {
+    ++passes;
+    if (nested) return;
+    if (openDialog) {
+      openDialog = false;
+      CDialog dialog(IDD_PASS);
+      dialog.DoModal();
+    }
+  }
+  void OnDraw(CDC* pDC) override {
+    ++draws;
+    passesSeenByDraw = passes;
+    pDC->DrawText("drawn", CRect(0, 0, 50, 14), 0);
+  }
+  int passes = 0;
+  int draws = 0;
+  int passesSeenByDraw = 0;
+  bool openDialog = false;
+  bool nested = false;
+};
+
+class ViewPassTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureQtApplication();
+    CResources::AddDialog({IDD_PASS, "Pass", 50, 20, 0, {}});
+  }
+  void SetUp() override {
+    ASSERT_TRUE(view.CreateView(nullptr, &doc));
+    QCoreApplication::processEvents();
+    view.passes = 0;
+  }
+  CDocument doc;
+  CPassView view;
+};
+
+TEST_F(ViewPassTest, SeveralInvalidatesGiveOnePassAndPaintingOnlyDraws) {
+  view.Invalidate();
+  view.Invalidate();
+  EXPECT_TRUE(view.IsPassPending());
+  EXPECT_EQ(view.passes, 0);  // nothing runs inside Invalidate
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.passes, 1);
+  view.GetWidget()->resize(240, 268);
+  view.GetWidget()->grab();  // a paint of its own: draws, runs no work
+  EXPECT_GE(view.draws, 1);
+  const int passesBefore = view.passes;
+  view.GetWidget()->repaint();
+  EXPECT_EQ(view.passes, passesBefore);
+}
+
+TEST_F(ViewPassTest, APassAskedForInsideAPassRunsAfterItNeverInside) {
+  CScriptedUiDriver driver;
+  int passesInsideDialog = -1;
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    view.Invalidate();
+    QCoreApplication::processEvents();  // the dialog's event loop runs the queue
+    passesInsideDialog = view.passes;
+    d.PressOK();
+  });
+  view.openDialog = true;
+  view.Invalidate();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(passesInsideDialog, 1);  // still only the outer pass
+  EXPECT_EQ(view.passes, 2);         // the deferred one ran afterwards
+}
+}  // namespace
