@@ -1,0 +1,53 @@
+#include "CCarProfileDlg.h"
+
+#include "CDataExchange.h"
+#include "Resource.h"
+
+CCarProfileDlg::CCarProfileDlg(CWnd* pParent) : CDialog(IDD_CAR_PROFILE, pParent) {}
+
+bool CCarProfileDlg::IsPlainFileName(const CString& name) {
+  if (name.IsEmpty() || name == CString(".") || name == CString("..")) return false;
+  return name.Find(u'/') < 0 && name.Find(u'\0') < 0;
+}
+
+void CCarProfileDlg::LoadFromProfile(const CCarProfile& profile) {
+  m_strMake = profile.GetMake();
+  m_strModel = profile.GetModel();
+  m_strName = profile.GetName();
+  m_timePurchase = profile.GetPurchaseDate();
+  m_strDealership = profile.GetDealership();
+  m_fOriginalOdometer = profile.GetOriginalOdometer();
+  m_strVIN = profile.GetVIN();
+  m_fYear = profile.GetYear();
+}
+
+void CCarProfileDlg::SaveToProfile(CCarProfile& profile) const {
+  profile.SetMake(m_strMake);
+  profile.SetModel(m_strModel);
+  profile.SetName(m_strName);
+  profile.SetPurchaseDate(m_timePurchase);
+  profile.SetDealership(m_strDealership);
+  profile.SetOriginalOdometer(m_fOriginalOdometer);
+  profile.SetVIN(m_strVIN);
+  profile.SetYear(m_fYear);
+}
+
+void CCarProfileDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_DateTimeCtrl(pDX, IDC_PURCHASE_DATE, m_timePurchase);
+  DDX_Text(pDX, IDC_CAR_MAKE, m_strMake);
+  DDX_Text(pDX, IDC_CAR_MODEL, m_strModel);
+  DDX_Text(pDX, IDC_PROFILE_NAME, m_strName);
+  // The name becomes the file's name: a name with a folder in it would
+  // send the save elsewhere.
+  if (pDX->m_bSaveAndValidate && pDX->IsActive() && !IsPlainFileName(m_strName)) {
+    pDX->Fail(
+        "The profile name is also the name of its file: it cannot be empty, \".\" or \"..\", "
+        "and cannot contain \"/\".");
+  }
+  DDX_Text(pDX, IDC_DEALERSHIP, m_strDealership);
+  DDX_Text(pDX, IDC_CAR_VIN, m_strVIN);
+  DDX_Text(pDX, IDC_CAR_YEAR, m_fYear);
+  DDV_MinMaxFloat(pDX, m_fYear, 1800, 3000);
+  DDX_Text(pDX, IDC_ORIGINAL_ODOMETER, m_fOriginalOdometer);
+  DDV_MinMaxFloat(pDX, m_fOriginalOdometer, 0, 100000000);
+}

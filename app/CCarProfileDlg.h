@@ -1,0 +1,32 @@
+// CCarProfileDlg: the car's details. The profile name is also the name of
+// the profile's file, so it must be a plain file name.
+#pragma once
+
+#include "CCarProfile.h"
+#include "CDialog.h"
+
+class CCarProfileDlg : public CDialog {
+ public:
+  explicit CCarProfileDlg(CWnd* pParent = nullptr);
+
+  void LoadFromProfile(const CCarProfile& profile);
+  // Setters in the profile's order: make, model, name, purchase date,
+  // dealership, original odometer, VIN, year.
+  void SaveToProfile(CCarProfile& profile) const;
+
+  // Whether `name` can name a file in the profile folder: not empty, not
+  // "." or "..", no '/' and no NUL.
+  static bool IsPlainFileName(const CString& name);
+
+  CTime m_timePurchase;
+  CString m_strMake;
+  CString m_strModel;
+  CString m_strName;
+  CString m_strDealership;
+  CString m_strVIN;
+  float m_fYear = 0;
+  float m_fOriginalOdometer = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};

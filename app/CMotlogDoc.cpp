@@ -1,0 +1,99 @@
+#include "CMotlogDoc.h"
+
+#include "CArchive.h"
+#include "CFile.h"
+#include "CMotlogView.h"
+#include "DocumentsFolder.h"
+#include "MessageBox.h"
+
+MOTLOG_IMPLEMENT_DYNCREATE(CMotlogDoc, CDocument)
+
+CMotlogDoc::CMotlogDoc() = default;
+CMotlogDoc::~CMotlogDoc() = default;
+
+CString CMotlogDoc::GetHistoryFilePath() { return GetDefaultDocumentsFolder() + "/motlog.crd"; }
+
+BOOL CMotlogDoc::OnNewDocument() {
+  if (!CDocument::OnNewDocument()) return FALSE;
+  if (m_pCarLog != nullptr) return TRUE;
+  m_pCarLog = std::make_unique<CMotlogord>();
+  if (m_pCarLog == nullptr) {
+    AfxMessageBox("Error Creating new car record");
+    return FALSE;
+  }
+  m_pCarLog->GetProfile()->InitNew();
+  m_pCarLog->GetPrefs()->LoadFromSettings();
+  return TRUE;
+}
+
+void CMotlogDoc::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteObject(m_pCarLog.get());
+    SaveHistoryFile();
+  } else {
+    std::unique_ptr<CObject> object = ar.ReadNewObject(RUNTIME_CLASS(CMotlogord));
+    m_pCarLog.reset(static_cast<CMotlogord*>(object.release()));
+    LoadHistoryFile();
+  }
+}
+
+BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
+                             std::string* error) {
+  std::unique_ptr<CMotlogord> log = CProfileFile::Read(path, status, error);
+  if (log == nullptr) return FALSE;
+  m_pCarLog = std::move(log);
+  LoadHistoryFile();
+  return TRUE;
+}
+
+BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
+  if (m_pCarLog == nullptr || !CProfileFile::Write(path, *m_pCarLog, error)) return FALSE;
+  SaveHistoryFile();
+  return TRUE;
+}
+
+void CMotlogDoc::SaveHistoryFile() {
+  if (m_bHistoryDamaged) return;
+  CProfileFile::WriteHistory(GetHistoryFilePath(), m_historyLists, nullptr);
+}
+
+void CMotlogDoc::LoadHistoryFile() {
+  const CString path = GetHistoryFilePath();
+  std::string why;
+  switch (CProfileFile::ReadHistory(path, m_historyLists, &why)) {
+    case CProfileFile::Status::ok:
+      m_bHistoryDamaged = FALSE;
+      break;
+    case CProfileFile::Status::cannotOpen:
+      m_historyLists.AddDefaultEntries();
+      break;
+    case CProfileFile::Status::damaged:
+      m_historyLists.AddDefaultEntries();
+      if (!m_bHistoryDamaged) {
+        m_bHistoryDamaged = TRUE;
+        // `why` names the file and what is wrong with it.
+        AfxMessageBox(CString::Format(
+            "Unable to open %s. Remembered entries are not saved until that file is removed.",
+            CString(why.c_str())));
+      }
+      break;
+  }
+}
+
+BOOL CMotlogDoc::DoFileSave() {
+  for (CView* view : GetViews()) {
+    if (auto* motlogView = dynamic_cast<CMotlogView*>(view)) {
+      motlogView->SaveProfile();
+      return !IsModified();
+    }
+  }
+  return CDocument::DoFileSave();
+}
+
+void CMotlogDoc::ReportSaveError(const CString& path, const std::string&) {
+  AfxMessageBox(CString::Format("Unable to save %s", path));
+}
+
+void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {
+  AfxMessageBox(CString::Format("Unable to open %s", path));
+}

@@ -1,0 +1,64 @@
+// CMotlogDoc: the open car profile: one car log and the remembered entry
+// lists. Reads replace the log and the lists only once a whole file has
+// been read; writes replace the files atomically.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CDocument.h"
+#include "CHistoryLists.h"
+#include "CMotlogord.h"
+#include "CProfileFile.h"
+
+class CMotlogDoc : public CDocument {
+  MOTLOG_DECLARE_DYNCREATE(CMotlogDoc)
+
+ public:
+  CMotlogDoc();
+  ~CMotlogDoc() override;
+
+  // Makes the first log (an existing log stays as it is): its car profile
+  // reset, its preferences from the settings. FALSE after "Error Creating
+  // new car record".
+  BOOL OnNewDocument() override;
+  // Storing: the log, then the history file. Loading: a new log that
+  // replaces the old one only when it was read whole, then the history file.
+  void Serialize(CArchive& ar) override;
+
+  CMotlogord* GetCarLog() const { return m_pCarLog.get(); }
+  CHistoryLists* GetHistoryLists() { return &m_historyLists; }
+  int GetStartupCount() const { return m_nStartupCount; }
+  void IncrementStartupCount() { ++m_nStartupCount; }
+
+  // Reads the profile file at `path` into a new log and, when that
+  // succeeded, reads the history file again; then the new log replaces the
+  // open one. On failure nothing changes and `status` and `error` say why.
+  BOOL ReadProfile(const CString& path, CProfileFile::Status* status, std::string* error);
+  // Writes the log to `path` (atomically), then the history file. FALSE with
+  // `error` when the profile file could not be written; the old file stays.
+  BOOL WriteProfile(const CString& path, std::string* error);
+
+  // "Yes" to the question on closing: saves the open profile to its own file.
+  BOOL DoFileSave() override;
+
+  // The history file: the default documents folder and "motlog.crd".
+  static CString GetHistoryFilePath();
+
+ protected:
+  void ReportSaveError(const CString& path, const std::string& why) override;
+  void ReportLoadError(const CString& path, const std::string& why) override;
+
+ private:
+  // Writes the history file, unless a damaged one is in its place.
+  void SaveHistoryFile();
+  // Reads the history file into the lists, or offers the defaults when
+  // there is none. A damaged file is reported once, left alone and never
+  // written over.
+  void LoadHistoryFile();
+
+  int m_nStartupCount = 0;
+  std::unique_ptr<CMotlogord> m_pCarLog;
+  CHistoryLists m_historyLists;
+  BOOL m_bHistoryDamaged = FALSE;
+};

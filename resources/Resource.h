@@ -1,0 +1,109 @@
+// The program's resource numbers: commands, dialogs and their controls,
+// strings and pictures. The numbers are those the old program used, so that
+// every text and command keeps its number.
+#pragma once
+
+#include "StdCommands.h"
+
+// Frame resources (menu bar, button strip, accelerators, icon, document string).
+inline constexpr UINT IDR_MAINFRAME = 128;
+
+// Dialogs.
+inline constexpr UINT IDD_ABOUTBOX = 100;
+inline constexpr UINT IDD_CAR_PROFILE = 130;
+inline constexpr UINT IDD_PREFERENCES = 132;
+inline constexpr UINT IDD_EXPENSE_REPORT = 139;
+inline constexpr UINT IDD_FUEL_RECORD = 147;
+inline constexpr UINT IDD_MAINTENANCE_PAGE1 = 148;
+inline constexpr UINT IDD_MAINTENANCE_PAGE2 = 150;
+inline constexpr UINT IDD_SAVE_CHANGES = 164;
+
+// Commands of the menus and of the record view.
+enum : UINT {
+  ID_MENU_FILE = 32772,
+  ID_MENU_EDIT = 105,
+  ID_MENU_ADD = 32780,
+  ID_MENU_TOOLS = 106,
+  ID_FILE_NEW_PROFILE = 32773,
+  ID_FILE_EDIT_PROFILE = 32774,
+  ID_FILE_OPEN_PROFILE = 32775,
+  ID_TOOLS_PREFERENCES = 32776,
+  ID_TOOLS_EXPENSE_LOG = 32778,
+  ID_ADD_FUEL_RECORD = 32783,
+  ID_ADD_MAINTENANCE_RECORD = 32784,
+  ID_BUTTON_32787 = 32787,
+  ID_BUTTON_32788 = 32788,
+  ID_BUTTON_32789 = 32789,
+  ID_EDIT_EDIT_RECORD = 32790,
+  ID_EDIT_DELETE_RECORD = 32792,
+  ID_TREE_DELETE_RECORD = 32793,
+  ID_TREE_EDIT_RECORD = 32794,
+  ID_FILE_EXPORT_HTML = 32798,
+  ID_VIEW_REVERSE_SORT = 65008,
+  ID_VIEW_TOGGLE_MAINTENANCE = 65009,
+  ID_VIEW_TOGGLE_FUEL = 65010,
+};
+
+// Strings that are not command prompts.
+enum : UINT {
+  IDS_MENU_EDIT = 102,
+  IDS_MENU_TOOLS = 103,
+  IDS_MENU_FILE = 32772,
+  IDS_MENU_ADD = 32782,
+  IDS_TIP_NEW = 65000,
+  IDS_TIP_FILE = 65001,
+  IDS_TIP_HELP = 65002,
+  IDS_TIP_SAVE = 65003,
+  IDS_TIP_CUT = 65004,
+  IDS_TIP_COPY = 65005,
+  IDS_TIP_PASTE = 65006,
+  IDS_TIP_ABOUT = 65007,
+};
+
+// Pictures: the tree's icons, the filter buttons' bitmaps, the button strip.
+enum : UINT {
+  IDI_PAGE = 142,
+  IDI_PUMP = 144,
+  IDI_WHEEL = 162,
+  IDI_WRENCH = 163,
+  IDB_MAINTENANCE_SHOWN = 171,
+  IDB_MAINTENANCE_HIDDEN = 173,
+  IDB_FUEL_SHOWN = 174,
+  IDB_FUEL_HIDDEN = 176,
+  IDB_STRIP_CUT = 60001,
+  IDB_STRIP_COPY = 60002,
+  IDB_STRIP_PASTE = 60003,
+};
+
+// Controls.
+enum : int {
+  IDC_PROFILE_NAME = 1000,
+  IDC_CAR_MAKE = 1002,
+  IDC_CAR_MODEL = 1003,
+  IDC_CAR_YEAR = 1004,
+  IDC_CAR_VIN = 1005,
+  IDC_PURCHASE_DATE = 1006,
+  IDC_ORIGINAL_ODOMETER = 1007,
+  IDC_DEALERSHIP = 1008,
+  IDC_LABEL_PROFILE_NAME = 1009,
+  IDC_LABEL_MAKE = 1010,
+  IDC_LABEL_MODEL = 1011,
+  IDC_LABEL_YEAR = 1012,
+  IDC_LABEL_VIN = 1013,
+  IDC_LABEL_PURCHASE_DATE = 1014,
+  IDC_LABEL_DEALERSHIP = 1015,
+  IDC_LABEL_ORIGINAL_ODOMETER = 1016,
+  IDC_VOLUME_UNITS = 1020,
+  IDC_WARRANTY_UNITS = 1021,
+  IDC_DISTANCE_UNITS = 1022,
+  IDC_LABEL_WARRANTY_UNITS = 1011,
+  IDC_LABEL_DISTANCE_UNITS = 1012,
+  IDC_LABEL_VOLUME_UNITS = 1013,
+  IDC_ABOUT_COMPANY = 1021,
+  IDC_ABOUT_SUPPORT = 1022,
+  IDC_ABOUT_SUPPORT_PAGE = 1060,
+  IDC_ABOUT_VERSION = 1080,
+  IDC_APPT_DEFAULT = 1055,
+  IDC_SAVE_CHANGES_TEXT = 1056,
+  IDC_RECORD_TREE = 4101,
+};

@@ -1,0 +1,122 @@
+// CMotlogView: the record view. A tree of the open car log (the car, its
+// records, their detail lines) under three buttons (sort, maintenance
+// filter, fuel filter) and above the summary panel; the commands that act
+// on the profile and its records; and the start-up routine that opens the
+// profile at the first pass.
+//
+// Every change to the log ends in OnRecordsChanged, which recomputes the
+// figures, marks the document modified, checks for due services, rebuilds
+// the tree, saves the profile and repaints.
+#pragma once
+
+#include "CBitmapButton.h"
+#include "CButton.h"
+#include "CCalendarStore.h"
+#include "CImageList.h"
+#include "CLocaleFormatter.h"
+#include "CRecordTreeCtrl.h"
+#include "CView.h"
+
+class CMotlogDoc;
+class CMotlogord;
+
+class CMotlogView : public CView {
+  MOTLOG_DECLARE_DYNCREATE(CMotlogView)
+
+ public:
+  CMotlogView();
+  ~CMotlogView() override;
+
+  CMotlogDoc* GetDocument() const;
+
+  // Creation and drawing.
+  int OnCreate() override;
+  void OnInitialUpdate() override;
+  // The start-up routine (once) or the tree's pending action, then the
+  // tree's height and the filter buttons' pictures.
+  void OnPreDraw() override;
+  // The profile's name and the summary panel.
+  void OnDraw(CDC* pDC) override;
+  // Empties the tree and fills it again from the log, in the order and with
+  // the filters of the view.
+  void RebuildTree();
+
+  // Start-up, first run and last profile.
+  // A profile to open at start-up instead of the last one (the command line).
+  void SetStartupFile(const CString& path) { m_strStartupFile = path; }
+  void LoadStartupProfile();
+  BOOL LoadLastProfile();
+  void SetDefaultCurrency();
+  void OnHelp();
+
+  // Profile files.
+  void OnNewProfile();
+  void OnOpenProfile();
+  // Writes the open profile to its file; "Unable to save %s" when it fails,
+  // and the modified flag stays set.
+  void SaveProfile();
+  void SetProfileName(const CString& name);
+  void SetProfileFile(const CString& path, const CString& name);
+  CString GetProfileFolder();
+  CString GetProfileName();
+  CString GetProfileFilePath();
+  void ResetProfileFolder();
+
+  // Record commands and the after-change routine.
+  void OnAddFuelRecord();
+  void OnAddMaintenanceRecord();
+  void OnEditRecord();
+  void OnDeleteRecord();
+  void OnReverseSort();
+  void OnToggleMaintenance();
+  void OnToggleFuel();
+  void OnEditCarProfile();
+  void OnPreferences();
+  void OnExpenseLog();
+  void OnExportHtml();
+  void OnRecordsChanged();
+  // The record index in the selected tree item; -1 for none or the root.
+  int GetSelectedRecordIndex() const;
+
+  // What tests and pictures look at.
+  CRecordTreeCtrl& GetTree() { return m_tree; }
+  int GetSortOrder() const { return m_nSortOrder; }
+  BOOL IsShowingFuel() const { return m_bShowFuel; }
+  BOOL IsShowingMaintenance() const { return m_bShowMaintenance; }
+  CButton& GetSortButton() { return m_btnSort; }
+  CBitmapButton& GetMaintenanceButton() { return m_btnMaintenance; }
+  CBitmapButton& GetFuelButton() { return m_btnFuel; }
+
+ private:
+  CMotlogord* GetLog() const;
+  // Reads the profile file at `path` as Open does: on success the profile is
+  // that file (named `name`) and is shown; on failure a message and nothing
+  // changes.
+  BOOL OpenProfileFile(const CString& path, const CString& name);
+  void AddMaintenanceItems(HTREEITEM parent, int index);
+  void AddFuelItems(HTREEITEM parent, int index);
+  void RunPendingAction();
+  void LayOutTree();
+  // A name for a profile that has none yet whose file does not exist.
+  CString NewUntitledName();
+
+  CLocaleFormatter m_formatter;
+  int m_nSortOrder = 1;
+  CButton m_btnSort;
+  CBitmapButton m_btnMaintenance;
+  CBitmapButton m_btnFuel;
+  BOOL m_bShowMaintenance = TRUE;
+  BOOL m_bShowFuel = TRUE;
+  HTREEITEM m_hRootItem = nullptr;
+  CImageList m_imageList;
+  CRecordTreeCtrl m_tree;
+  CCalendarStore m_calendar;
+
+  CString m_strStartupFile;
+  BOOL m_bInStartup = FALSE;
+  // Between New and the confirmed car profile dialog the profile has no
+  // file of its own: a save then goes to a new "Untitled" file.
+  BOOL m_bUnnamed = FALSE;
+  // A profile file that exists but could not be read; never written over.
+  CString m_strUnreadablePath;
+};

@@ -1,0 +1,96 @@
+// The record view's commands on records, the order and the filters, the
+// car profile and preferences dialogs, and the after-change routine.
+#include "CCarProfileDlg.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogDoc.h"
+#include "CMotlogView.h"
+#include "CPreferencesDlg.h"
+#include "CServiceScheduler.h"
+
+// The record editors (fuel dialog, maintenance sheet) and the expense report
+// and HTML export come with the editors; until then these commands do
+// nothing. Their calling order is constructor, SetHistoryLists,
+// (SetWarrantyUnits), LoadFromRecord, DoModal and, on OK, SaveToRecord.
+void CMotlogView::OnAddFuelRecord() {}
+void CMotlogView::OnAddMaintenanceRecord() {}
+void CMotlogView::OnEditRecord() {}
+void CMotlogView::OnExpenseLog() {}
+void CMotlogView::OnExportHtml() {}
+
+void CMotlogView::OnDeleteRecord() {
+  const int index = GetSelectedRecordIndex();
+  if (index == -1) return;
+  CMotlogord* log = GetLog();
+  CRecordBase* record = log->GetRecord(index);
+  if (record == nullptr) return;
+  if (record->GetType() == RECORD_MAINTENANCE) {
+    auto* service = static_cast<CMaintenanceRecord*>(record);
+    CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
+    if (service->GetAppointmentOid() != 0) {
+      scheduler.RemoveServiceAppointment(service, service->GetNextServiceDate());
+    }
+    if (service->GetTaskOid() != 0) scheduler.RemoveServiceTask(service);
+  }
+  log->DeleteRecordAt(index);
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnReverseSort() {
+  if (m_nSortOrder == 2) {
+    m_nSortOrder = 1;
+    m_btnSort.SetWindowText("Sort +");
+  } else {
+    m_nSortOrder = 2;
+    m_btnSort.SetWindowText("Sort -");
+  }
+  RebuildTree();
+  Invalidate(TRUE);
+}
+
+void CMotlogView::OnToggleMaintenance() {
+  m_bShowMaintenance = m_bShowMaintenance ? FALSE : TRUE;
+  m_btnMaintenance.Invalidate(TRUE);
+  RebuildTree();
+  Invalidate(TRUE);
+}
+
+void CMotlogView::OnToggleFuel() {
+  m_bShowFuel = m_bShowFuel ? FALSE : TRUE;
+  m_btnFuel.Invalidate(TRUE);
+  RebuildTree();
+  Invalidate(TRUE);
+}
+
+void CMotlogView::OnEditCarProfile() {
+  CCarProfileDlg dialog(this);
+  CMotlogord* log = GetLog();
+  CCarProfile* profile = log->GetProfile();
+  dialog.LoadFromProfile(*profile);
+  if (dialog.DoModal() != IDOK) return;
+  dialog.SaveToProfile(*profile);
+  if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
+  SetProfileName(profile->GetName());
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnPreferences() {
+  CPreferencesDlg dialog(this);
+  CUserPreferences* prefs = GetLog()->GetPrefs();
+  dialog.LoadFromPreferences(*prefs);
+  if (dialog.DoModal() != IDOK) return;
+  dialog.SaveToPreferences(*prefs);
+  prefs->SaveToSettings();
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnRecordsChanged() {
+  CMotlogDoc* doc = GetDocument();
+  if (doc == nullptr) return;
+  CMotlogord* log = doc->GetCarLog();
+  log->Invalidate();
+  doc->SetModifiedFlag(TRUE);
+  CServiceScheduler(log, &m_formatter, &m_calendar).CheckDueServices();
+  RebuildTree();
+  SaveProfile();
+  Invalidate(TRUE);
+}
