@@ -1,0 +1,205 @@
+// Profile files: Open and its settings, renaming, Save As as a copy, a
+// failed save and the question that follows, damaged files.
+#include "AppFixture.h"
+
+namespace {
+class ProfileFilesTest : public AppFixture {
+ protected:
+  // A running program whose open profile is docs/Roadster.cmr.
+  void StartWithRoadster() {
+    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+    LastProfileIs(docs, "Roadster");
+    Start();
+    ASSERT_EQ(Doc()->GetTitle(), CString("Roadster"));
+  }
+  // A change that the after-change routine saves: the preferences, confirmed.
+  void ConfirmPreferences() {
+    driver.PressOKOnNextDialog();
+    Command(ID_TOOLS_PREFERENCES);
+  }
+};
+
+TEST_F(ProfileFilesTest, OpenTakesNameAndFolderFromTheFile) {
+  StartWithRoadster();
+  const CString cars = FromQString(home.filePath("Cars"));
+  ASSERT_TRUE(QDir().mkpath(ToQString(cars)));
+  WriteSampleProfile(cars + "/Van.cmr", "Something Else");
+  driver.AnswerNextFileDialog(cars + "/Van.cmr");
+  Command(ID_FILE_OPEN_PROFILE);
+  EXPECT_EQ(Setting("ProfileName"), CString("Van"));
+  EXPECT_EQ(Setting("FilePath"), cars);
+  EXPECT_EQ(Doc()->GetTitle(), CString("Van"));
+  EXPECT_EQ(Log()->GetProfile()->GetName(), CString("Van"));
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_TRUE(driver.Dialogs().empty());  // nothing unsaved: no question
+
+  // Cancelling the file dialog changes nothing.
+  driver.AnswerNextFileDialog(CString());
+  Command(ID_FILE_OPEN_PROFILE);
+  EXPECT_EQ(Setting("ProfileName"), CString("Van"));
+
+  // A file in the root folder records an empty folder, naming the same file.
+  view->SetProfileFile("/Van.cmr", "Van");
+  EXPECT_EQ(Setting("FilePath"), CString(""));
+  EXPECT_EQ(view->GetProfileFilePath(), CString("/Van.cmr"));
+}
+
+TEST_F(ProfileFilesTest, OpenOfADamagedFileNamesItAndKeepsTheOpenProfile) {
+  StartWithRoadster();
+  const CString damaged = FromQString(home.filePath("Broken.cmr"));
+  std::vector<BYTE> bytes = Bytes(docs + "/Roadster.cmr");
+  bytes.resize(bytes.size() / 2);
+  ASSERT_TRUE(CAtomicFile::WriteAll(damaged, bytes));
+  driver.AnswerNextFileDialog(damaged);
+  Command(ID_FILE_OPEN_PROFILE);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].Left(14), CString("Unable to open"));
+  EXPECT_GE(driver.Messages()[0].Find(damaged), 0);
+  EXPECT_EQ(Setting("ProfileName"), CString("Roadster"));
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+
+  driver.AnswerNextFileDialog(FromQString(home.filePath("Missing.cmr")));
+  Command(ID_FILE_OPEN_PROFILE);
+  EXPECT_EQ(driver.Messages().back(),
+            "Unable to open " + FromQString(home.filePath("Missing.cmr")));
+}
+
+TEST_F(ProfileFilesTest, RenamingSavesUnderTheNewNameAndKeepsTheOldFile) {
+  StartWithRoadster();
+  const std::vector<BYTE> before = Bytes(docs + "/Roadster.cmr");
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_PROFILE_NAME, "Roadster2");
+    d.PressOK();
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_TRUE(CFile::Exists(docs + "/Roadster2.cmr"));
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), before);
+  EXPECT_EQ(Setting("ProfileName"), CString("Roadster2"));
+}
+
+TEST_F(ProfileFilesTest, SaveAsWritesACopyAndLaterSavesGoToTheProfile) {
+  StartWithRoadster();
+  const CString copy = FromQString(home.filePath("Copy"));
+  driver.AnswerNextFileDialog(copy);  // the extension is added
+  Command(ID_FILE_SAVE_AS);
+  ASSERT_TRUE(CFile::Exists(copy + ".cmr"));
+  auto read = CProfileFile::Read(copy + ".cmr", nullptr, nullptr);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetRecordCount(), 2);
+  const std::vector<BYTE> copyBytes = Bytes(copy + ".cmr");
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  EXPECT_EQ(driver.FileDialogs()[0].defaultExt, CString("cmr"));
+
+  // The next change goes to the profile's own file.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_CAR_MAKE, "Zenith");
+    d.PressOK();
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_EQ(Bytes(copy + ".cmr"), copyBytes);
+  EXPECT_NE(Bytes(docs + "/Roadster.cmr"), copyBytes);
+  EXPECT_EQ(Setting("ProfileName"), CString("Roadster"));
+}
+
+TEST_F(ProfileFilesTest, FailedSaveReportsKeepsTheFlagAndAsksBeforeNew) {
+  StartWithRoadster();
+  const CString gone = FromQString(home.filePath("gone"));
+  store.WriteProfileString("Motlog", "FilePath", gone);
+  ConfirmPreferences();
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0], "Unable to save " + gone + "/Roadster.cmr");
+  EXPECT_TRUE(Doc()->IsModified());
+
+  // New asks first; OK tries the same file again, which fails again.
+  driver.PressOKOnNextDialog();      // the question
+  driver.PressCancelOnNextDialog();  // the car profile dialog
+  Command(ID_FILE_NEW_PROFILE);
+  ASSERT_GE(driver.Dialogs().size(), 3u);
+  EXPECT_EQ(driver.Dialogs()[1], IDD_SAVE_CHANGES);
+  EXPECT_EQ(driver.Messages().size(), 2u);
+  // Don't Save goes on without saving.
+  driver.PressCancelOnNextDialog();
+  driver.PressCancelOnNextDialog();
+  Command(ID_FILE_NEW_PROFILE);
+  EXPECT_EQ(driver.Dialogs()[3], IDD_SAVE_CHANGES);
+  EXPECT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(Log()->GetRecordCount(), 0);
+}
+
+TEST_F(ProfileFilesTest, NewProfileNeverWritesOverThePreviousProfile) {
+  StartWithRoadster();
+  const std::vector<BYTE> before = Bytes(docs + "/Roadster.cmr");
+  driver.PressCancelOnNextDialog();
+  Command(ID_FILE_NEW_PROFILE);
+  EXPECT_EQ(view->GetTree().GetCount(), 1u);  // the old records are gone from the tree too
+  ConfirmPreferences();                       // a change before the profile was named
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), before);
+  EXPECT_EQ(Setting("ProfileName"), CString("Untitled"));
+  EXPECT_TRUE(CFile::Exists(docs + "/Untitled.cmr"));
+}
+
+TEST_F(ProfileFilesTest, CarProfileDialogRangesAndNames) {
+  StartWithRoadster();
+  struct Case {
+    int control;
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {IDC_CAR_YEAR, "1800", true},
+      {IDC_CAR_YEAR, "3000", true},
+      {IDC_CAR_YEAR, "1799", false},
+      {IDC_CAR_YEAR, "3001", false},
+      {IDC_CAR_YEAR, "", false},
+      {IDC_ORIGINAL_ODOMETER, "100000001", true},
+      {IDC_ORIGINAL_ODOMETER, "100000008", false},
+      {IDC_PROFILE_NAME, "", false},
+      {IDC_PROFILE_NAME, "..", false},
+      {IDC_PROFILE_NAME, "a/b", false},
+  };
+  for (const Case& c : cases) {
+    BOOL closed = FALSE;
+    driver.OnNextDialog([&](CDialogDriver& d) {
+      d.SetText(c.control, c.typed);
+      closed = d.PressOK();
+      if (!closed) d.PressCancel();
+    });
+    Command(ID_FILE_EDIT_PROFILE);
+    EXPECT_EQ(closed != FALSE, c.accepted) << c.typed;
+  }
+  EXPECT_FLOAT_EQ(Log()->GetProfile()->GetOriginalOdometer(), 100000000);
+  // The year field takes digits only.
+  CString shown;
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    d.SetText(IDC_CAR_YEAR, "-19.5");
+    shown = d.GetText(IDC_CAR_YEAR);
+    d.PressCancel();
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_EQ(shown, CString(""));
+  // Clearing the year is refused with the request for a number.
+  ASSERT_GE(driver.Messages().size(), 3u);
+  EXPECT_EQ(driver.Messages()[2], CString("Please type a number in this field."));
+}
+
+TEST_F(ProfileFilesTest, OriginalOdometerSeedsAnEmptyLog) {
+  LastProfileIs(docs, "Gone");
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_PROFILE_NAME, "Fresh");
+    d.SetText(IDC_ORIGINAL_ODOMETER, "45000");
+    d.PressOK();
+  });
+  Start();
+  EXPECT_FLOAT_EQ(Log()->GetMaxOdometer(), 45000);
+  // With records in the log the original odometer changes nothing.
+  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+  driver.AnswerNextFileDialog(docs + "/Roadster.cmr");
+  Command(ID_FILE_OPEN_PROFILE);
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_ORIGINAL_ODOMETER, "99000");
+    d.PressOK();
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_FLOAT_EQ(Log()->GetMaxOdometer(), 1300);
+}
+}  // namespace
