@@ -48,9 +48,7 @@ INT_PTR CDialog::DoModal() {
   CreateControls(window);
   m_nResult = -1;
   m_bEnded = FALSE;
-  if (OnInitDialog() == FALSE) {
-    // The dialog chose its focus itself; nothing to do on the desktop.
-  }
+  if (OnInitDialog() != FALSE) FocusFirstControl();
   if (!m_bEnded) {
     if (IUiDriver* driver = GetUiDriver()) {
       window->setWindowModality(Qt::ApplicationModal);
@@ -125,6 +123,21 @@ BOOL CDialog::OnCommand(UINT nID, int nCode) {
     return TRUE;
   }
   return CWnd::OnCommand(nID, nCode);
+}
+
+void CDialog::FocusFirstControl() {
+  // As on the handheld, the first field takes the focus with its text
+  // selected, so that typing replaces it.
+  for (const auto& wrapper : m_pImpl->controls.wrappers) {
+    QWidget* w = wrapper->GetWidget();
+    if (w == nullptr || !w->isEnabled() || w->isHidden() ||
+        (w->focusPolicy() & Qt::TabFocus) == 0) {
+      continue;
+    }
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* edit = dynamic_cast<CEdit*>(wrapper.get())) edit->SetSel(0, -1);
+    return;
+  }
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -76,6 +76,7 @@ class CDialog : public CWnd {
   // the template does not exist.
   BOOL CreateControls(QWidget* container);
   void DestroyControls();
+  void FocusFirstControl();
   BOOL IsEnded() const { return m_bEnded; }
 
   struct Impl;
