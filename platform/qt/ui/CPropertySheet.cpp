@@ -27,7 +27,9 @@ CPropertySheet::CPropertySheet(const CString& caption, CWnd* pParentWnd, UINT iS
       m_pParentWnd(pParentWnd),
       m_nStartPage(iSelectPage) {}
 
-CPropertySheet::~CPropertySheet() { Teardown(); }
+// The pages are not touched here: a derived sheet that holds its pages as
+// members has destroyed them already, and DoModal released their controls.
+CPropertySheet::~CPropertySheet() { DestroyWindow(); }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage) { m_pages.push_back(pPage); }
 
