@@ -1,8 +1,129 @@
-// motlog_pictures DIR: renders the main window with a sample log and the
-// program's dialogs to PNG files in DIR, without a screen.
+// motlog_pictures DIR: renders the main window with a sample log, the car
+// profile dialog, the preferences dialog and the about box to PNG files in
+// DIR. Runs without a screen (QT_QPA_PLATFORM=offscreen) in a private HOME.
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
 
-#include "PictureRenderer.h"
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-int main(int argc, char** argv) { return RenderPictures(argc, argv); }
+#include "CFrameWnd.h"
+#include "CFuelMileageRecord.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogApp.h"
+#include "CMotlogView.h"
+#include "CProfileFile.h"
+#include "CScriptedUiDriver.h"
+#include "DocumentsFolder.h"
+#include "MotlogResources.h"
+#include "QtString.h"
+#include "Resource.h"
+#include "Settings.h"
+
+namespace {
+void AddFill(CMotlogord& log, CTime date, float start, float end, float quantity, float cost,
+             const char* conditions) {
+  auto fill = std::make_unique<CFuelMileageRecord>();
+  fill->SetDate(date);
+  fill->SetStartOdometer(start);
+  fill->SetOdometer(end);
+  fill->SetQuantity(quantity);
+  fill->SetCost(cost);
+  fill->SetConditions(conditions);
+  fill->ComputeEconomy();
+  log.AddRecord(std::move(fill));
+}
+
+bool WriteSampleLog(const CString& path) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetName("Roadster");
+  log.GetProfile()->SetYear(2001);
+  log.GetProfile()->SetMake("Acme");
+  log.GetProfile()->SetModel("Roadster");
+  log.GetPrefs()->LoadFromSettings();
+  AddFill(log, CTime(2003, 3, 5, 12, 0, 0), 41000, 41310, 10.2f, 15.80f, "Highway");
+  AddFill(log, CTime(2003, 3, 19, 12, 0, 0), 41310, 41570, 9.6f, 14.90f, "City");
+  AddFill(log, CTime(2003, 4, 2, 12, 0, 0), 41570, 41880, 10.0f, 15.50f, "Mixed");
+  auto service = std::make_unique<CMaintenanceRecord>();
+  service->SetDate(CTime(2003, 3, 28, 12, 0, 0));
+  service->SetNextServiceDate(CTime(2003, 9, 28, 12, 0, 0));
+  service->SetOdometer(41500);
+  service->SetNextOdometer(44500);
+  service->SetItem("Oil Change");
+  service->SetShop("Corner Garage");
+  service->SetPartsCost(18);
+  service->SetLaborCost(12);
+  service->SetCost(30);
+  service->SetWarrantyLength(3);
+  log.AddRecord(std::move(service));
+  return CProfileFile::Write(path, log, nullptr);
+}
+
+bool Save(QWidget* widget, const QDir& dir, const char* name) {
+  const QString path = dir.filePath(QString::fromUtf8(name));
+  const bool ok = widget != nullptr && widget->grab().save(path, "PNG");
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", path.toUtf8().constData());
+  return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("Usage: motlog_pictures DIR\n", stderr);
+    return 1;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QTemporaryDir home;
+  setenv("HOME", home.path().toUtf8().constData(), 1);
+  setenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8().constData(), 1);
+  setenv("XDG_DATA_HOME", home.filePath("data").toUtf8().constData(), 1);
+  QApplication qtApp(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(out.path())) return 1;
+
+  CMemorySettingsStore store;
+  SetSettingsStore(&store);
+  RegisterMotlogResources();
+  const CString docs = GetDefaultDocumentsFolder();
+  if (!WriteSampleLog(docs + "/Roadster.cmr")) return 1;
+  store.WriteProfileInt("Motlog", "RunOnce", 1);
+  store.WriteProfileString("Motlog", "FilePath", docs);
+  store.WriteProfileString("Motlog", "ProfileName", "Roadster");
+
+  CScriptedUiDriver driver;
+  CMotlogApp app;
+  if (!app.InitInstance()) return 1;
+  auto* view = dynamic_cast<CMotlogView*>(app.m_pMainWnd->GetActiveView());
+  for (int i = 0; i < 20 && view->IsPassPending(); ++i) QApplication::processEvents();
+  // Open the newest record and select it, as a user looking at it would.
+  CRecordTreeCtrl& tree = view->GetTree();
+  HTREEITEM newest = tree.GetChildItem(tree.GetRootItem());
+  tree.Expand(newest, TVE_EXPAND);
+  tree.SelectItem(newest);
+  QApplication::processEvents();
+
+  bool ok = Save(app.m_pMainWnd->GetWidget(), out, "main-window.png");
+  const struct {
+    UINT command;
+    const char* file;
+  } dialogs[] = {{ID_FILE_EDIT_PROFILE, "car-profile.png"},
+                 {ID_TOOLS_PREFERENCES, "preferences.png"},
+                 {ID_APP_ABOUT, "about.png"}};
+  for (const auto& dialog : dialogs) {
+    driver.OnNextDialog([&](CDialogDriver& d) {
+      ok = Save(d.GetWidget(), out, dialog.file) && ok;
+      d.PressCancel();
+    });
+    app.m_pMainWnd->SendCommand(dialog.command);
+  }
+  app.ExitInstance();
+  SetSettingsStore(nullptr);
+  return ok ? 0 : 1;
+}
