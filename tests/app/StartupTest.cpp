@@ -113,5 +113,10 @@ TEST_F(StartupTest, AboutBoxShowsTheVersion) {
   });
   Command(ID_APP_ABOUT);
   EXPECT_EQ(version, CString("1.0p12"));
+  // Help opens the user guide at its contents, in the browser.
+  Command(ID_HELP);
+  ASSERT_EQ(driver.OpenedUrls().size(), 1u);
+  EXPECT_EQ(driver.OpenedUrls()[0].Left(8), CString("file:///"));
+  EXPECT_EQ(driver.OpenedUrls()[0].Right(24), CString("user-guide.html#contents"));
 }
 }  // namespace
