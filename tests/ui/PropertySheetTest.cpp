@@ -112,4 +112,48 @@ TEST_F(PropertySheetTest, OKChecksThePageOnScreenAndCancelKeepsMembers) {
   });
   EXPECT_EQ(sheet.DoModal(), IDOK);
 }
+
+TEST_F(PropertySheetTest, ClosingChecksNoPageAfterwards) {
+  // The page with checks is the second tab, so closing moves the tabs past it.
+  CPropertySheet swapped("Swapped");
+  swapped.AddPage(&page2);
+  swapped.AddPage(&page1);
+  page1.m_nCount = 5;
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    EXPECT_TRUE(d.SelectPage(1));
+    d.SetText(IDC_COUNT, "x");
+    d.PressCancel();
+  });
+  EXPECT_EQ(swapped.DoModal(), IDCANCEL);
+  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_EQ(page1.m_nCount, 5);
+}
+
+// A sheet that holds its pages as members, as the program's sheets do: its
+// pages are gone before the base sheet is destroyed.
+class COwningSheet : public CPropertySheet {
+ public:
+  COwningSheet() : CPropertySheet("Owning") {
+    AddPage(&m_page1);
+    AddPage(&m_page2);
+  }
+  CPage1 m_page1;
+  CPage2 m_page2;
+};
+
+TEST_F(PropertySheetTest, SheetMayHoldItsPagesAsMembers) {
+  for (int shown : {0, 1}) {
+    auto owning = std::make_unique<COwningSheet>();
+    owning->m_page1.m_nCount = 4;
+    driver.OnNextDialog([&](CDialogDriver& d) {
+      if (shown == 1) {
+        EXPECT_TRUE(d.SelectPage(1));
+      }
+      EXPECT_TRUE(d.PressOK());
+    });
+    EXPECT_EQ(owning->DoModal(), IDOK);
+    EXPECT_EQ(owning->m_page1.m_nCount, 4);
+    owning.reset();
+  }
+}
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "internal/DialogBuilder.h"
+
 MOTLOG_IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 void CEdit::SetLimitText(int nMax) {
@@ -26,4 +28,11 @@ void CEdit::SetSel(int nStart, int nEnd) {
     if (nEnd >= 0) cursor.setPosition(nEnd, QTextCursor::KeepAnchor);
     plain->setTextCursor(cursor);
   }
+}
+
+BOOL CEdit::SetTabStops(int cxEachStop) {
+  auto* plain = qobject_cast<QPlainTextEdit*>(GetWidget());
+  if (plain == nullptr) return FALSE;
+  plain->setTabStopDistance(DialogUnitsToPixels(plain, cxEachStop, 0).width());
+  return TRUE;
 }

@@ -14,6 +14,10 @@ class CEdit : public CWnd {
   BOOL IsMultiLine() const;
   // Selects characters nStart..nEnd; nEnd -1 for the end of the text.
   void SetSel(int nStart, int nEnd);
+  // Multi-line edits: a tab stop every `cxEachStop` horizontal dialog units
+  // (a quarter of the font's average character width). FALSE for a one-line
+  // edit, which has no tab stops.
+  BOOL SetTabStops(int cxEachStop);
 
  private:
   int m_nLimit = 0;

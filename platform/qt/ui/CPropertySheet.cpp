@@ -91,6 +91,9 @@ INT_PTR CPropertySheet::DoModal() {
 }
 
 void CPropertySheet::Teardown() {
+  // Removing the pages' tabs moves the current tab; that is no page switch,
+  // and must not check a page after the sheet has closed.
+  m_pImpl->switching = true;
   for (CPropertyPage* page : m_pages) {
     page->DestroyControls();
     page->DestroyWindow();
@@ -100,6 +103,7 @@ void CPropertySheet::Teardown() {
   m_pImpl->ok = nullptr;
   m_pImpl->cancel = nullptr;
   DestroyWindow();
+  m_pImpl->switching = false;
 }
 
 void CPropertySheet::Activate(int nPage) {

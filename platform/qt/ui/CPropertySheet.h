@@ -16,7 +16,8 @@ class CPropertySheet : public CWnd {
   explicit CPropertySheet(const CString& caption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
   ~CPropertySheet() override;
 
-  // Pages are not owned and must outlive DoModal; add them before it.
+  // Pages are not owned and must outlive DoModal; add them before it. A
+  // derived sheet may hold its pages as members.
   void AddPage(CPropertyPage* pPage);
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
   CPropertyPage* GetPage(int nPage) const;

@@ -101,7 +101,8 @@ QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr
       auto* combo = new QComboBox(container);
       combo->setEditable((item.style & CBS_TYPEMASK) != CBS_DROPDOWNLIST);
       combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);  // what the user typed stays as typed
+      // What the user typed stays as typed (a list has no completer to drop).
+      if (combo->isEditable()) combo->setCompleter(nullptr);
       auto cb = std::make_unique<CComboBox>();
       cb->SetSorted((item.style & CBS_SORT) != 0);
       wrapper = std::move(cb);
