@@ -1,0 +1,71 @@
+// CFuelRecordDlg: the "Add Fuel Record" dialog, in which a fill-up is
+// entered or changed. It edits copies: the caller copies a record in before
+// DoModal and back only after OK.
+//
+// Calling order: construct, SetHistoryLists, LoadFromRecord, DoModal; when
+// it returns IDOK, SaveToRecord (then the caller recomputes the economy and
+// files the record in the log).
+#pragma once
+
+#include "CDialog.h"
+#include "CString.h"
+#include "CTime.h"
+
+class CFuelMileageRecord;
+class CHistoryLists;
+
+class CFuelRecordDlg : public CDialog {
+  MOTLOG_DECLARE_DYNAMIC(CFuelRecordDlg)
+
+ public:
+  enum : UINT { IDD = 147 };
+  // Controls of the dialog template, labels with their fields.
+  enum : int {
+    IDC_LABEL_DATE = 1023,
+    IDC_DATE = 1024,
+    IDC_LABEL_START_ODOMETER = 1028,
+    IDC_START_UNKNOWN = 1078,
+    IDC_START_ODOMETER = 1027,
+    IDC_LABEL_CURRENT_ODOMETER = 1050,
+    IDC_CURRENT_ODOMETER = 1026,
+    IDC_LABEL_QUANTITY = 1053,
+    IDC_QUANTITY = 1047,
+    IDC_LABEL_FUEL_COST = 1051,
+    IDC_FUEL_COST = 1052,
+    IDC_LABEL_NOTES = 1043,
+    IDC_NOTES = 1044,
+    IDC_LABEL_CONDITIONS = 1049,
+    IDC_CONDITIONS = 1048,
+  };
+
+  explicit CFuelRecordDlg(CWnd* pParent = nullptr);
+
+  // The document's lists (not owned; they must outlive the dialog). Without
+  // them the conditions box offers nothing and nothing is remembered.
+  void SetHistoryLists(CHistoryLists& lists) { m_pHistoryLists = &lists; }
+  void LoadFromRecord(const CFuelMileageRecord& record);
+  // Copies the members into `record` and remembers the conditions text in
+  // the driving-conditions list (once per exact text).
+  void SaveToRecord(CFuelMileageRecord& record) const;
+
+  BOOL OnInitDialog() override;
+  // The start odometer can be typed only while "Unknown" is not checked; its
+  // value is still exchanged and checked either way.
+  void OnUnknownClicked();
+
+  // Dialog data: what the controls show, what OK hands back.
+  float m_fStartOdometer = 0;
+  CString m_strConditions;
+  CTime m_date;
+  float m_fQuantity = 0;
+  float m_fCurrentOdometer = 0;
+  CString m_strNotes;
+  float m_fFuelCost = 0;
+  BOOL m_bStartUnknown = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  CHistoryLists* m_pHistoryLists = nullptr;
+};

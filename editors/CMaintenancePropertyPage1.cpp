@@ -1,0 +1,71 @@
+#include "CMaintenancePropertyPage1.h"
+
+#include "CComboBox.h"
+#include "CDataExchange.h"
+#include "CHistoryLists.h"
+#include "EditorResources.h"
+#include "InputPanel.h"
+
+MOTLOG_IMPLEMENT_DYNCREATE(CMaintenancePropertyPage1, CPropertyPage)
+
+CMaintenancePropertyPage1::CMaintenancePropertyPage1() : CPropertyPage(IDD) {
+  RegisterEditorResources();
+  MapNotify(IDC_NEXT_ODOMETER, EN_CHANGE, &CMaintenancePropertyPage1::OnNextOdometerChange);
+  MapNotify(IDC_NEXT_DATE, NM_SETFOCUS, &CMaintenancePropertyPage1::OnNextDateFocus);
+}
+
+BOOL CMaintenancePropertyPage1::OnInitDialog() {
+  // The page's controls are new (a sheet shown again builds them afresh),
+  // so they are prepared once more.
+  m_bControlsPrepared = 0;
+  return CPropertyPage::OnInitDialog();
+}
+
+void CMaintenancePropertyPage1::DoDataExchange(CDataExchange* pDX) {
+  CPropertyPage::DoDataExchange(pDX);
+  DDX_DateTimeCtrl(pDX, IDC_DATE, m_date);
+  DDX_Text(pDX, IDC_ODOMETER, m_fOdometer);
+  DDV_MinMaxFloat(pDX, m_fOdometer, 0.f, 100000000.f);
+  DDX_CBString(pDX, IDC_ITEM, m_strItem);
+  DDV_MaxChars(pDX, m_strItem, 255);
+  DDX_CBString(pDX, IDC_SHOP, m_strShop);
+  DDX_Text(pDX, IDC_WARRANTY, m_nWarranty);
+  DDV_MinMaxInt(pDX, m_nWarranty, 0, 1000);
+  DDX_DateTimeCtrl(pDX, IDC_NEXT_DATE, m_nextServiceDate);
+  DDX_Text(pDX, IDC_NEXT_ODOMETER, m_fNextServiceOdometer);
+  DDV_MinMaxFloat(pDX, m_fNextServiceOdometer, 0.f, 100000000.f);
+  DDX_Check(pDX, IDC_APPOINTMENT, m_bAppointment);
+  DDX_Check(pDX, IDC_TASK, m_bTask);
+  if (!m_bControlsPrepared && pDX->IsActive()) {
+    m_bControlsPrepared = 1;
+    PrepareControls(!pDX->m_bSaveAndValidate);
+  }
+}
+
+void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
+  SetDlgItemText(IDC_LABEL_WARRANTY, m_strWarrantyUnits.IsEmpty()
+                                         ? CString("Warranty:")
+                                         : CString::Format("Warranty (%s):", m_strWarrantyUnits));
+  if (!bFillLists || m_pHistoryLists == nullptr) return;
+  // Shops first, then items, each in list order; the boxes sort them.
+  const struct {
+    int control;
+    int list;
+  } boxes[] = {{IDC_SHOP, HISTORY_SHOPS}, {IDC_ITEM, HISTORY_ITEMS}};
+  for (const auto& box : boxes) {
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(box.control));
+    const CStringArray* list = m_pHistoryLists->GetList(box.list);
+    if (combo == nullptr || list == nullptr) continue;
+    for (const CString& text : list->Items()) combo->AddString(text);
+  }
+}
+
+BOOL CMaintenancePropertyPage1::OnSetActive() {
+  const BOOL accepted = CPropertyPage::OnSetActive();
+  SHSipPreference(this, SIP_UP);
+  return accepted;
+}
+
+void CMaintenancePropertyPage1::OnNextOdometerChange() { CheckDlgButton(IDC_TASK, 1); }
+
+void CMaintenancePropertyPage1::OnNextDateFocus() { CheckDlgButton(IDC_APPOINTMENT, 1); }

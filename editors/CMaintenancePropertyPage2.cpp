@@ -1,0 +1,39 @@
+#include "CMaintenancePropertyPage2.h"
+
+#include "CDataExchange.h"
+#include "EditorResources.h"
+#include "InputPanel.h"
+#include "LenientNumber.h"
+
+MOTLOG_IMPLEMENT_DYNCREATE(CMaintenancePropertyPage2, CPropertyPage)
+
+CMaintenancePropertyPage2::CMaintenancePropertyPage2() : CPropertyPage(IDD) {
+  RegisterEditorResources();
+  MapNotify(IDC_PARTS, EN_CHANGE, &CMaintenancePropertyPage2::OnCostChange);
+  MapNotify(IDC_LABOR, EN_CHANGE, &CMaintenancePropertyPage2::OnCostChange);
+}
+
+void CMaintenancePropertyPage2::DoDataExchange(CDataExchange* pDX) {
+  CPropertyPage::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_NOTES, m_strNotes);
+  DDV_MaxChars(pDX, m_strNotes, 1024);
+  DDX_Text(pDX, IDC_LABOR, m_fLabor);
+  DDV_MinMaxFloat(pDX, m_fLabor, 0.f, 100000000.f);
+  DDX_Text(pDX, IDC_PARTS, m_fParts);
+  DDV_MinMaxFloat(pDX, m_fParts, 0.f, 100000000.f);
+  DDX_Text(pDX, IDC_TOTAL, m_fTotal);
+  DDV_MinMaxFloat(pDX, m_fTotal, 0.f, 100000000.f);
+}
+
+BOOL CMaintenancePropertyPage2::OnSetActive() {
+  const BOOL accepted = CPropertyPage::OnSetActive();
+  SHSipPreference(this, SIP_UP);
+  return accepted;
+}
+
+void CMaintenancePropertyPage2::OnCostChange() {
+  const double parts = ReadLeadingNumber(GetDlgItemText(IDC_PARTS));
+  const double labor = ReadLeadingNumber(GetDlgItemText(IDC_LABOR));
+  const float total = static_cast<float>(parts + labor);
+  SetDlgItemText(IDC_TOTAL, CString::Format("%.2f", static_cast<double>(total)));
+}

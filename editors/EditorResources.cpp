@@ -1,0 +1,129 @@
+#include "EditorResources.h"
+
+#include "CExpenseReportDlg.h"
+#include "CFuelRecordDlg.h"
+#include "CMaintenancePropertyPage1.h"
+#include "CMaintenancePropertyPage2.h"
+#include "CResources.h"
+#include "WindowStyles.h"
+
+namespace {
+constexpr DWORD kNumberEdit = WS_BORDER | WS_TABSTOP;
+constexpr DWORD kNotesEdit =
+    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kHistoryCombo = CBS_DROPDOWN | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kChoiceCombo = CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kDate = DTS_SHORTDATEFORMAT | WS_TABSTOP;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+
+CDialogTemplate FuelRecordTemplate() {
+  using D = CFuelRecordDlg;
+  return {
+      D::IDD,
+      "Add Fuel Record",
+      207,
+      146,
+      0,
+      {
+          {D::IDC_LABEL_DATE, CtlKind::label, "Date:", 4, 6, 72, 10, 0},
+          {D::IDC_DATE, CtlKind::datePicker, "", 76, 4, 80, 12, kDate},
+          {D::IDC_LABEL_START_ODOMETER, CtlKind::label, "Start Odometer:", 4, 22, 72, 10, 0},
+          {D::IDC_START_UNKNOWN, CtlKind::checkBox, "Unknown", 76, 21, 50, 12, kCheck},
+          {D::IDC_START_ODOMETER, CtlKind::edit, "", 126, 20, 34, 12, kNumberEdit},
+          {D::IDC_LABEL_CURRENT_ODOMETER, CtlKind::label, "Current Odometer:", 4, 38, 72, 10, 0},
+          {D::IDC_CURRENT_ODOMETER, CtlKind::edit, "", 76, 36, 84, 12, kNumberEdit},
+          {D::IDC_LABEL_QUANTITY, CtlKind::label, "Quantity: ", 4, 54, 72, 10, 0},
+          {D::IDC_QUANTITY, CtlKind::edit, "", 76, 52, 84, 12, kNumberEdit},
+          {D::IDC_LABEL_FUEL_COST, CtlKind::label, "Fuel Cost:", 4, 70, 72, 10, 0},
+          {D::IDC_FUEL_COST, CtlKind::edit, "", 76, 68, 84, 12, kNumberEdit},
+          {D::IDC_LABEL_NOTES, CtlKind::label, "Notes:", 4, 86, 72, 10, 0},
+          {D::IDC_NOTES, CtlKind::edit, "", 76, 84, 127, 32, kNotesEdit},
+          {D::IDC_LABEL_CONDITIONS, CtlKind::label, "Driving Conditions:", 4, 122, 72, 20, 0},
+          {D::IDC_CONDITIONS, CtlKind::comboBox, "", 76, 122, 127, 60, kHistoryCombo},
+          {IDOK, CtlKind::pushButton, "OK", 164, 4, 39, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+          {IDCANCEL, CtlKind::pushButton, "Cancel", 164, 22, 39, 14, WS_TABSTOP},
+      }};
+}
+
+CDialogTemplate MaintenancePage1Template() {
+  using P = CMaintenancePropertyPage1;
+  return {P::IDD,
+          "Page 1",
+          172,
+          153,
+          0,
+          {
+              {P::IDC_LABEL_DATE, CtlKind::label, "Date:", 4, 6, 56, 10, 0},
+              {P::IDC_DATE, CtlKind::datePicker, "", 62, 4, 80, 12, kDate},
+              {P::IDC_LABEL_ODOMETER, CtlKind::label, "Odometer:", 4, 22, 56, 10, 0},
+              {P::IDC_ODOMETER, CtlKind::edit, "", 62, 20, 80, 12, kNumberEdit},
+              {P::IDC_LABEL_ITEM, CtlKind::label, "Item Serviced:", 4, 38, 56, 10, 0},
+              {P::IDC_ITEM, CtlKind::comboBox, "", 62, 36, 106, 80, kHistoryCombo},
+              {P::IDC_LABEL_SHOP, CtlKind::label, "Shop Name:", 4, 54, 56, 10, 0},
+              {P::IDC_SHOP, CtlKind::comboBox, "", 62, 52, 106, 80, kHistoryCombo},
+              {P::IDC_LABEL_WARRANTY, CtlKind::label, "Warranty:", 4, 70, 56, 18, 0},
+              {P::IDC_WARRANTY, CtlKind::edit, "", 62, 68, 40, 12, kNumberEdit},
+              {P::IDC_LABEL_NEXT_SERVICE, CtlKind::label, "Next Service\n   Date\n   Odometer", 4,
+               92, 56, 26, 0},
+              {P::IDC_NEXT_DATE, CtlKind::datePicker, "", 62, 98, 70, 12, kDate},
+              {P::IDC_APPOINTMENT, CtlKind::checkBox, "Appt?", 136, 98, 34, 12, kCheck},
+              {P::IDC_NEXT_ODOMETER, CtlKind::edit, "", 62, 114, 70, 12, kNumberEdit},
+              {P::IDC_TASK, CtlKind::checkBox, "Task?", 136, 114, 34, 12, kCheck},
+          }};
+}
+
+CDialogTemplate MaintenancePage2Template() {
+  using P = CMaintenancePropertyPage2;
+  return {P::IDD,
+          "Page 2",
+          186,
+          186,
+          0,
+          {
+              {IDC_STATIC, CtlKind::groupBox, "Cost:", 4, 4, 178, 62, 0},
+              {P::IDC_LABEL_PARTS, CtlKind::label, "Parts:", 12, 18, 40, 10, 0},
+              {P::IDC_PARTS, CtlKind::edit, "", 56, 16, 70, 12, kNumberEdit},
+              {P::IDC_LABEL_LABOR, CtlKind::label, "Labor:", 12, 34, 40, 10, 0},
+              {P::IDC_LABOR, CtlKind::edit, "", 56, 32, 70, 12, kNumberEdit},
+              {P::IDC_LABEL_TOTAL, CtlKind::label, "Total:", 12, 50, 40, 10, 0},
+              {P::IDC_TOTAL, CtlKind::edit, "", 56, 48, 70, 12, kNumberEdit},
+              {P::IDC_LABEL_NOTES, CtlKind::label, "Notes:", 4, 72, 60, 10, 0},
+              {P::IDC_NOTES, CtlKind::edit, "", 4, 84, 178, 98, kNotesEdit},
+          }};
+}
+
+CDialogTemplate ExpenseReportTemplate() {
+  using D = CExpenseReportDlg;
+  return {
+      D::IDD,
+      "Expense Reports",
+      201,
+      246,
+      0,
+      {
+          {D::IDC_LABEL_EXPENSES, CtlKind::label, "Expenses", 2, 2, 60, 10, 0},
+          {D::IDC_LABEL_FROM, CtlKind::label, "From:", 2, 16, 22, 10, 0},
+          {D::IDC_FROM, CtlKind::datePicker, "", 26, 14, 72, 12, kDate},
+          {D::IDC_LABEL_TO, CtlKind::label, "To:", 2, 32, 22, 10, 0},
+          {D::IDC_TO, CtlKind::datePicker, "", 26, 30, 72, 12, kDate},
+          {D::IDC_KIND, CtlKind::comboBox, "Fuel Records\nMaintenance Records\nAll Records", 102, 2,
+           97, 60, kChoiceCombo},
+          {D::IDC_SUMMARY, CtlKind::comboBox, "Averages\nTotals", 102, 16, 97, 40, kChoiceCombo},
+          {D::IDC_LAYOUT, CtlKind::comboBox, "12 month histogram\nAll months in timespan", 102, 30,
+           97, 40, kChoiceCombo},
+          {D::IDC_REPORT, CtlKind::edit, "", 1, 48, 199, 197,
+           ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+      }};
+}
+}  // namespace
+
+void RegisterEditorResources() {
+  static const bool registered = [] {
+    for (const CDialogTemplate& t : {FuelRecordTemplate(), MaintenancePage1Template(),
+                                     MaintenancePage2Template(), ExpenseReportTemplate()}) {
+      CResources::AddDialog(t);
+    }
+    return true;
+  }();
+  (void)registered;
+}

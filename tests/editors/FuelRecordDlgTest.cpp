@@ -1,0 +1,159 @@
+// The fuel record dialog through the test seam: what it opens with, what it
+// refuses and accepts, and what OK hands back to the record and the
+// driving-conditions list.
+#include <gtest/gtest.h>
+
+#include "CDialogDriver.h"
+#include "CFuelRecordDlg.h"
+#include "CHistoryLists.h"
+#include "CScriptedUiDriver.h"
+#include "TestRecords.h"
+#include "UiTestSupport.h"
+
+namespace {
+using D = CFuelRecordDlg;
+
+class FuelRecordDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureQtApplication();
+    lists.AddDefaultEntries();
+  }
+  // Runs the dialog on `record` as the view does; OK copies back.
+  INT_PTR Run(CFuelMileageRecord& record, CScriptedUiDriver::DialogStep step) {
+    driver.OnNextDialog(std::move(step));
+    CFuelRecordDlg dlg;
+    dlg.SetHistoryLists(lists);
+    dlg.LoadFromRecord(record);
+    const INT_PTR result = dlg.DoModal();
+    if (result == IDOK) dlg.SaveToRecord(record);
+    return result;
+  }
+  CScriptedUiDriver driver;
+  CHistoryLists lists;
+};
+
+TEST_F(FuelRecordDlgTest, OpensWithTheRecordAndTheSortedConditions) {
+  auto record = Fill(CTime(2003, 5, 1, 14, 30, 0), 12345.6f, 40.5f, 10.5f, 12000, "Hi");
+  record->SetNote("first\r\nsecond");
+  record->SetStartUnknown(TRUE);
+  Run(*record, [](CDialogDriver& d) {
+    EXPECT_EQ(d.GetCaption(), CString("Add Fuel Record"));
+    EXPECT_EQ(d.GetDate(D::IDC_DATE), CTime(2003, 5, 1, 14, 30, 0));
+    EXPECT_EQ(d.GetText(D::IDC_START_ODOMETER), CString("12000"));
+    EXPECT_EQ(d.GetText(D::IDC_CURRENT_ODOMETER), CString("12345.6"));
+    EXPECT_EQ(d.GetText(D::IDC_QUANTITY), CString("10.5"));
+    EXPECT_EQ(d.GetText(D::IDC_FUEL_COST), CString("40.5"));
+    EXPECT_EQ(d.GetText(D::IDC_NOTES), CString("first\r\nsecond"));
+    // The record's own text, not the list item it begins.
+    EXPECT_EQ(d.GetText(D::IDC_CONDITIONS), CString("Hi"));
+    EXPECT_EQ(d.GetComboItems(D::IDC_CONDITIONS),
+              (std::vector<CString>{"City", "Highway", "Mixed"}));
+    // A fill-up whose start is unknown opens checked, its start greyed.
+    EXPECT_TRUE(d.GetCheck(D::IDC_START_UNKNOWN));
+    EXPECT_FALSE(d.IsEnabled(D::IDC_START_ODOMETER));
+    d.SetCheck(D::IDC_START_UNKNOWN, FALSE);
+    EXPECT_TRUE(d.IsEnabled(D::IDC_START_ODOMETER));
+    d.PressCancel();
+  });
+  EXPECT_TRUE(record->IsStartUnknown());
+}
+
+TEST_F(FuelRecordDlgTest, StartOdometerIsCheckedEvenWhileGreyed) {
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+  BOOL closed = TRUE;
+  const INT_PTR result = Run(*record, [&](CDialogDriver& d) {
+    d.SetText(D::IDC_START_ODOMETER, "20000000");
+    d.SetCheck(D::IDC_START_UNKNOWN, TRUE);
+    EXPECT_FALSE(d.IsEnabled(D::IDC_START_ODOMETER));
+    closed = d.PressOK();
+    d.PressCancel();
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_FALSE(closed);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0],
+            CString("Please type a number between 0 and 10000000 in this field."));
+  EXPECT_FLOAT_EQ(record->GetStartOdometer(), 100);
+  EXPECT_FALSE(record->IsStartUnknown());
+}
+
+TEST_F(FuelRecordDlgTest, AcceptsBoundsAndNegativeAmounts) {
+  struct Case {
+    const char *start, *current, *quantity, *cost;
+    float economy;
+  };
+  const Case cases[] = {
+      {"0", "400", "10", "40", 40},
+      {"10000000", "10000100", "-4", "-12.5", -25},
+      {" 100 ", "-50", "2.5", "0", -60},
+  };
+  for (const Case& c : cases) {
+    auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 1, 1, 1, 1);
+    const INT_PTR result = Run(*record, [&](CDialogDriver& d) {
+      d.SetText(D::IDC_START_ODOMETER, c.start);
+      d.SetText(D::IDC_CURRENT_ODOMETER, c.current);
+      d.SetText(D::IDC_QUANTITY, c.quantity);
+      d.SetText(D::IDC_FUEL_COST, c.cost);
+      d.SetText(D::IDC_NOTES, "a\nb");
+      d.SetDate(D::IDC_DATE, CTime(2004, 2, 29, 0, 0, 0));
+      EXPECT_TRUE(d.PressOK()) << c.start;
+    });
+    ASSERT_EQ(result, IDOK) << c.start;
+    EXPECT_FLOAT_EQ(record->GetStartOdometer(), std::stof(c.start)) << c.start;
+    EXPECT_FLOAT_EQ(record->GetOdometer(), std::stof(c.current)) << c.start;
+    EXPECT_FLOAT_EQ(record->GetQuantity(), std::stof(c.quantity)) << c.start;
+    EXPECT_FLOAT_EQ(record->GetCost(), std::stof(c.cost)) << c.start;
+    EXPECT_EQ(record->GetNote(), CString("a\r\nb"));
+    EXPECT_EQ(record->GetDate(), CTime(2004, 2, 29, 0, 0, 0));  // time of day kept
+    EXPECT_FLOAT_EQ(record->ComputeEconomy(), c.economy) << c.start;
+  }
+  EXPECT_TRUE(driver.Messages().empty());
+}
+
+TEST_F(FuelRecordDlgTest, RefusesNonNumbersOnTheirField) {
+  const struct {
+    int control;
+    const char* typed;
+  } cases[] = {{D::IDC_QUANTITY, ""}, {D::IDC_FUEL_COST, "12,50"}, {D::IDC_CURRENT_ODOMETER, "x"}};
+  for (const auto& c : cases) {
+    CScriptedUiDriver local;
+    auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+    BOOL focused = FALSE;
+    local.OnNextDialog([&](CDialogDriver& d) {
+      d.SetText(c.control, c.typed);
+      EXPECT_FALSE(d.PressOK());
+      focused = d.HasFocus(c.control);
+      d.PressCancel();
+    });
+    CFuelRecordDlg dlg;
+    dlg.LoadFromRecord(*record);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(focused) << c.typed;
+    ASSERT_EQ(local.Messages().size(), 1u);
+    EXPECT_EQ(local.Messages()[0], CString("Please type a number in this field."));
+  }
+}
+
+TEST_F(FuelRecordDlgTest, ConditionsListGrowsByExactText) {
+  for (const char* typed : {"city", "City", "", "", "Mixed"}) {
+    auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+    Run(*record, [&](CDialogDriver& d) {
+      d.SetText(D::IDC_CONDITIONS, typed);
+      EXPECT_TRUE(d.PressOK());
+    });
+    EXPECT_EQ(record->GetConditions(), CString(typed));
+  }
+  EXPECT_EQ(lists.GetList(HISTORY_CONDITIONS)->Items(),
+            (std::vector<CString>{"Highway", "City", "Mixed", "city", ""}));
+  // The conditions text is limited to 255 characters as it is typed.
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+  Run(*record, [](CDialogDriver& d) {
+    EXPECT_EQ(d.GetComboItems(D::IDC_CONDITIONS),
+              (std::vector<CString>{"", "City", "city", "Highway", "Mixed"}));
+    d.SetText(D::IDC_CONDITIONS, CString(std::string(300, 'x').c_str()));
+    d.PressOK();
+  });
+  EXPECT_EQ(record->GetConditions().GetLength(), 255);
+}
+}  // namespace
