@@ -1,21 +1,25 @@
 // The record view's commands on records, the order and the filters, the
 // car profile and preferences dialogs, and the after-change routine.
+#include "Browser.h"
 #include "CCarProfileDlg.h"
+#include "CFileDialog.h"
+#include "CHtmlReport.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CPreferencesDlg.h"
 #include "CServiceScheduler.h"
 
-// The record editors (fuel dialog, maintenance sheet) and the expense report
-// and HTML export come with the editors; until then these commands do
-// nothing. Their calling order is constructor, SetHistoryLists,
-// (SetWarrantyUnits), LoadFromRecord, DoModal and, on OK, SaveToRecord.
-void CMotlogView::OnAddFuelRecord() {}
-void CMotlogView::OnAddMaintenanceRecord() {}
-void CMotlogView::OnEditRecord() {}
-void CMotlogView::OnExpenseLog() {}
-void CMotlogView::OnExportHtml() {}
+void CMotlogView::OnExportHtml() {
+  // The page is proposed under the profile's name; replacing a page asks first.
+  CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
+                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Web Pages (*.htm)|*.htm||", this);
+  if (dialog.DoModal() != IDOK) return;
+  // A failed write shows nothing; the older page, if any, stays as it was.
+  if (CHtmlReport::Export(dialog.GetPathName(), *GetLog(), nullptr)) {
+    OpenPageInBrowser(dialog.GetPathName());
+  }
+}
 
 void CMotlogView::OnDeleteRecord() {
   const int index = GetSelectedRecordIndex();

@@ -175,4 +175,20 @@ TEST_F(RecordViewTest, SummaryPanelAndAUnitsChangeRelabelAtOnce) {
   EXPECT_EQ(store.GetProfileString("MotlogPrefs", "DistanceUnits", ""), CString("Kilometers"));
   EXPECT_FLOAT_EQ(Log()->GetRecord(0)->GetOdometer(), 1300);  // numbers are not converted
 }
+TEST_F(RecordViewTest, ExportHtmlProposesTheProfileNameWritesThePageAndOpensIt) {
+  StartWithLog();
+  driver.AnswerNextFileDialog(CString());
+  Command(ID_FILE_EXPORT_HTML);
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  EXPECT_EQ(driver.FileDialogs()[0].fileName, CString("Car.htm"));
+  EXPECT_TRUE(driver.OpenedUrls().empty());
+
+  const CString page = FromQString(home.filePath("Car"));
+  driver.AnswerNextFileDialog(page);
+  Command(ID_FILE_EXPORT_HTML);
+  EXPECT_TRUE(CFile::Exists(page + ".htm"));
+  ASSERT_EQ(driver.OpenedUrls().size(), 1u);
+  EXPECT_EQ(driver.OpenedUrls()[0], "file://" + page + ".htm");
+  EXPECT_FALSE(Doc()->IsModified());
+}
 }  // namespace

@@ -1,0 +1,100 @@
+// The record view's commands that open the record editors: add a fill-up,
+// add a service visit, edit the selected record, and the expense report.
+#include "CExpenseReportDlg.h"
+#include "CFuelMileageRecord.h"
+#include "CFuelRecordDlg.h"
+#include "CMaintenancePropertySheet.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogDoc.h"
+#include "CMotlogView.h"
+#include "CServiceScheduler.h"
+
+void CMotlogView::OnAddFuelRecord() {
+  CMotlogDoc* doc = GetDocument();
+  CMotlogord* log = GetLog();
+  CFuelRecordDlg dialog;
+  dialog.SetHistoryLists(*doc->GetHistoryLists());
+  std::unique_ptr<CRecordBase> created = CMotlogord::CreateRecord(RECORD_FUEL);
+  auto* record = static_cast<CFuelMileageRecord*>(created.get());
+  record->InitNew();
+  record->SetStartOdometer(log->GetMaxOdometer());
+  dialog.LoadFromRecord(*record);
+  if (dialog.DoModal() != IDOK) return;
+  dialog.SaveToRecord(*record);
+  record->ComputeEconomy();
+  log->AddRecord(std::move(created));
+  m_bShowFuel = TRUE;
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnAddMaintenanceRecord() {
+  CMotlogDoc* doc = GetDocument();
+  CMotlogord* log = GetLog();
+  CMaintenancePropertySheet sheet("Add Maintenance Record", this);
+  sheet.SetHistoryLists(*doc->GetHistoryLists());
+  sheet.SetWarrantyUnits(log->GetPrefs()->GetWarrantyUnits());
+  std::unique_ptr<CRecordBase> created = CMotlogord::CreateRecord(RECORD_MAINTENANCE);
+  auto* record = static_cast<CMaintenanceRecord*>(created.get());
+  record->InitNew();
+  record->SetOdometer(log->GetMaxOdometer());
+  record->SetNextOdometer(log->GetMaxOdometer());
+  record->SetAppointment(log->GetPrefs()->GetApptDefault());
+  sheet.LoadFromRecord(*record);
+  if (sheet.DoModal() != IDOK) return;
+  sheet.SaveToRecord(*record);
+  record->SetTaskArmed(record->IsTaskRequested());
+  log->AddRecord(std::move(created));
+  if (sheet.m_page1.m_bAppointment) {
+    CServiceScheduler(log, &m_formatter, &m_calendar).ScheduleServiceAppointment(record);
+  }
+  m_bShowMaintenance = TRUE;
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnEditRecord() {
+  const int index = GetSelectedRecordIndex();
+  if (index == -1) return;
+  CMotlogDoc* doc = GetDocument();
+  CMotlogord* log = GetLog();
+  CRecordBase* base = log->GetRecord(index);
+  if (base == nullptr) return;
+  BOOL confirmed = FALSE;
+  if (base->GetType() == RECORD_MAINTENANCE) {
+    auto* record = static_cast<CMaintenanceRecord*>(base);
+    CMaintenancePropertySheet sheet("Edit Maintenance Record", this);
+    sheet.SetHistoryLists(*doc->GetHistoryLists());
+    sheet.SetWarrantyUnits(log->GetPrefs()->GetWarrantyUnits());
+    sheet.LoadFromRecord(*record);
+    const CTime oldNextService = record->GetNextServiceDate();
+    if (sheet.DoModal() == IDOK) {
+      confirmed = TRUE;
+      sheet.SaveToRecord(*record);
+      CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
+      if (record->GetAppointmentOid() != 0) {
+        scheduler.RemoveServiceAppointment(record, oldNextService);
+      }
+      if (sheet.m_page1.m_bAppointment) scheduler.ScheduleServiceAppointment(record);
+      record->SetTaskArmed(record->IsTaskRequested());
+      if (record->GetTaskOid() != 0) scheduler.RemoveServiceTask(record);
+    }
+  } else if (base->GetType() == RECORD_FUEL) {
+    auto* record = static_cast<CFuelMileageRecord*>(base);
+    CFuelRecordDlg dialog;
+    dialog.SetHistoryLists(*doc->GetHistoryLists());
+    dialog.LoadFromRecord(*record);
+    if (dialog.DoModal() == IDOK) {
+      confirmed = TRUE;
+      dialog.SaveToRecord(*record);
+      record->ComputeEconomy();
+    }
+  }
+  if (!confirmed) return;
+  log->ResortRecord(base);
+  OnRecordsChanged();
+}
+
+void CMotlogView::OnExpenseLog() {
+  CExpenseReportDlg dialog(this);
+  dialog.SetCarLog(GetLog());
+  dialog.DoModal();
+}
