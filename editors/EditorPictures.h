@@ -5,7 +5,8 @@
 #include <QString>
 
 // Writes fuel-dialog.png, maintenance-page1.png, maintenance-page2.png and
-// expense-report.png into `folder` (which must exist). REQUIRES: a
-// QApplication exists; no other test driver is answering dialogs. Returns
-// whether every picture was written.
+// expense-report.png into `folder` (which must exist). The dialogs are
+// answered by a driver of its own, installed while it runs (any earlier one
+// is put back). REQUIRES: a QApplication exists. Returns whether every
+// picture was written.
 bool RenderEditorPictures(const QString& folder);
