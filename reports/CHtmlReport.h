@@ -14,7 +14,7 @@ class CHtmlReport {
  public:
   // The footer's "Motlog support page." link: the user guide the program
   // ships, referred to by bare file name like the banner's two pictures.
-  static constexpr const char* SUPPORT_URL = "motlog-guide.html";
+  static constexpr const char* SUPPORT_URL = "user-guide.html";
 
   // The first line of the page: the head text directly followed by the
   // banner text.

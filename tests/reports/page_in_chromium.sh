@@ -85,7 +85,7 @@ expect_not "no element is made from the note" "<b>&amp; here"
 expect "the two-line note breaks inside its cell" "<td>first line<br>"
 expect "the shop name" "<td>Joe's &lt;Garage&gt;</td>"
 expect "the service row" "<td>Oil Change</td>"
-expect "the footer link" "<a href=\"motlog-guide.html\">Motlog support page.</a>"
+expect "the footer link" "<a href=\"user-guide.html\">Motlog support page.</a>"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- DOM ---"
