@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -120,7 +121,9 @@ BENCHMARK(BM_ExpenseReportText);
 void BM_ExportHtml(benchmark::State& state) {
   const Fixture fixture;
   auto log = LongLog(static_cast<int>(state.range(0)));
-  char folder[] = "/tmp/motlog-bench-XXXXXX";
+  std::string folderName =
+      (std::filesystem::temp_directory_path() / "motlog-bench-XXXXXX").string();
+  char* folder = folderName.data();
   if (mkdtemp(folder) == nullptr) {
     state.SkipWithError("no temporary folder");
     return;

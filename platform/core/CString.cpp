@@ -39,18 +39,18 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-struct Spec {
+struct Conversion {
   std::string flags;
   int width = -1;  // -1: none
   int precision = -1;
-  char conv = 0;
+  char type = 0;  // d, s, f, ...
 };
 
-// Pads `text` to the spec's width (spaces; '-' pads on the right).
-std::u16string Pad(std::u16string text, const Spec& spec) {
-  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
-    std::u16string fill(static_cast<std::size_t>(spec.width) - text.size(), u' ');
-    if (spec.flags.find('-') != std::string::npos) {
+// Pads `text` to the conversion's width (spaces; '-' pads on the right).
+std::u16string Pad(std::u16string text, const Conversion& conv) {
+  if (conv.width > 0 && static_cast<int>(text.size()) < conv.width) {
+    std::u16string fill(static_cast<std::size_t>(conv.width) - text.size(), u' ');
+    if (conv.flags.find('-') != std::string::npos) {
       text += fill;
     } else {
       text = fill + text;
@@ -59,12 +59,12 @@ std::u16string Pad(std::u16string text, const Spec& spec) {
   return text;
 }
 
-std::string CSpec(const Spec& spec, const char* lengthModifier) {
-  std::string f = "%" + spec.flags;
-  if (spec.width >= 0) f += std::to_string(spec.width);
-  if (spec.precision >= 0) f += "." + std::to_string(spec.precision);
+std::string PrintfFormat(const Conversion& conv, const char* lengthModifier) {
+  std::string f = "%" + conv.flags;
+  if (conv.width >= 0) f += std::to_string(conv.width);
+  if (conv.precision >= 0) f += "." + std::to_string(conv.precision);
   f += lengthModifier;
-  f += spec.conv;
+  f += conv.type;
   return f;
 }
 
@@ -274,26 +274,26 @@ CString CString::FormatList(const char* format, const std::vector<FormatArg>& ar
     }
     flushLiteral();
     ++i;
-    Spec spec;
+    Conversion conv;
     while (i < f.size() && std::string_view("-+ #0").find(f[i]) != std::string_view::npos) {
-      spec.flags += f[i++];
+      conv.flags += f[i++];
     }
     if (i < f.size() && f[i] == '*') {
-      spec.width = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
+      conv.width = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
       ++i;
     }
     while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
-      spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (f[i++] - '0');
+      conv.width = (conv.width < 0 ? 0 : conv.width) * 10 + (f[i++] - '0');
     }
     if (i < f.size() && f[i] == '.') {
       ++i;
-      spec.precision = 0;
+      conv.precision = 0;
       if (i < f.size() && f[i] == '*') {
-        spec.precision = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
+        conv.precision = next < args.size() ? static_cast<int>(AsSigned(args[next++])) : 0;
         ++i;
       }
       while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
-        spec.precision = spec.precision * 10 + (f[i++] - '0');
+        conv.precision = conv.precision * 10 + (f[i++] - '0');
       }
     }
     // Length modifiers carry no meaning here: arguments keep their own width.
@@ -301,19 +301,21 @@ CString CString::FormatList(const char* format, const std::vector<FormatArg>& ar
       ++i;
     }
     if (i >= f.size()) break;
-    spec.conv = f[i++];
+    conv.type = f[i++];
     const FormatArg* arg = next < args.size() ? &args[next++] : nullptr;
     if (arg == nullptr) continue;
-    switch (spec.conv) {
+    switch (conv.type) {
       case 'd':
       case 'i':
-        out += CString::FromUtf8(PrintNumber(CSpec(spec, "ll"), AsSigned(*arg), 0, 0, 0)).m_str;
+        out +=
+            CString::FromUtf8(PrintNumber(PrintfFormat(conv, "ll"), AsSigned(*arg), 0, 0, 0)).m_str;
         break;
       case 'u':
       case 'x':
       case 'X':
       case 'o':
-        out += CString::FromUtf8(PrintNumber(CSpec(spec, "ll"), 0, AsUnsigned(*arg), 0, 1)).m_str;
+        out += CString::FromUtf8(PrintNumber(PrintfFormat(conv, "ll"), 0, AsUnsigned(*arg), 0, 1))
+                   .m_str;
         break;
       case 'f':
       case 'F':
@@ -323,20 +325,21 @@ CString CString::FormatList(const char* format, const std::vector<FormatArg>& ar
       case 'G':
       case 'a':
       case 'A':
-        out += CString::FromUtf8(PrintNumber(CSpec(spec, ""), 0, 0, AsDouble(*arg), 2)).m_str;
+        out +=
+            CString::FromUtf8(PrintNumber(PrintfFormat(conv, ""), 0, 0, AsDouble(*arg), 2)).m_str;
         break;
       case 'c': {
         std::u16string one(1, static_cast<char16_t>(AsUnsigned(*arg)));
-        out += Pad(std::move(one), spec);
+        out += Pad(std::move(one), conv);
         break;
       }
       case 's': {
         std::u16string text;
         if (const auto* s = std::get_if<CString>(arg)) text = s->m_str;
-        if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) {
-          text.resize(static_cast<std::size_t>(spec.precision));
+        if (conv.precision >= 0 && static_cast<int>(text.size()) > conv.precision) {
+          text.resize(static_cast<std::size_t>(conv.precision));
         }
-        out += Pad(std::move(text), spec);
+        out += Pad(std::move(text), conv);
         break;
       }
       default:

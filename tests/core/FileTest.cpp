@@ -6,12 +6,10 @@
 #include <string>
 
 #include "CFile.h"
+#include "TempFolder.h"
 
 namespace {
-std::string TempFolder() {
-  char pattern[] = "/tmp/motlog-file-XXXXXX";
-  return mkdtemp(pattern);
-}
+std::string TempFolder() { return MakeTempFolder("motlog-file"); }
 std::string Slurp(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   EXPECT_TRUE(CFile::ReadAll(CString::FromUtf8(path), bytes, nullptr));

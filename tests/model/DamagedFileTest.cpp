@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "CHistoryLists.h"
 #include "ModelFixture.h"
+#include "TempFolder.h"
 
 namespace {
 std::vector<BYTE> Example2() { return ReadTestData("example2-fill-up-and-service.cmr"); }
@@ -123,8 +124,7 @@ TEST_F(ModelTest, ClaimedSizesBeyondTheFileAreRefusedAtOnce) {
 }
 
 TEST_F(ModelTest, ADamagedFileOnDiskIsReportedWithItsPath) {
-  char pattern[] = "/tmp/motlog-damaged-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = MakeTempFolder("motlog-damaged");
   auto bytes = Example2();
   bytes.resize(200);
   const CString path = CString::FromUtf8(dir + "/Van.cmr");

@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "ModelFixture.h"
+#include "TempFolder.h"
 
 TEST(HistoryLists, DefaultsAndExactMatching) {
   CHistoryLists lists;
@@ -51,8 +52,7 @@ TEST(HistoryLists, TheDefaultFileByteForByte) {
 }
 
 TEST(HistoryLists, ReadingIgnoresATailAndKeepsListsOnDamage) {
-  char pattern[] = "/tmp/motlog-history-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = MakeTempFolder("motlog-history");
   const CString path = CString::FromUtf8(dir + "/motlog.crd");
   auto bytes = ReadTestData("history-defaults.crd");
   bytes.insert(bytes.end(), {0x05, 0x00, 0xFF});  // the tail of an older, longer file

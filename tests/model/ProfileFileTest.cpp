@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "TempFolder.h"
 
 TEST_F(ModelTest, WritesTheEmptyLogByteForByte) {
   CMotlogord log;
@@ -128,8 +129,7 @@ TEST_F(ModelTest, SavingWritesThePreferencesAndLoadingReadsThem) {
 }
 
 TEST_F(ModelTest, FileRoundTripAndMissingFile) {
-  char pattern[] = "/tmp/motlog-model-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = MakeTempFolder("motlog-model");
   const CString path = CString::FromUtf8(dir + "/Roadster.cmr");
   auto log = ExampleTwo();
   std::string error;
