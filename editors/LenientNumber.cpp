@@ -1,5 +1,7 @@
 #include "LenientNumber.h"
 
+#include "DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,29 +9,6 @@
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The length of the decimal number at the start of `s` (0 when none).
-std::size_t NumberLength(const std::string& s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  // An exponent counts only when it has digits: "12e" reads as 12.
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && IsDigit(s[j])) {
-      while (j < s.size() && IsDigit(s[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
 
 // The power of ten of the first significant digit of an unsigned decimal
 // number (REQUIRES: it has a digit other than 0), saturated far beyond the
@@ -73,7 +52,7 @@ double ReadLeadingNumber(const CString& text) {
   std::size_t start = 0;
   while (start < narrow.size() && IsSpace(narrow[start])) ++start;
   std::string number = narrow.substr(start);
-  number.resize(NumberLength(number));
+  number.resize(DecimalPrefixLength(number));
   if (number.empty()) return 0;
   const bool negative = number[0] == '-';
   if (number[0] == '+' || number[0] == '-') number.erase(0, 1);

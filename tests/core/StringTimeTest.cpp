@@ -5,6 +5,7 @@
 
 #include "CString.h"
 #include "CTime.h"
+#include "DecimalText.h"
 
 TEST(CStringFormat, PrintfConversions) {
   struct Case {
@@ -89,4 +90,17 @@ TEST(CTimeValue, UnsignedOrderAndClock) {
   EXPECT_EQ(CTime::GetCurrentTime().GetTime(), 1234u);
   CTime::OverrideCurrentTime(std::nullopt);
   EXPECT_GT(CTime::GetCurrentTime().GetTime(), 1700000000u);
+}
+
+TEST(DecimalText, PrefixAndWholeNumbers) {
+  const std::tuple<const char*, std::size_t, bool> cases[] = {
+      {"12.5", 4, true},  {"-7", 2, true},    {"+.5", 3, true},   {"5.", 2, true},
+      {"1e3", 3, true},   {"12e", 2, false},  {"1e+", 1, false},  {"12abc", 2, false},
+      {".", 0, false},    {"", 0, false},     {"abc", 0, false},  {"1,5", 1, false},
+      {" 1", 0, false},   {"1.2.3", 3, false}, {"-", 0, false},   {"2E-2x", 4, false},
+  };
+  for (const auto& [text, prefix, whole] : cases) {
+    EXPECT_EQ(DecimalPrefixLength(text), prefix) << text;
+    EXPECT_EQ(IsDecimalNumber(text), whole) << text;
+  }
 }

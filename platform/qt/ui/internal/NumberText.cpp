@@ -1,5 +1,7 @@
 #include "internal/NumberText.h"
 
+#include "DecimalText.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -24,28 +26,6 @@ std::string TrimmedAscii(const CString& text) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// [sign] digits [. digits] [e [sign] digits], with a digit before or after
-// the point.
-bool IsPlainDecimal(const std::string& s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  return i == s.size();
-}
 }  // namespace
 
 CString FormatDialogFloat(float value) {
@@ -63,7 +43,7 @@ CString FormatBound(float value) {
 
 std::optional<double> ParseDialogFloat(const CString& text) {
   std::string s = TrimmedAscii(text);
-  if (!IsPlainDecimal(s)) return std::nullopt;
+  if (!IsDecimalNumber(s)) return std::nullopt;
   if (s[0] == '+') s.erase(0, 1);
   double value = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
