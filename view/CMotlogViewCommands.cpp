@@ -13,7 +13,7 @@
 void CMotlogView::OnExportHtml() {
   // The page is proposed under the profile's name; replacing a page asks first.
   CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
-                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Web Pages (*.htm)|*.htm||", this);
+                     OFN_EXPLORER | OFN_OVERWRITEPROMPT, "HTML files (*.htm)|*.htm||", this);
   if (dialog.DoModal() != IDOK) return;
   // A failed write shows nothing; the older page, if any, stays as it was.
   if (CHtmlReport::Export(dialog.GetPathName(), *GetLog(), nullptr)) {

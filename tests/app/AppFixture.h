@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../ui/UiTestSupport.h"
+#include "CDC.h"
 #include "CFile.h"
 #include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
@@ -74,6 +75,30 @@ class AppFixture : public ::testing::Test {
     store.WriteProfileInt("Motlog", "RunOnce", 1);
     store.WriteProfileString("Motlog", "FilePath", folder);
     store.WriteProfileString("Motlog", "ProfileName", name);
+  }
+
+  // The record view's tree: the texts under `parent`, the n-th record item
+  // under the car (in the order shown), and the texts the summary panel draws.
+  CRecordTreeCtrl& Tree() { return view->GetTree(); }
+  std::vector<CString> Children(HTREEITEM parent) {
+    std::vector<CString> texts;
+    for (HTREEITEM h = Tree().GetChildItem(parent); h != nullptr;
+         h = Tree().GetNextSiblingItem(h)) {
+      texts.push_back(Tree().GetItemText(h));
+    }
+    return texts;
+  }
+  HTREEITEM RecordItem(int n) {
+    HTREEITEM h = Tree().GetChildItem(Tree().GetRootItem());
+    while (n-- > 0 && h != nullptr) h = Tree().GetNextSiblingItem(h);
+    return h;
+  }
+  std::vector<CString> PanelTexts() {
+    CDC dc;
+    view->OnDraw(&dc);
+    std::vector<CString> texts;
+    for (const CDrawnText& t : dc.GetDrawnTexts()) texts.push_back(t.text);
+    return texts;
   }
 
   static std::vector<BYTE> Bytes(const CString& path) {

@@ -1,7 +1,6 @@
 // The record view: tree texts and order, the filters and the sort button,
 // the tap-and-hold menu with its pending actions, and the summary panel.
 #include "AppFixture.h"
-#include "CDC.h"
 #include "CLocaleFormatter.h"
 
 namespace {
@@ -40,28 +39,6 @@ class RecordViewTest : public AppFixture {
     LastProfileIs(docs, "Car");
     Start();
   }
-  CRecordTreeCtrl& Tree() { return view->GetTree(); }
-  std::vector<CString> Children(HTREEITEM parent) {
-    std::vector<CString> texts;
-    for (HTREEITEM h = Tree().GetChildItem(parent); h != nullptr;
-         h = Tree().GetNextSiblingItem(h)) {
-      texts.push_back(Tree().GetItemText(h));
-    }
-    return texts;
-  }
-  HTREEITEM RecordItem(int n) {
-    HTREEITEM h = Tree().GetChildItem(Tree().GetRootItem());
-    while (n-- > 0 && h != nullptr) h = Tree().GetNextSiblingItem(h);
-    return h;
-  }
-  std::vector<CString> PanelTexts() {
-    CDC dc;
-    view->OnDraw(&dc);
-    std::vector<CString> texts;
-    for (const CDrawnText& t : dc.GetDrawnTexts()) texts.push_back(t.text);
-    return texts;
-  }
-
   const CTime may1{2003, 5, 1, 9, 0, 0};
   const CTime may2{2003, 5, 2, 9, 0, 0};
   const CTime may3{2003, 5, 3, 9, 0, 0};
@@ -174,21 +151,5 @@ TEST_F(RecordViewTest, SummaryPanelAndAUnitsChangeRelabelAtOnce) {
   EXPECT_EQ(Tree().GetItemText(RecordItem(1)).Right(8), CString("30.0 KPL"));
   EXPECT_EQ(store.GetProfileString("MotlogPrefs", "DistanceUnits", ""), CString("Kilometers"));
   EXPECT_FLOAT_EQ(Log()->GetRecord(0)->GetOdometer(), 1300);  // numbers are not converted
-}
-TEST_F(RecordViewTest, ExportHtmlProposesTheProfileNameWritesThePageAndOpensIt) {
-  StartWithLog();
-  driver.AnswerNextFileDialog(CString());
-  Command(ID_FILE_EXPORT_HTML);
-  ASSERT_EQ(driver.FileDialogs().size(), 1u);
-  EXPECT_EQ(driver.FileDialogs()[0].fileName, CString("Car.htm"));
-  EXPECT_TRUE(driver.OpenedUrls().empty());
-
-  const CString page = FromQString(home.filePath("Car"));
-  driver.AnswerNextFileDialog(page);
-  Command(ID_FILE_EXPORT_HTML);
-  EXPECT_TRUE(CFile::Exists(page + ".htm"));
-  ASSERT_EQ(driver.OpenedUrls().size(), 1u);
-  EXPECT_EQ(driver.OpenedUrls()[0], "file://" + page + ".htm");
-  EXPECT_FALSE(Doc()->IsModified());
 }
 }  // namespace

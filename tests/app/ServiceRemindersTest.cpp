@@ -1,0 +1,164 @@
+// The record commands and the user's calendar: an appointment made when a
+// service visit is added with "Appt?", replaced when it is edited, removed
+// when it is deleted; a task made in the same change that brings a visit
+// with "Task?" within the due margin. The calendar is the test's private
+// store under its own data folder.
+#include "AppFixture.h"
+#include "CCalendarStore.h"
+#include "CFuelRecordDlg.h"
+#include "CMaintenancePropertySheet.h"
+
+namespace {
+using P1 = CMaintenancePropertyPage1;
+
+class ServiceRemindersTest : public AppFixture {
+ protected:
+  // The sample profile, whose highest odometer reading is 1300.
+  void SetUp() override {
+    AppFixture::SetUp();
+    CTime::OverrideCurrentTime(CTime(2004, 3, 1, 9, 30, 0).GetTime());
+    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+    LastProfileIs(docs, "Roadster");
+    Start();
+  }
+  void TearDown() override {
+    AppFixture::TearDown();
+    CTime::OverrideCurrentTime(std::nullopt);
+  }
+  CString CalendarRoot() const { return FromQString(home.filePath("data/motlog/calendar")); }
+  // The .ics files of the appointments or of the tasks.
+  int ItemCount(const char* collection) const {
+    return int(QDir(ToQString(CalendarRoot()) + "/" + collection)
+                   .entryList({"*.ics"}, QDir::Files)
+                   .size());
+  }
+  // The appointment's start, or 0 when the store has no item `oid`.
+  CTime AppointmentStart(DWORD oid) const {
+    CCalendarStore calendar(CalendarRoot());
+    if (!calendar.Open()) return CTime();
+    const auto item = calendar.GetItemFromOid(oid);
+    return item != nullptr ? item->GetStart() : CTime();
+  }
+  // The record added last: new records are dated now, after the sample's.
+  static CMaintenanceRecord* NewestOf(const CMotlogord* log) {
+    return static_cast<CMaintenanceRecord*>(log->GetRecord(log->GetRecordCount() - 1));
+  }
+  CMaintenanceRecord* Newest() const { return NewestOf(Log()); }
+  std::unique_ptr<CMotlogord> Saved() const {
+    return CProfileFile::Read(docs + "/Roadster.cmr", nullptr, nullptr);
+  }
+  // The tree item of `record`.
+  HTREEITEM ItemOf(const CRecordBase* record) {
+    const int index = Log()->FindRecord(record);
+    HTREEITEM h = RecordItem(0);
+    while (h != nullptr && int(Tree().GetItemData(h)) != index) h = Tree().GetNextSiblingItem(h);
+    return h;
+  }
+  // Edits the newest record (first in the tree) with `step`.
+  void EditNewest(CScriptedUiDriver::DialogStep step) {
+    Tree().SelectItem(RecordItem(0));
+    driver.OnNextDialog(std::move(step));
+    Command(ID_EDIT_EDIT_RECORD);
+  }
+};
+
+TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) {
+  const CTime october(2004, 10, 1, 0, 0, 0), november(2004, 11, 2, 0, 0, 0);
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    EXPECT_FALSE(d.GetCheck(P1::IDC_APPOINTMENT));  // the preference is off
+    d.SetText(P1::IDC_ITEM, "Oil Change");
+    d.SetDate(P1::IDC_NEXT_DATE, october);
+    d.Focus(P1::IDC_NEXT_DATE);  // asks for the appointment
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  CMaintenanceRecord* record = Newest();
+  ASSERT_EQ(record->GetType(), RECORD_MAINTENANCE);
+  const DWORD first = record->GetAppointmentOid();
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(ItemCount("appointments"), 1);
+  EXPECT_EQ(AppointmentStart(first), record->GetNextServiceDate());
+  EXPECT_EQ(record->GetNextServiceDate().GetLocalTm().tm_mon, 9);
+  EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), first);  // saved with the record
+
+  // A cancelled edit leaves it; a confirmed one replaces it by one on the
+  // new next-service date.
+  EditNewest([&](CDialogDriver& d) {
+    d.SetDate(P1::IDC_NEXT_DATE, november);
+    d.PressCancel();
+  });
+  EXPECT_EQ(record->GetAppointmentOid(), first);
+  EXPECT_EQ(ItemCount("appointments"), 1);
+  EditNewest([&](CDialogDriver& d) {
+    EXPECT_TRUE(d.GetCheck(P1::IDC_APPOINTMENT));
+    d.SetDate(P1::IDC_NEXT_DATE, november);
+    EXPECT_TRUE(d.PressOK());
+  });
+  const DWORD second = record->GetAppointmentOid();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ItemCount("appointments"), 1);
+  EXPECT_EQ(AppointmentStart(first), CTime());
+  EXPECT_EQ(AppointmentStart(second), record->GetNextServiceDate());
+  EXPECT_EQ(record->GetNextServiceDate().GetLocalTm().tm_mday, 2);
+  EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), second);
+
+  Tree().SelectItem(RecordItem(0));
+  Command(ID_EDIT_DELETE_RECORD);
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_EQ(ItemCount("appointments"), 0);
+  EXPECT_EQ(ItemCount("tasks"), 0);
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(ServiceRemindersTest, TaskWithinTheMarginIsMadeInTheSameChange) {
+  // The highest odometer is 1300: a next service at 1599 is due at once
+  // (1300 + 300 > 1599), one at 1600 only once the car passes 1300.
+  const struct {
+    const char* nextOdometer;
+    bool dueAtOnce;
+  } cases[] = {{"1599", true}, {"1600", false}};
+  CMaintenanceRecord* later = nullptr;  // the visit at 1600
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nextOdometer);
+    const int tasksBefore = ItemCount("tasks");
+    driver.OnNextDialog([&](CDialogDriver& d) {
+      d.SetText(P1::IDC_NEXT_ODOMETER, c.nextOdometer);  // asks for the task
+      EXPECT_TRUE(d.GetCheck(P1::IDC_TASK));
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_ADD_MAINTENANCE_RECORD);
+    CMaintenanceRecord* record = Newest();
+    later = record;
+    EXPECT_TRUE(record->IsTaskArmed());
+    EXPECT_EQ(record->IsTaskRequested(), !c.dueAtOnce);
+    EXPECT_EQ(record->GetTaskOid() != 0, c.dueAtOnce);
+    EXPECT_EQ(ItemCount("tasks"), tasksBefore + (c.dueAtOnce ? 1 : 0));
+    const auto saved = Saved();
+    EXPECT_EQ(NewestOf(saved.get())->GetTaskOid(), record->GetTaskOid());
+    EXPECT_EQ(NewestOf(saved.get())->IsTaskRequested(), record->IsTaskRequested());
+    EXPECT_FALSE(Doc()->IsModified());
+  }
+  // A fill-up that ends at 1301 brings the second visit into the margin.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(CFuelRecordDlg::IDC_CURRENT_ODOMETER, "1301");
+    d.SetText(CFuelRecordDlg::IDC_QUANTITY, "1");
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_FUEL_RECORD);
+  EXPECT_EQ(ItemCount("tasks"), 2);
+
+  // Confirming the sheet of a visit that has a task deletes that task; it
+  // is not asked for again.
+  ASSERT_NE(later->GetTaskOid(), 0u);
+  Tree().SelectItem(ItemOf(later));
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_FALSE(d.GetCheck(P1::IDC_TASK));
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_EDIT_EDIT_RECORD);
+  EXPECT_EQ(ItemCount("tasks"), 1);
+  EXPECT_FALSE(later->IsTaskArmed());
+  EXPECT_EQ(ItemCount("appointments"), 0);  // "Appt?" was never checked
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+}  // namespace
