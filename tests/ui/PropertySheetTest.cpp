@@ -1,6 +1,9 @@
 // Property sheets: leaving a page checks it, a refused page keeps the user,
-// a page never shown keeps its values, OK checks the page on screen.
+// a page never shown keeps its values, OK checks the page on screen, and the
+// page's fields come first for the keyboard.
 #include <gtest/gtest.h>
+
+#include <QPushButton>
 
 #include "CDataExchange.h"
 #include "CDialogDriver.h"
@@ -127,6 +130,39 @@ TEST_F(PropertySheetTest, ClosingChecksNoPageAfterwards) {
   EXPECT_EQ(swapped.DoModal(), IDCANCEL);
   EXPECT_TRUE(driver.Messages().empty());
   EXPECT_EQ(page1.m_nCount, 5);
+}
+
+// Where Tab goes from `widget`: the next widget in its window's focus chain
+// that takes the focus from the keyboard.
+QWidget* NextTabStop(QWidget* widget) {
+  for (QWidget* w = widget->nextInFocusChain(); w != nullptr && w != widget;
+       w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(widget->window()) &&
+        w->isEnabled()) {
+      return w;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(PropertySheetTest, PageFieldsTakeTheFocusBeforeOKAndCancel) {
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    EXPECT_TRUE(d.HasFocus(IDC_COUNT));
+    for (int page : {0, 1}) {
+      ASSERT_TRUE(d.SelectPage(page));
+      const int field = page == 0 ? IDC_COUNT : IDC_NOTE;
+      EXPECT_TRUE(d.HasFocus(field)) << page;
+      // Tab from the page's last field reaches OK, then Cancel.
+      auto* ok = qobject_cast<QPushButton*>(NextTabStop(d.GetControl(field)->GetWidget()));
+      ASSERT_NE(ok, nullptr) << page;
+      EXPECT_TRUE(ok->isDefault()) << page;
+      auto* cancel = qobject_cast<QPushButton*>(NextTabStop(ok));
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_FALSE(cancel->isDefault());
+    }
+    d.PressCancel();
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 // A sheet that holds its pages as members, as the program's sheets do: its

@@ -1,7 +1,9 @@
 #include "CPropertySheet.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +74,8 @@ INT_PTR CPropertySheet::DoModal() {
   m_pImpl->tabs->setCurrentIndex(start);
   m_pImpl->switching = false;
   Activate(start);
+  // As in a dialog, the first field of the page takes the focus.
+  if (CPropertyPage* page = GetActivePage()) page->FocusFirstControl();
   QObject::connect(m_pImpl->tabs, &QTabWidget::currentChanged, window,
                    [this](int index) { OnTabChanged(index); });
 
@@ -113,9 +117,22 @@ void CPropertySheet::Activate(int nPage) {
   if (!page->m_bCreated) {
     page->m_bCreated = TRUE;
     page->CreateControls(page->GetWidget());
+    PutButtonsLast(page);
     page->OnInitDialog();
   }
   page->OnSetActive();
+}
+
+void CPropertySheet::PutButtonsLast(CPropertyPage* pPage) {
+  // The page's controls are made after the buttons, so Tab would reach OK
+  // and Cancel before the page's first field.
+  QWidget* last = nullptr;
+  for (QWidget* control : pPage->GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if ((control->focusPolicy() & Qt::TabFocus) != 0) last = control;
+  }
+  if (last == nullptr) return;
+  QWidget::setTabOrder(last, m_pImpl->ok);
+  QWidget::setTabOrder(m_pImpl->ok, m_pImpl->cancel);
 }
 
 void CPropertySheet::OnTabChanged(int nPage) {
@@ -127,7 +144,12 @@ void CPropertySheet::OnTabChanged(int nPage) {
   const bool accepted = leaving == nullptr || leaving->OnKillActive();
   if (accepted) m_pImpl->tabs->setCurrentIndex(nPage);
   m_pImpl->switching = false;
-  if (accepted) Activate(nPage);
+  if (!accepted) return;
+  Activate(nPage);
+  // The new page's first field takes the focus from the page that was left
+  // (Ctrl+Tab, a click on a tab); a user who moves along the tabs themselves
+  // with the arrow keys stays there.
+  if (QApplication::focusWidget() != m_pImpl->tabs->tabBar()) GetPage(nPage)->FocusFirstControl();
 }
 
 BOOL CPropertySheet::SetActivePage(int nPage) {

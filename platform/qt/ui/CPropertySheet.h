@@ -38,6 +38,8 @@ class CPropertySheet : public CWnd {
   friend class CDialogDriver;
   // Makes `nPage` the page on screen, building its controls the first time.
   void Activate(int nPage);
+  // Moves OK and Cancel after the controls of `pPage` in the Tab order.
+  void PutButtonsLast(CPropertyPage* pPage);
   void OnTabChanged(int nPage);
   void Teardown();
 
