@@ -1,39 +1,115 @@
 #!/usr/bin/env bash
 # The real program in a real window: starts motlog on a virtual X display
 # (run under xvfb-run) with a private HOME, answers the first run's dialogs
-# with keystrokes, and checks the profile file and the settings it wrote.
-# Usage: real_program_test.sh MOTLOG
+# with keystrokes, adds a fill-up and a service visit through their dialogs
+# from the menu bar, and checks the profile file and the settings it wrote,
+# reading the records back with motlog-cli.
+# Usage: real_program_test.sh MOTLOG MOTLOG_CLI
 set -euo pipefail
 motlog=$1
+cli=$2
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=xcb
+# US English: dates show as "22 Dec 2026", three parts that Tab steps
+# through before it leaves a date field.
+export LC_ALL=C
+
+fail() {
+  echo "$1"
+  exit 1
+}
 
 # The window named $1, focused for the keys that follow.
 focus() {
   local wid
   wid=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1)
-  [ -n "$wid" ] || { echo "no window \"$1\""; exit 1; }
+  [ -n "$wid" ] || fail "no window \"$1\""
   xdotool windowfocus --sync "$wid"
   sleep 0.3
 }
 
+# Waits until the window named $1 has closed (a refused value keeps it open).
+closed() {
+  for _ in $(seq 100); do
+    xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" is still open"
+}
+
+type_text() { xdotool type --delay 20 "$1"; }
+
 "$motlog" &
 pid=$!
 focus "Car Profile"
-xdotool type --delay 20 "Roadster"   # replaces the selected "Untitled"
+type_text "Roadster"   # replaces the selected "Untitled"
 xdotool key Return
 focus "User Preferences"
 xdotool key Return
+closed "User Preferences"
+
+# Add... -> Fuel Record: Alt opens the menu bar on File, Right twice reaches
+# Add..., Down opens it on its first item.
+focus "Roadster - Motlog"
+xdotool key alt Right Right Down Return
+focus "Add Fuel Record"
+# Date (three parts), Unknown, start odometer (0, the new car's), current
+# odometer, quantity, fuel cost, notes, driving conditions, then OK.
+xdotool key Tab Tab Tab Tab Tab
+type_text "300"
+xdotool key Tab
+type_text "10"
+xdotool key Tab
+type_text "25.5"
+xdotool key Tab Tab
+type_text "Highway"
+xdotool key Tab Return
+closed "Add Fuel Record"
+
+# Add... -> Maintenance Record, the second item.
+focus "Roadster - Motlog"
+xdotool key alt Right Right Down Down Return
+focus "Add Maintenance Record"
+# Page 1: date (three parts), odometer, item, shop, warranty.
+xdotool key Tab Tab Tab
+type_text "250"
+xdotool key Tab
+type_text "Oil Change"
+xdotool key Tab
+type_text "Corner Garage"
+xdotool key Tab
+type_text "6"
+# Page 2: parts and labor; the total follows them.
+xdotool key ctrl+Tab
+type_text "12.5"
+xdotool key Tab
+type_text "7"
+xdotool key Return
+closed "Add Maintenance Record"
+
 focus "Roadster - Motlog"
 xdotool key ctrl+q
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "motlog did not quit on Ctrl+Q"; exit 1; fi
+if kill -0 "$pid" 2>/dev/null; then fail "motlog did not quit on Ctrl+Q"; fi
 
 settings=$home/config/Quorvati/Motlog.conf
 profile=$home/Documents/Motlog/Roadster.cmr
-[ -s "$profile" ] || { echo "no profile file $profile"; exit 1; }
-grep -qx 'RunOnce=1' "$settings" || { echo "RunOnce not set"; cat "$settings"; exit 1; }
-grep -qx 'ProfileName=Roadster' "$settings" || { echo "ProfileName not set"; cat "$settings"; exit 1; }
-grep -qx "FilePath=$home/Documents/Motlog" "$settings" || { echo "FilePath wrong"; cat "$settings"; exit 1; }
-echo "first run in a real window: profile and settings written"
+[ -s "$profile" ] || fail "no profile file $profile"
+grep -qx 'RunOnce=1' "$settings" || { cat "$settings"; fail "RunOnce not set"; }
+grep -qx 'ProfileName=Roadster' "$settings" || { cat "$settings"; fail "ProfileName not set"; }
+grep -qx "FilePath=$home/Documents/Motlog" "$settings" || { cat "$settings"; fail "FilePath wrong"; }
+
+# Both records, as the tool reads them from the saved profile.
+json=$("$cli" show --json "$profile")
+expected=(
+  '"type": "fuel"' '"odometer": 300,' '"quantity": 10,' '"cost": 25.5,' '"startOdometer": 0,'
+  '"conditions": "Highway"' '"economy": 30'
+  '"type": "maintenance"' '"odometer": 250,' '"item": "Oil Change"' '"shop": "Corner Garage"'
+  '"warrantyLength": 6,' '"partsCost": 12.5,' '"laborCost": 7,' '"cost": 19.5,'
+)
+for field in "${expected[@]}"; do
+  grep -qF -- "$field" <<<"$json" || { echo "$json"; fail "saved profile lacks $field"; }
+done
+[ "$(grep -c '"index":' <<<"$json")" = 2 ] || { echo "$json"; fail "not exactly two records"; }
+echo "real window: first run, a fill-up and a service visit added and saved"
