@@ -1,6 +1,8 @@
 // motlog_pictures DIR: renders the main window with a sample log, the car
-// profile dialog, the preferences dialog and the about box to PNG files in
-// DIR. Runs without a screen (QT_QPA_PLATFORM=offscreen) in a private HOME.
+// profile dialog, the preferences dialog, the about box and the record
+// editors (the fuel dialog, both pages of the maintenance sheet, the expense
+// report) to PNG files in DIR. Runs without a screen
+// (QT_QPA_PLATFORM=offscreen) in a private HOME.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -20,6 +22,7 @@
 #include "CProfileFile.h"
 #include "CScriptedUiDriver.h"
 #include "DocumentsFolder.h"
+#include "EditorPictures.h"
 #include "MotlogResources.h"
 #include "QtString.h"
 #include "Resource.h"
@@ -123,6 +126,9 @@ int main(int argc, char** argv) {
     });
     app.m_pMainWnd->SendCommand(dialog.command);
   }
+  const bool editors = RenderEditorPictures(out.path());
+  std::printf("%s the editors' pictures\n", editors ? "wrote" : "could not write");
+  ok = editors && ok;
   app.ExitInstance();
   SetSettingsStore(nullptr);
   return ok ? 0 : 1;
