@@ -88,9 +88,22 @@ TEST_P(FillUpDefaultsTest, NewFillUpStartsAtTheHighestOdometerAndShowsItsEconomy
   EXPECT_TRUE(driver.Messages().empty());
 }
 
+std::string OriginName(const ::testing::TestParamInfo<Origin>& info) {
+  switch (info.param) {
+    case Origin::highestFillUp:
+      return "HighestFillUp";
+    case Origin::newProfileSeed:
+      return "NewProfileSeed";
+    case Origin::allRecordsDeleted:
+      return "AllRecordsDeleted";
+  }
+  return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Origins, FillUpDefaultsTest,
                          ::testing::Values(Origin::highestFillUp, Origin::newProfileSeed,
-                                           Origin::allRecordsDeleted));
+                                           Origin::allRecordsDeleted),
+                         OriginName);
 
 TEST_F(RecordEditorsTest, NewServiceVisitOpensAtTheHighestOdometerWithTheAppointmentDefault) {
   StartWithSample();
