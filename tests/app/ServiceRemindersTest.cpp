@@ -64,6 +64,7 @@ class ServiceRemindersTest : public AppFixture {
 
 TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) {
   const CTime october(2004, 10, 1, 0, 0, 0), november(2004, 11, 2, 0, 0, 0);
+  view->OnToggleMaintenance();  // hidden: adding one shows service visits again
   driver.OnNextDialog([&](CDialogDriver& d) {
     EXPECT_FALSE(d.GetCheck(P1::IDC_APPOINTMENT));  // the preference is off
     d.SetText(P1::IDC_ITEM, "Oil Change");
@@ -74,6 +75,8 @@ TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) 
   Command(ID_ADD_MAINTENANCE_RECORD);
   CMaintenanceRecord* record = Newest();
   ASSERT_EQ(record->GetType(), RECORD_MAINTENANCE);
+  EXPECT_TRUE(view->IsShowingMaintenance());
+  EXPECT_EQ(Tree().GetItemData(RecordItem(0)), DWORD_PTR(Log()->FindRecord(record)));
   const DWORD first = record->GetAppointmentOid();
   ASSERT_NE(first, 0u);
   EXPECT_EQ(ItemCount("appointments"), 1);
