@@ -19,7 +19,7 @@
 MOTLOG_IMPLEMENT_DYNCREATE(CMotlogView, CView)
 
 namespace {
-// The handheld's layout, in logical pixels.
+// The view's layout, in logical pixels: 240 wide, as it has always been.
 constexpr int kViewWidth = 240;
 constexpr int kTreeTop = 16;
 constexpr int kStartTreeHeight = 208;
@@ -75,7 +75,7 @@ int CMotlogView::OnCreate() {
 }
 
 void CMotlogView::OnInitialUpdate() {
-  // The window opens at the handheld's size and keeps its width.
+  // The window opens at its classic size (tree 240 x 208) and keeps its width.
   if (QWidget* view = GetWidget()) {
     view->setFixedWidth(kViewWidth);
     view->setMinimumHeight(kStartTreeHeight + kPanelSpace);

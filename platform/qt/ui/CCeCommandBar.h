@@ -21,7 +21,7 @@ class CCeCommandBar : public CWnd {
   // Adds the drop-down menus of menu bar resource `nID`; FALSE when the
   // resource does not exist.
   BOOL InsertMenuBar(UINT nID);
-  // The handheld's close and OK buttons; the desktop window has its own.
+  // Close and OK buttons on the command bar; a desktop window has its own.
   BOOL AddAdornments(DWORD dwFlags = 0);
   // Appends the buttons of button strip resource `nID`; FALSE when the
   // resource does not exist. Each button's tooltip is its command's name in

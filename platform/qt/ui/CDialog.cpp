@@ -126,7 +126,7 @@ BOOL CDialog::OnCommand(UINT nID, int nCode) {
 }
 
 void CDialog::FocusFirstControl() {
-  // As on the handheld, the first field takes the focus with its text
+  // The first field takes the focus with its text
   // selected, so that typing replaces it.
   for (const auto& wrapper : m_pImpl->controls.wrappers) {
     QWidget* w = wrapper->GetWidget();

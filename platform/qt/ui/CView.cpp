@@ -13,7 +13,7 @@ namespace {
 class ViewWidget : public QWidget {
  public:
   ViewWidget(QWidget* parent, CView* view) : QWidget(parent), m_view(view) {
-    // The view keeps the handheld's layout in logical pixels, with lines
+    // The view keeps its 240-pixel layout in logical pixels, with lines
     // 14 pixels high: a font that fits them.
     QFont small = font();
     small.setPixelSize(11);

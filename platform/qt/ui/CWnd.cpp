@@ -20,7 +20,7 @@ MOTLOG_IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 namespace {
 constexpr const char* kWndProperty = "motlogWnd";
 
-// Edits on the handheld kept "\r\n" between lines; the records keep them so.
+// Stored texts keep "\r\n" between lines, as profiles have always held them.
 QString FromWindowsLines(const CString& text) {
   QString s = ToQString(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,4 +1,4 @@
-// The handheld's on-screen keyboard. A desktop has a real keyboard, so the
+// Requests to show an on-screen keyboard. A desktop has a real keyboard, so the
 // requests are accepted and do nothing.
 #pragma once
 
