@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Test-only tools: a virtual display, a browser, two calendar clients, clang's fuzzer.
-scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman
+scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman desktop-file-utils
 
 jobs=$(nproc)
 cmake --preset ci >/dev/null
