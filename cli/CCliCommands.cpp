@@ -1,6 +1,7 @@
 #include "CCliCommands.h"
 
 #include "CCliError.h"
+#include "CCsvWriter.h"
 #include "CExpenseReport.h"
 #include "CHtmlReport.h"
 #include "CLogTree.h"
@@ -8,6 +9,7 @@
 #include "COverdueChecker.h"
 #include "CProfileFile.h"
 #include "CProfileInput.h"
+#include "CRecordTable.h"
 #include "CSummaryPanel.h"
 #include "CTreePrinter.h"
 #include "CValueText.h"
@@ -65,6 +67,14 @@ void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice
   const CTime from =
       CExpenseReport::CorrectFrom(choice.from.value_or(log->GetProfile()->GetPurchaseDate()), to);
   out << CExpenseReport::Build(*log, choice.kind, choice.summary, choice.layout, from, to).ToUtf8();
+}
+
+void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {
+  const auto log = CProfileInput::Open(file);
+  CCsvWriter csv(out);
+  const CRecordTable table(static_cast<DWORD>(kind));
+  table.WriteHeader(csv);
+  for (int i = 0; i < log->GetRecordCount(); ++i) table.WriteRow(csv, i, *log->GetRecord(i));
 }
 
 void CCliCommands::Html(const std::string& file, const std::string& out) {

@@ -33,6 +33,9 @@ class CCliCommands {
   // The expense report's text as the Expense Log dialog shows it (CR LF line
   // ends). A From later than To becomes To, as the From picker corrects it.
   static void Expenses(const std::string& file, const ExpenseChoice& choice, std::ostream& out);
+  // The records as CSV with one header line (see CRecordTable): `kind` is
+  // RECORD_ALL, RECORD_FUEL or RECORD_MAINTENANCE.
+  static void Csv(const std::string& file, int kind, std::ostream& out);
   // Writes the HTML page of the log as Export HTML does, replacing `out`
   // atomically; no browser is opened.
   static void Html(const std::string& file, const std::string& out);

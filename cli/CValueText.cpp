@@ -12,12 +12,21 @@ std::string CValueText::Float(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string CValueText::IsoDate(CTime date) {
-  const struct tm t = date.GetGmtTm();
+namespace {
+std::string DateText(const struct tm& t, const char* format) {
   char buffer[80];  // room for any int fields, though a CTime's are small
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.tm_year + 1900,
-                t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(buffer, sizeof buffer, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
   return buffer;
+}
+}  // namespace
+
+std::string CValueText::IsoDate(CTime date) {
+  return DateText(date.GetGmtTm(), "%04d-%02d-%02dT%02d:%02d:%02dZ");
+}
+
+std::string CValueText::LocalDate(CTime date) {
+  return DateText(date.GetLocalTm(), "%04d-%02d-%02d %02d:%02d:%02d");
 }
 
 std::string CValueText::Printable(const std::string& utf8) {

@@ -26,10 +26,13 @@ const char kUsage[] =
     "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
     "                      [--summary totals|averages] [--layout histogram|months]\n"
     "  motlog-cli html FILE.cmr OUT.htm\n"
+    "  motlog-cli csv FILE.cmr [--kind fuel|maintenance]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
 const std::map<std::string, int> kKinds = {
     {"all", RECORD_ALL}, {"fuel", RECORD_FUEL}, {"maintenance", RECORD_MAINTENANCE}};
+const std::map<std::string, int> kRecordKinds = {{"fuel", RECORD_FUEL},
+                                                 {"maintenance", RECORD_MAINTENANCE}};
 const std::map<std::string, int> kSummaries = {{"totals", EXPENSE_TOTALS},
                                                {"averages", EXPENSE_AVERAGES}};
 const std::map<std::string, int> kLayouts = {{"histogram", EXPENSE_HISTOGRAM},
@@ -81,6 +84,11 @@ int Run(int argc, char** argv) {
   CLI::App* html = app.add_subcommand("html", "Write the HTML page of the log");
   html->add_option("FILE", file, "Profile file")->required();
   html->add_option("OUT", second, "Page to write")->required();
+  CLI::App* csv = app.add_subcommand("csv", "The records as CSV, for a spreadsheet");
+  csv->add_option("FILE", file, "Profile file")->required();
+  std::string csvKind;  // empty: every record
+  csv->add_option("--kind", csvKind, "fuel or maintenance (default: every record)")
+      ->check(Names(kRecordKinds));
 
   try {
     app.parse(argc, argv);
@@ -104,6 +112,10 @@ int Run(int argc, char** argv) {
     CCliCommands::Expenses(file, choice, std::cout);
   }
   if (*html) CCliCommands::Html(file, second);
+  if (*csv) {
+    CCliCommands::Csv(
+        file, csvKind.empty() ? static_cast<int>(RECORD_ALL) : kRecordKinds.at(csvKind), std::cout);
+  }
   return 0;
 }
 }  // namespace

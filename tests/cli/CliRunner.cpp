@@ -35,7 +35,8 @@ CliRunner::~CliRunner() {
 }
 
 CliResult CliRunner::Run(const std::vector<std::string>& args,
-                         const std::map<std::string, std::string>& env) const {
+                         const std::map<std::string, std::string>& env,
+                         const std::filesystem::path& stdoutPath) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -61,7 +62,8 @@ CliResult CliRunner::Run(const std::vector<std::string>& args,
   std::vector<char*> argv = pointers(argText);
   std::vector<char*> envp = pointers(envText);
 
-  const std::string outPath = (m_home / ".stdout").string();
+  const bool ownStdout = stdoutPath.empty();
+  const std::string outPath = (ownStdout ? m_home / ".stdout" : stdoutPath).string();
   const std::string errPath = (m_home / ".stderr").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -78,9 +80,11 @@ CliResult CliRunner::Run(const std::vector<std::string>& args,
   while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  result.out = ReadFileText(outPath);
+  if (ownStdout) {
+    result.out = ReadFileText(outPath);
+    std::filesystem::remove(outPath);
+  }
   result.err = ReadFileText(errPath);
-  std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return result;
 }

@@ -21,9 +21,11 @@ class CliRunner {
   CliRunner& operator=(const CliRunner&) = delete;
 
   // `env` adds to or overrides the child's environment (LC_ALL=C, TZ=UTC,
-  // HOME and XDG_CONFIG_HOME set to the private home).
+  // HOME and XDG_CONFIG_HOME set to the private home). A `stdoutPath` (such
+  // as /dev/full) takes the standard output instead, and `out` stays empty.
   CliResult Run(const std::vector<std::string>& args,
-                const std::map<std::string, std::string>& env = {}) const;
+                const std::map<std::string, std::string>& env = {},
+                const std::filesystem::path& stdoutPath = {}) const;
 
   const std::filesystem::path& Home() const { return m_home; }
   std::filesystem::path SettingsFile() const { return m_home / ".config/Quorvati/Motlog.conf"; }

@@ -222,6 +222,8 @@ TEST_F(CliTest, BadInputEndsWithStatusTwoAndOneLineNamingTheFile) {
                                                  {"summary", path.string()},
                                                  {"due", path.string()},
                                                  {"expenses", path.string()},
+                                                 {"csv", path.string()},
+                                                 {"csv", path.string(), "--kind", "fuel"},
                                                  {"resave", path.string(), out.string()},
                                                  {"html", path.string(), out.string()}}) {
       SCOPED_TRACE(args[0] + " " + path.string());
@@ -255,6 +257,11 @@ TEST_F(CliTest, WrongUsageEndsWithStatusOneAndTheUsage) {
       {"expenses", "a", "--from", "2003-02-29"},
       {"expenses", "a", "--to", "2004-05-20 12:00:00"},
       {"expenses", "a", "--to", "1969-12-31"},
+      {"csv"},
+      {"csv", "a", "b"},
+      {"csv", "a", "--kind"},
+      {"csv", "a", "--kind", "all"},
+      {"csv", "a", "--kind", "1"},
   };
   for (const auto& args : cases) {
     const CliResult r = m_cli.Run(args);
