@@ -38,7 +38,6 @@ int CMemorySettingsStore::GetProfileInt(const CString& section, const CString& k
 
 bool CMemorySettingsStore::WriteProfileString(const CString& section, const CString& key,
                                               const CString& value) {
-  if (m_readOnly) return false;
   m_values[{section, key}] = value;
   return true;
 }

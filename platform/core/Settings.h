@@ -30,12 +30,9 @@ class CMemorySettingsStore : public ISettingsStore {
 
   bool Has(const CString& section, const CString& key) const;
   void Clear() { m_values.clear(); }
-  // When set, writes are refused (a store that is read but never written).
-  void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
  private:
   std::map<std::pair<CString, CString>, CString> m_values;
-  bool m_readOnly = false;
 };
 
 // A store that reads from another and never writes to it.
