@@ -7,6 +7,7 @@ MOTLOG_IMPLEMENT_SERIAL(CFuelMileageRecord, CRecordBase)
 
 namespace {
 constexpr int kStartUnknownBit = 0;
+constexpr int kPartialFillBit = 1;
 }
 
 void CFuelMileageRecord::InitNew() {
@@ -25,6 +26,14 @@ BOOL CFuelMileageRecord::IsStartUnknown() const {
 
 void CFuelMileageRecord::SetStartUnknown(BOOL unknown) {
   CLocaleFormatter::SetFlagBit(m_dwFlags, kStartUnknownBit, unknown);
+}
+
+BOOL CFuelMileageRecord::IsPartialFill() const {
+  return CLocaleFormatter::GetFlagBit(m_dwFlags, kPartialFillBit);
+}
+
+void CFuelMileageRecord::SetPartialFill(BOOL partial) {
+  CLocaleFormatter::SetFlagBit(m_dwFlags, kPartialFillBit, partial);
 }
 
 float CFuelMileageRecord::ComputeEconomy() {

@@ -21,6 +21,10 @@ class CFuelMileageRecord : public CRecordBase {
   // Bit 0 of the flags; the other bits keep what a file brought.
   BOOL IsStartUnknown() const;
   void SetStartUnknown(BOOL unknown);
+  // Bit 1 of the flags, set when the tank was not filled up. Files written
+  // before the bit had a meaning carry it as 0: every fill-up filled the tank.
+  BOOL IsPartialFill() const;
+  void SetPartialFill(BOOL partial);
 
   float GetEconomy() const { return m_fEconomy; }
   // Distance per volume of this fill-up; 0 when the start is unknown or no
