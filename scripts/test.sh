@@ -11,6 +11,8 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+# The benchmarks once, at their smallest sizes, so that they keep building and running.
+build/ci/bench/motlog_bench --benchmark_filter='/1000$|/3000' --benchmark_min_time=0.001 >/dev/null
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
