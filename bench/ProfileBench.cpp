@@ -13,6 +13,7 @@
 
 #include "CFile.h"
 #include "CProfileFile.h"
+#include "CheckedWalk.h"
 #include "LogGenerator.h"
 
 namespace {
@@ -63,6 +64,18 @@ void BM_LoadProfile(benchmark::State& state) {
   SetCounters(state, sample);
 }
 BENCHMARK(BM_LoadProfile)->Apply(Sizes);
+
+// Floor of loading: a checked walk of the same bytes that sums the figures.
+void BM_LoadFloor(benchmark::State& state) {
+  Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    WalkFigures figures;
+    if (!WalkProfile(sample.bytes, figures)) state.SkipWithError("walk refused the file");
+    benchmark::DoNotOptimize(figures.distance / figures.volume);
+  }
+  SetCounters(state, sample);
+}
+BENCHMARK(BM_LoadFloor)->Apply(Sizes);
 
 // The bytes of a profile file for the log (the save without the disk).
 void BM_StoreProfile(benchmark::State& state) {
