@@ -1,32 +1,20 @@
 #include "CCliCommands.h"
 
 #include "CCliError.h"
-#include "CCsvWriter.h"
 #include "CExpenseReport.h"
 #include "CHtmlReport.h"
-#include "CLogTree.h"
+#include "CLogExport.h"
 #include "CMaintenanceRecord.h"
 #include "COverdueChecker.h"
 #include "CProfileFile.h"
 #include "CProfileInput.h"
-#include "CRecordTable.h"
 #include "CSummaryPanel.h"
 #include "CTreePrinter.h"
 #include "CValueText.h"
 
 void CCliCommands::Show(const std::string& file, bool json, std::ostream& out) {
   const auto log = CProfileInput::Open(file);
-  // One record at a time: a long log is not copied into a second structure.
-  CTreePrinter printer(out, json ? CTreePrinter::json : CTreePrinter::text);
-  printer.Begin();
-  printer.Member("profile", CLogTree::Profile(*log->GetProfile()));
-  printer.BeginArray("records", log->GetRecordCount() == 0);
-  for (int i = 0; i < log->GetRecordCount(); ++i) {
-    printer.Element(CLogTree::Record(i, *log->GetRecord(i)));
-  }
-  printer.EndArray();
-  printer.Member("figures", CLogTree::Figures(*log));
-  printer.End();
+  CLogExport::WriteTree(*log, json ? CTreePrinter::json : CTreePrinter::text, out);
 }
 
 void CCliCommands::Resave(const std::string& in, const std::string& out) {
@@ -71,10 +59,7 @@ void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice
 
 void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {
   const auto log = CProfileInput::Open(file);
-  CCsvWriter csv(out);
-  const CRecordTable table(static_cast<DWORD>(kind));
-  table.WriteHeader(csv);
-  for (int i = 0; i < log->GetRecordCount(); ++i) table.WriteRow(csv, i, *log->GetRecord(i));
+  CLogExport::WriteCsv(*log, kind, out);
 }
 
 void CCliCommands::Html(const std::string& file, const std::string& out) {

@@ -74,6 +74,8 @@ class CMotlogView : public CView {
   void OnPreferences();
   void OnExpenseLog();
   void OnExportHtml();
+  void OnExportCsv();
+  void OnExportJson();
   void OnRecordsChanged();
   // The record index in the selected tree item; -1 for none or the root.
   int GetSelectedRecordIndex() const;

@@ -3,6 +3,8 @@
 // before replacing a page, the page and the browser.
 #include <QFile>
 
+#include <nlohmann/json.hpp>
+
 #include "AppFixture.h"
 #include "CExpenseReportDlg.h"
 #include "CFileDialog.h"
@@ -131,6 +133,41 @@ TEST_F(ReportCommandsTest, ExportHtmlAsksBeforeReplacingAndAFailedWriteShowsNoth
   EXPECT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(driver.OpenedUrls().size(), 1u);
   EXPECT_TRUE(driver.AllUsed());
+  EXPECT_TRUE(driver.Unexpected().empty());
+  ExpectLogUntouched();
+}
+TEST_F(ReportCommandsTest, ExportCsvAndJsonWriteTheToolsLayoutsAndAFailureIsShown) {
+  const CString csv = FromQString(home.filePath("Roadster"));
+  driver.AnswerNextFileDialog(csv);
+  Command(ID_FILE_EXPORT_CSV);
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  EXPECT_EQ(driver.FileDialogs()[0].fileName, CString("Roadster.csv"));
+  EXPECT_EQ(driver.FileDialogs()[0].filter, CString("CSV files (*.csv)|*.csv||"));
+  const QString table = PageText(csv + ".csv");
+  const QStringList rows = table.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 3) << table.toStdString();
+  EXPECT_TRUE(rows[0].startsWith(QStringLiteral("index,type,date,odometer,cost,note,quantity,")));
+  EXPECT_TRUE(rows[1].startsWith(QStringLiteral("0,fuel,2003-03-05 ")));
+  EXPECT_TRUE(rows[2].contains(QStringLiteral(",Corner Garage,")));
+
+  const CString json = FromQString(home.filePath("Roadster.json"));
+  driver.AnswerNextFileDialog(json);
+  Command(ID_FILE_EXPORT_JSON);
+  EXPECT_EQ(driver.FileDialogs()[1].filter, CString("JSON files (*.json)|*.json||"));
+  const auto tree = nlohmann::json::parse(PageText(json).toStdString());
+  EXPECT_EQ(tree["profile"]["name"], "Roadster");
+  ASSERT_EQ(tree["records"].size(), 2u);
+  EXPECT_EQ(tree["records"][1]["shop"], "Corner Garage");
+  EXPECT_TRUE(tree.contains("figures"));
+  EXPECT_TRUE(driver.Messages().empty());
+
+  // A folder that does not exist: nothing is written, and the user is told.
+  const CString nowhere = FromQString(home.filePath("missing/log.json"));
+  driver.AnswerNextFileDialog(nowhere);
+  Command(ID_FILE_EXPORT_JSON);
+  EXPECT_FALSE(CFile::Exists(nowhere));
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].Find(CString("Unable to export ") + nowhere), 0);
   EXPECT_TRUE(driver.Unexpected().empty());
   ExpectLogUntouched();
 }
