@@ -54,7 +54,14 @@ void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice
   const CTime to = choice.to.value_or(CTime::GetCurrentTime());
   const CTime from =
       CExpenseReport::CorrectFrom(choice.from.value_or(log->GetProfile()->GetPurchaseDate()), to);
-  out << CExpenseReport::Build(*log, choice.kind, choice.summary, choice.layout, from, to).ToUtf8();
+  // The report's CR LF line ends belong to the dialog's edit control; a
+  // terminal and the tools that read a pipe want LF.
+  const std::string report =
+      CExpenseReport::Build(*log, choice.kind, choice.summary, choice.layout, from, to).ToUtf8();
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') continue;
+    out << report[i];
+  }
 }
 
 void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {

@@ -1,5 +1,7 @@
 #include "CCsvWriter.h"
 
+#include "CValueText.h"
+
 void CCsvWriter::Field(std::string_view utf8) {
   if (!m_firstField) m_out << ',';
   m_firstField = false;
@@ -16,11 +18,12 @@ void CCsvWriter::Field(std::string_view utf8) {
 }
 
 void CCsvWriter::Text(std::string_view utf8) {
-  if (utf8.empty() || std::string_view("=+-@\t\r").find(utf8.front()) == std::string_view::npos) {
-    Field(utf8);
+  const std::string text = CValueText::PrintableKeepingLines(std::string(utf8));
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+    Field(text);
     return;
   }
-  Field("'" + std::string(utf8));
+  Field("'" + text);
 }
 
 void CCsvWriter::EndRow() {

@@ -13,9 +13,11 @@ class CCsvWriter {
 
   // A field written as it is (numbers, dates, names of the program).
   void Field(std::string_view utf8);
-  // A text the user typed or a file brought. One that begins with '=', '+',
-  // '-', '@', TAB or CR gets a leading apostrophe, so that a spreadsheet
-  // shows it as text and never runs it as a formula.
+  // A text the user typed or a file brought. Control characters other than
+  // line breaks and tabs are written as \xHH (CValueText), so that the text
+  // cannot steer a terminal. One that begins with '=', '+', '-', '@', TAB or
+  // CR gets a leading apostrophe, so that a spreadsheet shows it as text and
+  // never runs it as a formula.
   void Text(std::string_view utf8);
   // Ends the row; the next field starts a new one.
   void EndRow();

@@ -29,7 +29,8 @@ std::string CValueText::LocalDate(CTime date) {
   return DateText(date.GetLocalTm(), "%04d-%02d-%02d %02d:%02d:%02d");
 }
 
-std::string CValueText::Printable(const std::string& utf8) {
+namespace {
+std::string Escaped(const std::string& utf8, bool keepLines) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -38,7 +39,8 @@ std::string CValueText::Printable(const std::string& utf8) {
     const bool c1 = c == 0xC2 && i + 1 < utf8.size() &&
                     static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
                     static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
-    if (c >= 0x20 && c != 0x7F && !c1) {
+    const bool kept = keepLines && (c == '\n' || c == '\r' || c == '\t');
+    if ((c >= 0x20 && c != 0x7F && !c1) || kept) {
       out += utf8[i];
       continue;
     }
@@ -56,4 +58,11 @@ std::string CValueText::Printable(const std::string& utf8) {
     }
   }
   return out;
+}
+}  // namespace
+
+std::string CValueText::Printable(const std::string& utf8) { return Escaped(utf8, false); }
+
+std::string CValueText::PrintableKeepingLines(const std::string& utf8) {
+  return Escaped(utf8, true);
 }

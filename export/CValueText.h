@@ -19,4 +19,7 @@ class CValueText {
   // text from a file stays on one line and cannot steer the terminal.
   static std::string Printable(const std::string& utf8);
   static std::string Printable(const CString& text) { return Printable(text.ToUtf8()); }
+  // The same, but line breaks (CR, LF) and tabs stay as they are, for a
+  // format that carries them itself (a quoted CSV field).
+  static std::string PrintableKeepingLines(const std::string& utf8);
 };

@@ -1,7 +1,9 @@
 #include "CLocaleFormatter.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Locale.h"
 
@@ -30,33 +32,29 @@ CString CLocaleFormatter::FormatCurrency(float amount) const {
   int digits = NumericItem(LocaleItem::CurrencyDigits);
   if (digits < 0) digits = 0;
   if (digits > 9) digits = 9;
-  long long scale = 1;
-  for (int i = 0; i < digits; ++i) scale *= 10;
 
-  const double value = std::isfinite(amount) ? static_cast<double>(amount) : 0.0;
-  long long whole = value >= 9.2e18    ? 9200000000000000000LL
-                    : value <= -9.2e18 ? -9200000000000000000LL
-                                       : static_cast<long long>(value);
-  long long fraction = static_cast<long long>(
-      (value - static_cast<double>(whole)) * static_cast<double>(scale) + 0.5);
-  if (fraction >= scale) {
-    whole += 1;
-    fraction -= scale;
+  // One count of the smallest unit (cents for two decimals), rounded half up.
+  // The amount is clamped first (negative or not a number: zero), so the
+  // count is a whole number of at most 48 digits that a double holds exactly
+  // and that is printed without any cast to a smaller integer.
+  double value = std::isfinite(amount) && amount > 0 ? static_cast<double>(amount) : 0.0;
+  // Exact: a float's 24 bits times 5 to the ninth at most fit in 53 bits.
+  for (int i = 0; i < digits; ++i) value *= 10;
+  double units = std::floor(value);
+  if (value - units >= 0.5) units += 1;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0f", units);
+  std::string count = buffer;
+  if (count.size() < static_cast<std::size_t>(digits) + 1) {
+    count.insert(0, static_cast<std::size_t>(digits) + 1 - count.size(), '0');
   }
-  if (whole < 0) whole = 0;
-  if (fraction < 0) fraction = 0;
+  const std::size_t point = count.size() - static_cast<std::size_t>(digits);
 
   const CString symbol = Item(LocaleItem::CurrencySymbol);
-  // Locales without money decimals show whole units and no separator; others
-  // show exactly their number of decimals (at least two, as two-decimal
-  // locales always have).
-  CString number;
-  if (digits == 0) {
-    number = CString::Format("%d", whole);
-  } else {
-    const CString separator = Item(LocaleItem::MoneyDecimalSep);
-    number = CString::Format("%d%s%.*d", whole, separator, digits < 2 ? 2 : digits, fraction);
-  }
+  // Whole units, then the locale's separator and exactly its number of
+  // decimals; locales without money decimals show no separator.
+  CString number(count.substr(0, point).c_str());
+  if (digits > 0) number += Item(LocaleItem::MoneyDecimalSep) + CString(count.substr(point).c_str());
   switch (DigitItem(LocaleItem::CurrencyPosition)) {
     case 1:
       return number + symbol;

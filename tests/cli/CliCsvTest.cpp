@@ -87,6 +87,11 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
       {" =1", " =1"},
       {"'quoted'", "'quoted'"},
       {"", ""},
+      // Control characters cannot steer the terminal; line breaks and tabs
+      // are the field's own.
+      {"\x1b]0;title\a\x1b[2J", "\\x1B]0;title\\x07\\x1B[2J"},
+      {"del\x7f c1\xc2\x9b x", "del\\x7F c1\\x9B x"},
+      {"a\tb\r\nc", "\"a\tb\r\nc\""},
   };
   CMotlogord log;
   log.GetProfile()->InitNew();
@@ -100,7 +105,7 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
   service->SetOdometer(-5);  // numbers are never changed
   service->SetCost(-1.5f);
   service->SetItem("=1+1");
-  service->SetShop("@shop");
+  service->SetShop(CString(std::u16string(u"@sh\0op", 6)));
   log.AddRecord(std::move(service));
   const fs::path file = Write("texts.cmr", Bytes(CProfileFile::Store(log)));
 
@@ -117,7 +122,7 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
                           index)
               .ToUtf8();
   want += std::to_string(index + 1) +
-          ",maintenance,2004-03-06 08:00:00,-5,-1.5,,,,,,,'=1+1,'@shop,0,0,2004-06-06 08:00:00,0,0"
+          ",maintenance,2004-03-06 08:00:00,-5,-1.5,,,,,,,'=1+1,'@sh\\x00op,0,0,2004-06-06 08:00:00,0,0"
           "\r\n";
   EXPECT_EQ(r.out, want);
 }

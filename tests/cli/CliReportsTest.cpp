@@ -57,7 +57,7 @@ std::string Histogram(std::map<int, const char*> amounts) {
   std::string text;
   for (int m = 1; m <= 12; ++m) {
     text +=
-        std::string(kMonths[m - 1]) + ":\t" + (amounts.count(m) ? amounts[m] : "$0.00") + "\r\n";
+        std::string(kMonths[m - 1]) + ":\t" + (amounts.count(m) ? amounts[m] : "$0.00") + "\n";
   }
   return text;
 }
@@ -101,21 +101,21 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
       {{"--from", "2004-05-15"}, Histogram({{5, "$50.00"}})},
       // A whole day as To counts a record at noon; a To before noon does not.
       {{"--layout", "months", "--from", "2004-05-01", "--to", "2004-05-20"},
-       " May 2004:\t$80.00\r\n"},
+       " May 2004:\t$80.00\n"},
       {{"--layout", "months", "--from", "2004-05-01", "--to", "2004-05-20T11:59:59"},
-       " May 2004:\t$30.00\r\n"},
+       " May 2004:\t$30.00\n"},
       {{"--layout", "months", "--summary", "averages", "--from", "2004-04-01", "--to",
         "2004-05-31"},
-       " Apr 2004:\t$0.00\r\n May 2004:\t$40.00\r\n"},
+       " Apr 2004:\t$0.00\n May 2004:\t$40.00\n"},
       // Dates are local: 20:00 in Tokyo is 11:00 UTC, before the noon (UTC) fill-up.
       {{"--layout", "months", "--from", "2004-05-20", "--to", "2004-05-20T20:00:00"},
-       " May 2004:\t$50.00\r\n"},
+       " May 2004:\t$50.00\n"},
       {{"--layout", "months", "--from", "2004-05-20", "--to", "2004-05-20T20:00:00"},
-       " May 2004:\t$0.00\r\n",
+       " May 2004:\t$0.00\n",
        "Asia/Tokyo"},
       // A From after To becomes To.
       {{"--layout", "months", "--from", "2004-07-01", "--to", "2004-05-31"},
-       " May 2004:\t$0.00\r\n"},
+       " May 2004:\t$0.00\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"expenses", file.string()};
@@ -124,6 +124,24 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
     const CliResult r = m_cli.Run(args, {{"TZ", c.zone}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.want);
+  }
+}
+
+TEST_F(CliTest, TextOutputEndsLinesWithLineFeedsOnly) {
+  // Texts of the log with line breaks of their own stay on their line too.
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetName("Road\r\nster");
+  AddFill(log, CTime(2004, 3, 1, 9, 0, 0), 10000, 30);
+  AddService(log, CTime(2004, 3, 2, 9, 0, 0), 10, "Tires\r\nfront", 10100, true, true);
+  const fs::path file = Write("lines.cmr", Bytes(CProfileFile::Store(log)));
+  for (const char* command : {"summary", "due", "expenses"}) {
+    SCOPED_TRACE(command);
+    const CliResult r = m_cli.Run({command, file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
   }
 }
 

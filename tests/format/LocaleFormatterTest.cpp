@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <limits>
+#include <tuple>
+
 #include "CLocaleFormatter.h"
 #include "Locale.h"
 
@@ -56,6 +60,32 @@ TEST_F(FormatterTest, OtherMoneyDecimalCounts) {
   EXPECT_EQ(m_fmt.FormatCurrency(0.0004f).ToUtf8(), "$0,000");
   m_locale.Set(LocaleItem::CurrencyDigits, "");  // unreadable: no decimals
   EXPECT_EQ(m_fmt.FormatCurrency(2.5f).ToUtf8(), "$3");
+  // One decimal: the tenths are printed as one digit, not as hundredths.
+  m_locale.Set(LocaleItem::CurrencyDigits, "1");
+  EXPECT_EQ(m_fmt.FormatCurrency(1234.5f).ToUtf8(), "$1234,5");
+  EXPECT_EQ(m_fmt.FormatCurrency(0.04f).ToUtf8(), "$0,0");
+  EXPECT_EQ(m_fmt.FormatCurrency(9.96f).ToUtf8(), "$10,0");
+}
+
+TEST_F(FormatterTest, HugeAndNonFiniteAmountsShowTheirValue) {
+  // Each is the stored float's exact value, rounded to the money decimals;
+  // the sanitizer run catches any conversion beyond a long long's range.
+  const std::tuple<float, const char*, const char*> cases[] = {
+      {9.3e18f, "2", "$9300000300729368576.00"},
+      {9.2e18f, "2", "$9200000267938955264.00"},
+      {FLT_MAX, "2", "$340282346638528859811704183484516925440.00"},
+      {FLT_MAX, "9", "$340282346638528859811704183484516925440.000000000"},
+      {16777215.0f, "2", "$16777215.00"},
+      {0.125f, "2", "$0.13"},
+      {std::numeric_limits<float>::infinity(), "2", "$0.00"},
+      {-std::numeric_limits<float>::infinity(), "2", "$0.00"},
+      {std::numeric_limits<float>::quiet_NaN(), "2", "$0.00"},
+      {-FLT_MAX, "0", "$0"},
+  };
+  for (const auto& [amount, digits, want] : cases) {
+    m_locale.Set(LocaleItem::CurrencyDigits, digits);
+    EXPECT_EQ(m_fmt.FormatCurrency(amount).ToUtf8(), want) << amount;
+  }
 }
 
 TEST_F(FormatterTest, DateOrdersAndSeparators) {
