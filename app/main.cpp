@@ -1,5 +1,6 @@
 // motlog: the program. `motlog` reopens the last profile, `motlog FILE.cmr`
 // opens that profile instead.
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   CWinApp::SetSettingsFactory(
       [](const CString&, const CString&) { return std::make_unique<CQtSettingsStore>(); });
   RegisterMotlogResources();
+  // The desktop finds the window's icon and name through the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("motlog"));
   // Dates and money amounts follow the user's locale.
   static const CQtLocaleSource locale;
   SetLocaleSource(&locale);
