@@ -37,7 +37,7 @@ void CFuelMileageRecord::SetPartialFill(BOOL partial) {
 }
 
 float CFuelMileageRecord::ComputeEconomy() {
-  if (IsStartUnknown() || m_fQuantity == 0) {
+  if (IsStartUnknown() || IsPartialFill() || m_fQuantity == 0) {
     m_fEconomy = 0;
   } else {
     m_fEconomy = (m_fOdometer - m_fStartOdometer) / m_fQuantity;

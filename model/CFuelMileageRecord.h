@@ -27,9 +27,13 @@ class CFuelMileageRecord : public CRecordBase {
   void SetPartialFill(BOOL partial);
 
   float GetEconomy() const { return m_fEconomy; }
-  // Distance per volume of this fill-up; 0 when the start is unknown or no
-  // fuel was bought.
+  // Distance per volume of this fill-up; 0 when the start is unknown, no
+  // fuel was bought or the tank was not filled up (a partial fill-up has no
+  // economy of its own).
   float ComputeEconomy();
+  // The car log sets the economy of the whole span a full tank closes
+  // (CFuelSpans); for a fill-up after a full one it is the fill-up's own.
+  void SetEconomy(float economy) { m_fEconomy = economy; }
 
   // The base row, then quantity, conditions and start odometer.
   CString FormatRow() const;

@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "CFuelMileageRecord.h"
+#include "CFuelSpans.h"
 #include "CMaintenanceRecord.h"
 
 MOTLOG_IMPLEMENT_SERIAL(CMotlogord, CObject)
@@ -101,6 +102,11 @@ float CMotlogord::GetTotalCost() {
   return m_fTotalCost;
 }
 
+float CMotlogord::GetLastEconomy() {
+  Recompute();
+  return m_fLastEconomy;
+}
+
 float CMotlogord::GetCostPerDistance() {
   Recompute();
   return m_fCostPerDistance;
@@ -115,29 +121,28 @@ void CMotlogord::Recompute() {
   if (m_bStale == 0) return;
   m_fTotalCost = 0;
   m_fTotalPerMonth = 0;
-  float distance = 0;
-  float volume = 0;
   float fuelCost = 0;
-  float unknownStartCost = 0;
   CTime earliest = CTime::GetCurrentTime();
   CTime latest(0);
+  std::vector<CFuelMileageRecord*> fills;
   for (const auto& record : m_records) {
     m_fTotalCost += record->GetCost();
     if (record->GetType() == RECORD_FUEL) {
-      const auto& fill = static_cast<const CFuelMileageRecord&>(*record);
+      auto& fill = static_cast<CFuelMileageRecord&>(*record);
       if (m_fMaxOdometer < fill.GetOdometer()) m_fMaxOdometer = fill.GetOdometer();
-      if (fill.IsStartUnknown()) {
-        unknownStartCost += fill.GetCost();
-      } else {
-        volume += fill.GetQuantity();
-        distance += fill.GetOdometer() - fill.GetStartOdometer();
-      }
       fuelCost += fill.GetCost();
+      fills.push_back(&fill);
     }
     if (record->GetDate() > latest) latest = record->GetDate();
     if (record->GetDate() < earliest) earliest = record->GetDate();
   }
-  m_fEconomy = (static_cast<double>(distance) == 0.0 || volume == 0) ? 0.0f : distance / volume;
+  // Distance and fuel are matched over tank spans: without partial
+  // fill-ups, each fill-up whose start is known is a span of its own.
+  const CFuelSpans spans(std::vector<const CFuelMileageRecord*>(fills.begin(), fills.end()));
+  for (std::size_t i = 0; i < fills.size(); ++i) fills[i]->SetEconomy(spans.EconomyOf(i));
+  const float distance = spans.GetDistance();
+  m_fEconomy = spans.GetAverage();
+  m_fLastEconomy = spans.GetLastEconomy();
   if (earliest > latest) {
     m_fFuelPerMonth = 0;
   } else {
@@ -148,7 +153,9 @@ void CMotlogord::Recompute() {
     m_fFuelPerMonth = fuelCost * r;
     m_fTotalPerMonth = m_fTotalCost * r;
   }
-  m_fCostPerDistance = distance == 0 ? 0.0f : (m_fTotalCost - unknownStartCost) / distance;
+  // Costs whose distance cannot be matched are left out.
+  m_fCostPerDistance =
+      distance == 0 ? 0.0f : (m_fTotalCost - spans.GetUnmatchedCost()) / distance;
   m_bStale = 0;
 }
 

@@ -54,6 +54,9 @@ class CMotlogord : public CObject {
   float GetTotalPerMonth();
   float GetTotalCost();
   float GetCostPerDistance();
+  // The economy of the most recent complete tank span (CFuelSpans); 0 when
+  // there is none. Not stored.
+  float GetLastEconomy();
   // The running highest odometer is a floor that recomputing only raises.
   void SetMaxOdometer(float odometer) { m_fMaxOdometer = odometer; }
   bool IsStale() const { return m_bStale != 0; }
@@ -85,6 +88,7 @@ class CMotlogord : public CObject {
   float m_fTotalPerMonth = 0;
   float m_fFuelPerMonth = 0;
   float m_fEconomy = 0;
+  float m_fLastEconomy = 0;
   DWORD m_bStale = 1;
   float m_fMaxOdometer = 0;
   std::vector<std::unique_ptr<CRecordBase>> m_records;

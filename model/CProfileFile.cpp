@@ -30,6 +30,9 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
   }
   try {
     auto log = Load(bytes);
+    // The car's own units, where it has them.
+    log->GetPrefs()->SetProfileFile(path);
+    log->GetPrefs()->LoadFromSettings();
     if (status != nullptr) *status = Status::ok;
     return log;
   } catch (const CArchiveException& e) {
@@ -46,6 +49,7 @@ std::vector<BYTE> CProfileFile::Store(CMotlogord& log) {
 }
 
 bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error) {
+  log.GetPrefs()->SetProfileFile(path);
   return CAtomicFile::WriteAll(path, Store(log), error);
 }
 

@@ -21,14 +21,16 @@ class CProfileFile {
 
   // The log a profile file's bytes hold. Throws CArchiveException.
   static std::unique_ptr<CMotlogord> Load(std::span<const BYTE> bytes);
-  // Reads the file at `path`. On failure returns null, sets `status` and
+  // Reads the file at `path`, with the units of that file's car (see
+  // CUserPreferences). On failure returns null, sets `status` and
   // `error` (one line: what is wrong, and where for a damaged file).
   static std::unique_ptr<CMotlogord> Read(const CString& path, Status* status, std::string* error);
 
   // The bytes of a profile file for `log`; also saves the preferences to the
   // settings store, as every save of a profile does.
   static std::vector<BYTE> Store(CMotlogord& log);
-  // Replaces the file at `path` atomically; false with `error` on failure,
+  // Replaces the file at `path` atomically, saving the units as that file's
+  // car's own; false with `error` on failure,
   // leaving the old file as it was.
   static bool Write(const CString& path, CMotlogord& log, std::string* error);
 

@@ -1,17 +1,20 @@
-// The six texts of the summary panel under the record tree, in panel order:
+// The texts of the summary panel under the record tree, in panel order:
 // the profile's name, cost per distance, average economy, fuel per month,
-// total per month and total cost. Labels follow the log's preferences and
+// total per month and total cost; then, when the car shows its economy in a
+// form of its own (CUserPreferences::GetEconomyForm), the economy of the
+// last complete tank span. Labels and figures follow the car's units and
 // amounts the locale.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "CMotlogord.h"
 
 class CSummaryPanel {
  public:
+  // The texts every panel has; a seventh, the last span, may follow.
   static constexpr int kTextCount = 6;
 
   // Brings the log's figures up to date first.
-  static std::array<CString, kTextCount> Texts(CMotlogord& log);
+  static std::vector<CString> Texts(CMotlogord& log);
 };

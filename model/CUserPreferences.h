@@ -1,6 +1,8 @@
-// CUserPreferences: the unit names and the appointment default. They live in
-// the settings store (section "MotlogPrefs"), shared by every profile; the
-// profile file holds none of them.
+// CUserPreferences: a car's units and the appointment default. They live in
+// the settings store, never in the profile file: each car's units in a
+// section of its own, keyed by its profile file ("MotlogCars" followed by
+// the file's absolute path), and the last saved values in "MotlogPrefs",
+// which also serve every car that has no section of its own yet.
 #pragma once
 
 #include "CObject.h"
@@ -13,10 +15,21 @@ class CUserPreferences : public CObject {
  public:
   CUserPreferences();
 
-  // Reads the five settings, each with its default; always TRUE.
+  // Reads the settings, each with its default: the units from the car's
+  // own section when it has them, else from "MotlogPrefs"; always TRUE.
   BOOL LoadFromSettings();
-  // Writes the five settings; a failed write is not reported.
+  // Writes the settings to "MotlogPrefs" and, once the car has a profile
+  // file, the units to the car's own section; a failed write is not
+  // reported.
   void SaveToSettings() const;
+
+  // The profile file whose car these are (any path; kept absolute and
+  // normalised); empty for a car without a file. Changes nothing stored.
+  void SetProfileFile(const CString& path);
+  // The car's own settings section, empty while it has no profile file.
+  CString GetCarSection() const { return m_strCarSection; }
+  // The section for the car of the profile file `path`.
+  static CString CarSectionFor(const CString& path);
 
   CString GetDistanceUnits() const { return m_strDistanceUnits; }
   void SetDistanceUnits(const CString& units) { m_strDistanceUnits = units; }
@@ -27,11 +40,25 @@ class CUserPreferences : public CObject {
   BOOL GetApptDefault() const { return m_bApptDefault; }
   void SetApptDefault(BOOL on) { m_bApptDefault = on ? 1 : 0; }
   CString GetCurrency() const { return m_strCurrency; }
+  // How the economy is shown, as chosen: one of CFuelUnits::EconomyForms,
+  // or empty for the labels made of the units' first letters.
+  CString GetEconomyUnits() const { return m_strEconomyUnits; }
+  void SetEconomyUnits(const CString& form) { m_strEconomyUnits = form; }
 
-  // "MPG": first letters of the distance and volume units around a "P".
+  // The form the figures are shown in: the chosen one when it fits the
+  // units, else CFuelUnits::DefaultForm; empty: the figures as they are
+  // computed, in the car's own units, with the first-letter labels.
+  CString GetEconomyForm() const;
+  // The economy label: the form ("L/100 km", "mpg"), or "MPG": the first
+  // letters of the distance and volume units around a "P".
   CString GetEconomyLabel() const;
-  // "Cost/M".
+  // "Cost/km" or "Cost/mi" with a form, else "Cost/M".
   CString GetCostPerDistanceLabel() const;
+  // A distance per volume in the car's units, as the label says. Without a
+  // form, the figure itself.
+  float ShowEconomy(float distancePerVolume) const;
+  // A cost per distance unit of the car, as the label says.
+  float ShowCostPerDistance(float costPerUnit) const;
 
   // Storing saves to the settings, loading reads them; no byte is archived.
   void Serialize(CArchive& ar) override;
@@ -42,4 +69,6 @@ class CUserPreferences : public CObject {
   CString m_strVolumeUnits;
   CString m_strWarrantyUnits;
   CString m_strCurrency;
+  CString m_strEconomyUnits;
+  CString m_strCarSection;
 };

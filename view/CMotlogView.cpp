@@ -132,11 +132,14 @@ void CMotlogView::OnDraw(CDC* pDC) {
   m_tree.GetWindowRect(&tree);
   const int h = tree.Height();
   const auto texts = CSummaryPanel::Texts(*log);
-  const CRect places[CSummaryPanel::kTextCount] = {
-      {1, 0, 120, 14},          {1, h + 15, 120, h + 29},   {1, h + 30, 120, h + 44},
-      {1, h + 45, 120, h + 59}, {120, h + 30, 240, h + 44}, {120, h + 45, 240, h + 59}};
-  for (int i = 0; i < CSummaryPanel::kTextCount; ++i)
-    pDC->DrawText(texts[std::size_t(i)], places[i], 0);
+  // The last span's economy, when the panel has it, fills the right
+  // column's first line.
+  const CRect places[] = {{1, 0, 120, 14},          {1, h + 15, 120, h + 29},
+                          {1, h + 30, 120, h + 44}, {1, h + 45, 120, h + 59},
+                          {120, h + 30, 240, h + 44}, {120, h + 45, 240, h + 59},
+                          {120, h + 15, 240, h + 29}};
+  for (std::size_t i = 0; i < texts.size() && i < std::size(places); ++i)
+    pDC->DrawText(texts[i], places[i], 0);
 }
 
 void CMotlogView::RebuildTree() {
@@ -190,11 +193,16 @@ void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {
 void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
   const auto* record = static_cast<const CFuelMileageRecord*>(GetLog()->GetRecord(index));
   const CUserPreferences* prefs = GetLog()->GetPrefs();
-  HTREEITEM item =
-      m_tree.InsertItem(CString::Format("%s %s %.1f %s", m_formatter.FormatDate(record->GetDate()),
-                                        m_formatter.FormatCurrency(record->GetCost()),
-                                        record->GetEconomy(), prefs->GetEconomyLabel()),
-                        1, 1, parent);
+  // A full tank shows the economy of its whole span (the log computes it);
+  // a top-up has none of its own.
+  const CString date = m_formatter.FormatDate(record->GetDate());
+  const CString cost = m_formatter.FormatCurrency(record->GetCost());
+  HTREEITEM item = m_tree.InsertItem(
+      record->IsPartialFill()
+          ? CString::Format("%s %s (not filled up)", date, cost)
+          : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(record->GetEconomy()),
+                            prefs->GetEconomyLabel()),
+      1, 1, parent);
   m_tree.SetItemData(item, DWORD_PTR(index));
   std::vector<CString> lines = {
       CString::Format(" %.1f %s", record->GetQuantity(), prefs->GetVolumeUnits().Left(3)),

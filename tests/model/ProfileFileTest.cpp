@@ -69,7 +69,7 @@ TEST_F(ModelTest, WhatTheProgramNeverSetsSurvivesLoadAndSave) {
   };
   put32(142, 0xDEADBEEF);  // fill-up reserved DWORD
   put32(154, 0x3F800000);  // fill-up reserved float 1.0
-  put32(178, 0x000000F6);  // fill-up flags: unused bits, start known
+  put32(178, 0xFFFFFFF4);  // fill-up flags: every unused bit, start known, filled up
   put32(84, 7);            // profile reserved DWORD
   put32(302, 0x00000001);  // service flags: bit 0, never set by the program
   // a warranty text "yrs" and a reserved profile text "r"

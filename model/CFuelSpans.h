@@ -1,0 +1,63 @@
+// CFuelSpans: how a log's fill-ups divide into tank spans, and the economy
+// of each.
+//
+// A span runs from one full tank to the next. A partial fill-up ("not
+// filled up") carries its distance and quantity on to the next full
+// fill-up, whose economy covers the whole span. A fill-up whose start
+// odometer is unknown (a missed fill-up before it) breaks its span: the
+// distance cannot be matched to the fuel, so the span gives no economy;
+// its costs still count in the totals. Partial fill-ups after the last full
+// one form an open span, which gives no economy yet. The start of the log
+// counts as a full tank, as it always has for the first fill-up.
+//
+// A log without partial fill-ups has one span per fill-up, and every
+// figure is exactly the fill-up's own (odometer - start) / quantity.
+#pragma once
+
+#include <vector>
+
+class CFuelMileageRecord;
+
+class CFuelSpans {
+ public:
+  struct Span {
+    float distance = 0;
+    float volume = 0;
+    float cost = 0;
+    bool complete = false;  // closed by a full tank, no unknown start in it
+    float economy = 0;      // distance / volume of a complete span, else 0
+  };
+
+  // `fills`, in the log's (date) order, are only read.
+  explicit CFuelSpans(const std::vector<const CFuelMileageRecord*>& fills);
+
+  // The spans in order; an open span at the end is not among them.
+  const std::vector<Span>& Spans() const { return m_spans; }
+  // For each fill-up, the index of its span in Spans(); -1 for the fill-ups
+  // of the open span.
+  const std::vector<int>& SpanOf() const { return m_spanOf; }
+  // True when fill-up `i` closes its span (a full tank).
+  bool ClosesSpan(std::size_t i) const;
+  // The economy a fill-up shows: its span's when it closes a complete span,
+  // else 0.
+  float EconomyOf(std::size_t i) const;
+
+  // Sums over the complete spans, in order.
+  float GetDistance() const { return m_fDistance; }
+  float GetVolume() const { return m_fVolume; }
+  // Costs of the fill-ups outside complete spans.
+  float GetUnmatchedCost() const { return m_fUnmatchedCost; }
+  // Distance / volume over the complete spans; 0 without distance or fuel.
+  float GetAverage() const;
+  // The economy of the last complete span; 0 when there is none.
+  float GetLastEconomy() const { return m_fLastEconomy; }
+
+ private:
+  std::vector<Span> m_spans;
+  std::vector<int> m_spanOf;
+  std::vector<bool> m_closes;
+  float m_fDistance = 0;
+  float m_fVolume = 0;
+  float m_fUnmatchedCost = 0;
+  float m_fLastEconomy = 0;
+};
