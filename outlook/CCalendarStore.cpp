@@ -129,7 +129,7 @@ std::optional<std::string> CCalendarStore::ReadItemFile(const std::string& path)
   // Only regular files: a FIFO or device named *.ics would block or never end.
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::vector<std::uint8_t> bytes;
-  if (!CFile::ReadAll(CString::FromUtf8(path), bytes, nullptr, kMaxItemFileBytes)) {
+  if (!CFile::ReadAll(CFile::FromNativePath(path), bytes, nullptr, kMaxItemFileBytes)) {
     return std::nullopt;
   }
   return std::string(bytes.begin(), bytes.end());
@@ -150,7 +150,7 @@ std::unique_ptr<CCalendarItem> CCalendarStore::GetItemFromOid(DWORD oid) {
       if (!text) continue;
       std::unique_ptr<CCalendarItem> item = CCalendarItem::FromICalendar(this, *text, oid);
       if (item) {
-        item->m_strPath = CString::FromUtf8(path);
+        item->m_strPath = CFile::FromNativePath(path);
         return item;
       }
     }

@@ -1,11 +1,17 @@
 // CFile: a binary file on disk, and CAtomicFile, which replaces a file only
 // once everything has been written and synced.
+//
+// Only regular files are opened: a folder, a named pipe, a device or a
+// socket is refused at once (a pipe never makes the caller wait). Every
+// error text reads "what failed PATH: reason", naming the file the caller
+// gave, and ErrorReason picks out the reason.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -40,8 +46,12 @@ class CFile {
   CFile& operator=(const CFile&) = delete;
   virtual ~CFile();
 
-  // Opens `path`; on failure returns false and, when `error` is given, fills it.
+  // Opens the regular file `path`; on failure returns false and, when
+  // `error` is given, fills it.
   virtual bool Open(const CString& path, unsigned flags, std::string* error = nullptr);
+  // Takes over the open descriptor `fd` (for example a copy of standard
+  // output), named `name` in error texts.
+  void Attach(int fd, const CString& name);
   bool IsOpen() const { return m_fd >= 0; }
   // Reads up to `count` bytes; returns how many were read (0 at the end).
   // Throws CFileException on a read error.
@@ -57,8 +67,13 @@ class CFile {
   std::uint64_t GetLength() const;
   const CString& GetFilePath() const { return m_path; }
 
-  // The file-system form of a path: its UTF-8 text.
+  // The file-system form of a path, and back: UTF-8, with the bytes of a
+  // name that is not UTF-8 passed through unchanged (CString::FromFileName).
   static std::string NativePath(const CString& path);
+  static CString FromNativePath(std::string_view path);
+  // The reason in an error text of the file layer (the part after its last
+  // ": "), or the whole text when it has none.
+  static std::string ErrorReason(const std::string& error);
   static bool Exists(const CString& path);
   // Reads a whole file, refusing files larger than `maxBytes`.
   static bool ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
@@ -72,6 +87,13 @@ class CFile {
 // Writes to a temporary file beside `path`; Commit flushes it to disk and
 // renames it over `path`. Destroying an uncommitted file removes the temporary
 // file and leaves `path` exactly as it was.
+//
+// A symbolic link is followed: its target is replaced and the link stays.
+// A target that is not a regular file, or is read-only, is refused. The
+// temporary file is ".motlog-" and six letters or digits, in the target's
+// folder; Open removes such files left there by a program that was killed
+// while saving (only ours: regular files of this user, last changed before
+// this process started).
 class CAtomicFile {
  public:
   CAtomicFile() = default;
@@ -81,8 +103,14 @@ class CAtomicFile {
 
   bool Open(const CString& path, std::string* error = nullptr);
   CFile& File() { return m_file; }
+  // Flushes, closes and renames; then syncs the folder, whose failure is
+  // reported too (the new file is in place, but might not survive a crash).
   bool Commit(std::string* error = nullptr);
   void Discard();
+
+  // The file name of a temporary file: ".motlog-XXXXXX", 14 bytes.
+  static constexpr std::size_t kTempNameLength = 14;
+  static bool IsTempName(std::string_view name);
 
   // Replaces `path` with `bytes` atomically.
   static bool WriteAll(const CString& path, const std::vector<std::uint8_t>& bytes,
@@ -90,6 +118,7 @@ class CAtomicFile {
 
  private:
   CFile m_file;
-  CString m_target;
+  CString m_target;         // as the caller named it
+  std::string m_finalPath;  // the file that is replaced, links followed
   std::string m_tempPath;
 };

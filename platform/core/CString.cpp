@@ -116,7 +116,11 @@ double AsDouble(const CString::FormatArg& a) {
 
 }  // namespace
 
-CString CString::FromUtf8(std::string_view s) {
+namespace {
+// UTF-8 to UTF-16. A byte that does not start a valid sequence becomes
+// U+FFFD, or, with `keepBytes`, the lone surrogate U+DC00 plus the byte, so
+// that the text converts back to the very same bytes.
+std::u16string DecodeUtf8(std::string_view s, bool keepBytes) {
   std::u16string out;
   out.reserve(s.size());
   std::size_t i = 0;
@@ -124,6 +128,7 @@ CString CString::FromUtf8(std::string_view s) {
     const auto c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0xFFFD;
     std::size_t len = 1;
+    bool valid = c < 0x80;
     if (c < 0x80) {
       cp = c;
     } else if ((c >> 5) == 0x6) {
@@ -147,16 +152,47 @@ CString CString::FromUtf8(std::string_view s) {
           }
           cp = (cp << 6) | (cc & 0x3F);
         }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        // Overlong forms are refused too: they would not convert back alike.
+        static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) ||
+            (keepBytes && cp < kLeast[len])) {
           cp = 0xFFFD;
           len = 1;
+        } else {
+          valid = true;
         }
       }
     }
+    if (!valid && keepBytes) cp = 0xDC00 + c;
     AppendUtf16(out, cp);
     i += len;
   }
-  return CString(std::move(out));
+  return out;
+}
+}  // namespace
+
+CString CString::FromUtf8(std::string_view s) { return CString(DecodeUtf8(s, false)); }
+
+CString CString::FromFileName(std::string_view bytes) { return CString(DecodeUtf8(bytes, true)); }
+
+std::string CString::ToFileName() const {
+  std::string out;
+  out.reserve(m_str.size());
+  for (std::size_t i = 0; i < m_str.size(); ++i) {
+    char32_t cp = m_str[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_str.size() && m_str[i + 1] >= 0xDC00 &&
+        m_str[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (m_str[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xDC80 && cp <= 0xDCFF) {
+      out += static_cast<char>(cp - 0xDC00);  // a byte that FromFileName kept
+      continue;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
 }
 
 CString CString::FromWindows1252(std::string_view bytes) {

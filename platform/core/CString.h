@@ -28,6 +28,12 @@ class CString {
 
   std::string ToUtf8() const;
 
+  // File names are bytes: those that are not UTF-8 are kept as the lone
+  // surrogates U+DC80 to U+DCFF, and ToFileName gives the same bytes back.
+  // (ToUtf8 shows such a byte as U+FFFD.)
+  static CString FromFileName(std::string_view bytes);
+  std::string ToFileName() const;
+
   int GetLength() const { return static_cast<int>(m_str.size()); }
   bool IsEmpty() const { return m_str.empty(); }
   void Empty() { m_str.clear(); }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "CFile.h"
@@ -12,7 +16,7 @@ namespace {
 std::string TempFolder() { return MakeTempFolder("motlog-file"); }
 std::string Slurp(const std::string& path) {
   std::vector<std::uint8_t> bytes;
-  EXPECT_TRUE(CFile::ReadAll(CString::FromUtf8(path), bytes, nullptr));
+  EXPECT_TRUE(CFile::ReadAll(CFile::FromNativePath(path), bytes, nullptr));
   return std::string(bytes.begin(), bytes.end());
 }
 }  // namespace
@@ -49,4 +53,141 @@ TEST(FileRead, RefusesFoldersAndOversizedFiles) {
       CAtomicFile::WriteAll(CString::FromUtf8(dir + "/big"), std::vector<std::uint8_t>(100)));
   EXPECT_FALSE(CFile::ReadAll(CString::FromUtf8(dir + "/big"), bytes, &error, 99));
   EXPECT_NE(error.find("too large"), std::string::npos);
+}
+
+namespace {
+std::size_t CountEntries(const std::string& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+  return n;
+}
+}  // namespace
+
+// A save replaces a regular file that may be written, and nothing else; what
+// it refuses stays as it was, and no temporary file is left.
+TEST(AtomicFile, RefusesWhatIsNotAWritableRegularFile) {
+  const std::string dir = TempFolder();
+  ASSERT_EQ(::mkfifo((dir + "/pipe.htm").c_str(), 0644), 0);
+  ASSERT_EQ(::mkdir((dir + "/folder.cmr").c_str(), 0755), 0);
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/locked.cmr"), {'o', 'l', 'd'}));
+  ASSERT_EQ(::chmod((dir + "/locked.cmr").c_str(), 0444), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {dir + "/pipe.htm", "Not a regular file (a named pipe)"},
+      {dir + "/folder.cmr", "Is a directory"},
+      {dir + "/locked.cmr", "The file is read-only"},
+      {"/dev/null", "Not a regular file (a device)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_FALSE(CAtomicFile::WriteAll(CString::FromUtf8(c.path), {'n', 'e', 'w'}, &error));
+    EXPECT_EQ(error, "cannot replace " + c.path + ": " + c.reason);
+    EXPECT_EQ(CFile::ErrorReason(error), c.reason);
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir + "/pipe.htm").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(Slurp(dir + "/locked.cmr"), "old");
+  EXPECT_EQ(CountEntries(dir), 3u);
+}
+
+// Links into a sync folder stay links: the file they end at is replaced.
+TEST(AtomicFile, SavesThroughSymbolicLinksToTheirTarget) {
+  const std::string dir = TempFolder();
+  ASSERT_EQ(::mkdir((dir + "/sync").c_str(), 0755), 0);
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/sync/Van.cmr"), {'o', 'l', 'd'}));
+  ASSERT_EQ(::symlink("sync/Van.cmr", (dir + "/relative.cmr").c_str()), 0);
+  ASSERT_EQ(::symlink((dir + "/relative.cmr").c_str(), (dir + "/chain.cmr").c_str()), 0);
+  ASSERT_EQ(::symlink("sync/New.cmr", (dir + "/dangling.cmr").c_str()), 0);
+  ASSERT_EQ(::symlink("loop.cmr", (dir + "/loop.cmr").c_str()), 0);
+
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/relative.cmr"), {'o', 'n', 'e'}));
+  EXPECT_EQ(Slurp(dir + "/sync/Van.cmr"), "one");
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/chain.cmr"), {'t', 'w', 'o'}));
+  EXPECT_EQ(Slurp(dir + "/sync/Van.cmr"), "two");
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/dangling.cmr"), {'n', 'e', 'w'}));
+  EXPECT_EQ(Slurp(dir + "/sync/New.cmr"), "new");
+  for (const char* link : {"/relative.cmr", "/chain.cmr", "/dangling.cmr"}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir + link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+  }
+  std::string error;
+  EXPECT_FALSE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/loop.cmr"), {'x'}, &error));
+  EXPECT_NE(error.find("Too many levels of symbolic links"), std::string::npos) << error;
+  EXPECT_EQ(CountEntries(dir), 5u);
+  EXPECT_EQ(CountEntries(dir + "/sync"), 2u);
+}
+
+// A named pipe where a file is expected is refused at once, for reading and
+// for writing; before, reading one waited for a writer forever.
+TEST(FileOpen, RefusesNamedPipesWithoutWaiting) {
+  const std::string dir = TempFolder();
+  const std::string pipe = dir + "/motlog.crd";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  ::alarm(20);  // a hang ends the test program instead of the whole run
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  EXPECT_FALSE(CFile::ReadAll(CString::FromUtf8(pipe), bytes, &error));
+  EXPECT_EQ(error, "cannot open " + pipe + ": Not a regular file (a named pipe)");
+  for (const unsigned mode : {unsigned{CFile::modeRead}, CFile::modeWrite | CFile::modeCreate,
+                              unsigned{CFile::modeReadWrite}}) {
+    CFile file;
+    EXPECT_FALSE(file.Open(CString::FromUtf8(pipe), mode, &error)) << mode;
+  }
+  CFile device;
+  EXPECT_FALSE(device.Open("/dev/zero", CFile::modeRead, &error));
+  EXPECT_EQ(CFile::ErrorReason(error), "Not a regular file (a device)");
+  ::alarm(0);
+}
+
+// A save that was killed leaves its temporary file; the next save in that
+// folder removes it, and only files that are plainly ours and stale.
+TEST(AtomicFile, NextSaveRemovesStaleTemporaryFiles) {
+  const std::string dir = TempFolder();
+  const auto make = [&](const std::string& name, bool stale) {
+    ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/" + name), {'t'}));
+    if (stale) {
+      const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), hourAgo, 0), 0);
+    }
+  };
+  make(".motlog-Ab12Cd", true);         // ours, left by a killed save
+  make("Van.cmr.tmp-x1Y2z3", true);     // ours, as older versions named it
+  make(".motlog-Fresh1", false);        // another copy may be writing it now
+  make(".motlog-Ab12Cd.bak", true);     // not our pattern
+  make("Roadster.cmr.tmp-x1Y2z3", true);  // another file's, older naming
+  ASSERT_EQ(::mkdir((dir + "/.motlog-Folder").c_str(), 0755), 0);
+
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/Van.cmr"), {'v'}));
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    left.insert(e.path().filename().string());
+  }
+  EXPECT_EQ(left, (std::set<std::string>{".motlog-Fresh1", ".motlog-Ab12Cd.bak",
+                                          "Roadster.cmr.tmp-x1Y2z3", ".motlog-Folder",
+                                          "Van.cmr"}));
+}
+
+// File names are bytes: a name that is not UTF-8 is read and written under
+// its own name.
+TEST(FileName, BytesThatAreNotUtf8PassThrough) {
+  for (const std::string name : {"caf\xC3\xA9.cmr", "caf\xE9.cmr", "\xC0\x80", "\xED\xA0\x80",
+                                 "\xE2\x82", "\xF4\x90\x80\x80", "\xFF\xFE", "a\xF0\x9F\x9A\x97"}) {
+    EXPECT_EQ(CFile::NativePath(CFile::FromNativePath(name)), name);
+  }
+  EXPECT_EQ(CFile::FromNativePath("caf\xC3\xA9").ToUtf8(), "caf\xC3\xA9");
+  EXPECT_EQ(CFile::FromNativePath("caf\xE9").ToUtf8(), "caf\xEF\xBF\xBD");  // shown as U+FFFD
+
+  const std::string dir = TempFolder();
+  const CString latin1 = CFile::FromNativePath(dir + "/caf\xE9.cmr");
+  ASSERT_TRUE(CAtomicFile::WriteAll(latin1, {'1'}));
+  ASSERT_TRUE(CAtomicFile::WriteAll(latin1, {'2'}));
+  EXPECT_EQ(Slurp(dir + "/caf\xE9.cmr"), "2");
+  EXPECT_EQ(CountEntries(dir), 1u);
 }
