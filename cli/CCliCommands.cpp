@@ -1,7 +1,10 @@
 #include "CCliCommands.h"
 
+#include <unistd.h>
+
 #include "CCliError.h"
 #include "CExpenseReport.h"
+#include "CFile.h"
 #include "CHtmlReport.h"
 #include "CLogExport.h"
 #include "CMaintenanceRecord.h"
@@ -9,6 +12,7 @@
 #include "CProfileFile.h"
 #include "CProfileInput.h"
 #include "CSummaryPanel.h"
+#include "CTextFile.h"
 #include "CTreePrinter.h"
 #include "CValueText.h"
 
@@ -20,7 +24,7 @@ void CCliCommands::Show(const std::string& file, bool json, std::ostream& out) {
 void CCliCommands::Resave(const std::string& in, const std::string& out) {
   const auto log = CProfileInput::Open(in);
   std::string error;
-  if (!CProfileFile::Write(CString::FromUtf8(out), *log, &error)) {
+  if (!CProfileFile::Write(CFile::FromNativePath(out), *log, &error)) {
     throw CCliError(CCliError::badFile, error);
   }
 }
@@ -72,7 +76,21 @@ void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {
 void CCliCommands::Html(const std::string& file, const std::string& out) {
   const auto log = CProfileInput::Open(file);
   std::string error;
-  if (!CHtmlReport::Export(CString::FromUtf8(out), *log, &error)) {
+  if (out == "-") {
+    CFile output;
+    const int fd = ::dup(STDOUT_FILENO);
+    if (fd < 0) throw CCliError(CCliError::badFile, "cannot write to standard output");
+    output.Attach(fd, "standard output");
+    try {
+      CTextFile text(output);
+      CHtmlReport::WritePage(text, *log);
+      output.Close();
+    } catch (const CFileException& e) {
+      throw CCliError(CCliError::badFile, e.what());
+    }
+    return;
+  }
+  if (!CHtmlReport::Export(CFile::FromNativePath(out), *log, &error)) {
     throw CCliError(CCliError::badFile, error);
   }
 }

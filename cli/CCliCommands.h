@@ -37,6 +37,6 @@ class CCliCommands {
   // RECORD_ALL, RECORD_FUEL or RECORD_MAINTENANCE.
   static void Csv(const std::string& file, int kind, std::ostream& out);
   // Writes the HTML page of the log as Export HTML does, replacing `out`
-  // atomically; no browser is opened.
+  // atomically ("-": to standard output); no browser is opened.
   static void Html(const std::string& file, const std::string& out);
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CCliError.h"
+#include "CFile.h"
 #include "CProfileFile.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::unique_ptr<CMotlogord> CProfileInput::Open(const std::string& path) {
   }
   CProfileFile::Status status = CProfileFile::Status::ok;
   std::string error;
-  std::unique_ptr<CMotlogord> log = CProfileFile::Read(CString::FromUtf8(path), &status, &error);
+  std::unique_ptr<CMotlogord> log =
+      CProfileFile::Read(CFile::FromNativePath(path), &status, &error);
   if (!log) throw CCliError(CCliError::badFile, OneLine(error));
   log->GetMaxOdometer();  // as Open does: the figures are recomputed before use
   return log;

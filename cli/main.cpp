@@ -25,7 +25,7 @@ const char kUsage[] =
     "  motlog-cli due FILE.cmr\n"
     "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
     "                      [--summary totals|averages] [--layout histogram|months]\n"
-    "  motlog-cli html FILE.cmr OUT.htm\n"
+    "  motlog-cli html FILE.cmr OUT.htm|-\n"
     "  motlog-cli csv FILE.cmr [--kind fuel|maintenance]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
@@ -83,7 +83,7 @@ int Run(int argc, char** argv) {
       ->check(Names(kLayouts));
   CLI::App* html = app.add_subcommand("html", "Write the HTML page of the log");
   html->add_option("FILE", file, "Profile file")->required();
-  html->add_option("OUT", second, "Page to write")->required();
+  html->add_option("OUT", second, "Page to write (-: standard output)")->required();
   CLI::App* csv = app.add_subcommand("csv", "The records as CSV, for a spreadsheet");
   csv->add_option("FILE", file, "Profile file")->required();
   std::string csvKind;  // empty: every record

@@ -1,5 +1,6 @@
 // motlog-cli due, expenses and html.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -169,4 +170,67 @@ TEST_F(CliTest, HtmlWritesThePageOfExportHtml) {
   EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
   EXPECT_NE(failed.err.find(nowhere.string()), std::string::npos) << failed.err;
   EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
+// Outputs are regular files (a link is followed and kept) or, for the page,
+// standard output; file names that are not UTF-8 are used as they are.
+TEST_F(CliTest, OutputsAreRegularFilesStandardOutputOrLinksAndNamesAreBytes) {
+  const fs::path file = Write("small.cmr", SmallLog());
+  const fs::path expected = m_cli.Home() / "expected.htm";
+  ASSERT_EQ(m_cli.Run({"html", file.string(), expected.string()}).status, 0);
+  const fs::path resaved = m_cli.Home() / "resaved.cmr";
+  ASSERT_EQ(m_cli.Run({"resave", file.string(), resaved.string()}).status, 0);
+
+  const CliResult page = m_cli.Run({"html", file.string(), "-"});
+  ASSERT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(page.out, ReadFileText(expected));
+  EXPECT_FALSE(fs::exists(m_cli.Home() / "-"));
+  const CliResult full = m_cli.Run({"html", file.string(), "-"}, {}, "/dev/full");
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(full.err, "motlog-cli: cannot write standard output: No space left on device\n");
+
+  // A named pipe, a device and a read-only file are refused and stay.
+  const fs::path pipe = m_cli.Home() / "pipe.htm";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path locked = Write("locked.cmr", "the user's file");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"html", file.string(), pipe.string()},
+       "cannot replace " + pipe.string() + ": Not a regular file (a named pipe)"},
+      {{"html", file.string(), "/dev/full"},
+       "cannot replace /dev/full: Not a regular file (a device)"},
+      {{"resave", file.string(), locked.string()},
+       "cannot replace " + locked.string() + ": The file is read-only"},
+  };
+  for (const auto& [args, message] : refused) {
+    const CliResult r = m_cli.Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "motlog-cli: " + message + "\n");
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(ReadFileText(locked), "the user's file");
+
+  // A profile that is a link into a sync folder: the link stays.
+  fs::create_directory(m_cli.Home() / "sync");
+  const fs::path target = Write("sync/Van.cmr", "old");
+  const fs::path link = m_cli.Home() / "Van.cmr";
+  fs::create_symlink("sync/Van.cmr", link);
+  ASSERT_EQ(m_cli.Run({"resave", file.string(), link.string()}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileText(target), ReadFileText(resaved));
+
+  // caf\xE9 is Latin-1, not UTF-8: found, and written under the same bytes.
+  const std::string latin1 = (m_cli.Home() / "caf\xE9.cmr").string();
+  WriteFileBytes(latin1, SmallLog());
+  const CliResult summary = m_cli.Run({"summary", latin1});
+  EXPECT_EQ(summary.status, 0) << summary.err;
+  const std::string copy = (m_cli.Home() / "caf\xE9 2.cmr").string();
+  ASSERT_EQ(m_cli.Run({"resave", latin1, copy}).status, 0);
+  EXPECT_EQ(ReadFileText(copy), ReadFileText(resaved));
+  // Nothing written under another name, no temporary file left.
+  for (const auto& e : fs::directory_iterator(m_cli.Home())) {
+    const std::string name = e.path().filename().string();
+    EXPECT_EQ(name.find("\xEF\xBF\xBD"), std::string::npos) << name;
+    EXPECT_NE(name.substr(0, 8), ".motlog-") << name;
+  }
 }
