@@ -1,6 +1,9 @@
 #include "CCarProfileDlg.h"
 
+#include <climits>
+
 #include "CDataExchange.h"
+#include "CFile.h"
 #include "Resource.h"
 
 CCarProfileDlg::CCarProfileDlg(CWnd* pParent) : CDialog(IDD_CAR_PROFILE, pParent) {}
@@ -8,6 +11,10 @@ CCarProfileDlg::CCarProfileDlg(CWnd* pParent) : CDialog(IDD_CAR_PROFILE, pParent
 bool CCarProfileDlg::IsPlainFileName(const CString& name) {
   if (name.IsEmpty() || name == CString(".") || name == CString("..")) return false;
   return name.Find(u'/') < 0 && name.Find(u'\0') < 0;
+}
+
+bool CCarProfileDlg::FitsFileName(const CString& name) {
+  return CFile::NativePath(name).size() + 4 <= NAME_MAX;
 }
 
 void CCarProfileDlg::LoadFromProfile(const CCarProfile& profile) {
@@ -43,6 +50,9 @@ void CCarProfileDlg::DoDataExchange(CDataExchange* pDX) {
     pDX->Fail(
         "The profile name is also the name of its file: it cannot be empty, \".\" or \"..\", "
         "and cannot contain \"/\".");
+  }
+  if (pDX->m_bSaveAndValidate && pDX->IsActive() && !FitsFileName(m_strName)) {
+    pDX->Fail("The profile name is too long to be the name of its file.");
   }
   DDX_Text(pDX, IDC_DEALERSHIP, m_strDealership);
   DDX_Text(pDX, IDC_CAR_VIN, m_strVIN);

@@ -17,6 +17,8 @@ class CCarProfileDlg : public CDialog {
   // Whether `name` can name a file in the profile folder: not empty, not
   // "." or "..", no '/' and no NUL.
   static bool IsPlainFileName(const CString& name);
+  // Whether "NAME.cmr" fits in one file name (NAME_MAX bytes).
+  static bool FitsFileName(const CString& name);
 
   CTime m_timePurchase;
   CString m_strMake;

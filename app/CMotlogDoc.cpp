@@ -90,8 +90,9 @@ BOOL CMotlogDoc::DoFileSave() {
   return CDocument::DoFileSave();
 }
 
-void CMotlogDoc::ReportSaveError(const CString& path, const std::string&) {
-  AfxMessageBox(CString::Format("Unable to save %s", path));
+void CMotlogDoc::ReportSaveError(const CString& path, const std::string& why) {
+  AfxMessageBox(
+      CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
 }
 
 void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {

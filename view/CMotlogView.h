@@ -52,8 +52,8 @@ class CMotlogView : public CView {
   // Profile files.
   void OnNewProfile();
   void OnOpenProfile();
-  // Writes the open profile to its file; "Unable to save %s" when it fails,
-  // and the modified flag stays set.
+  // Writes the open profile to its file; "Unable to save %s" and the reason
+  // when it fails, and the modified flag stays set.
   void SaveProfile();
   void SetProfileName(const CString& name);
   void SetProfileFile(const CString& path, const CString& name);

@@ -9,16 +9,33 @@
 #include "CMotlogView.h"
 #include "CPreferencesDlg.h"
 #include "CServiceScheduler.h"
+#include "CTextFile.h"
+#include "MessageBox.h"
 
 void CMotlogView::OnExportHtml() {
   // The page is proposed under the profile's name; replacing a page asks first.
   CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
                      OFN_EXPLORER | OFN_OVERWRITEPROMPT, "HTML files (*.htm)|*.htm||", this);
   if (dialog.DoModal() != IDOK) return;
-  // A failed write shows nothing; the older page, if any, stays as it was.
-  if (CHtmlReport::Export(dialog.GetPathName(), *GetLog(), nullptr)) {
-    OpenPageInBrowser(dialog.GetPathName());
+  const CString path = dialog.GetPathName();
+  // A file that cannot be made shows nothing; a write that fails on the way
+  // says why. Either way the older page, if any, stays as it was.
+  CAtomicFile page;
+  if (!page.Open(path)) return;
+  std::string why;
+  try {
+    CTextFile text(page.File());
+    CHtmlReport::WritePage(text, *GetLog());
+  } catch (const CFileException& e) {
+    why = e.what();
   }
+  if (!why.empty() || !page.Commit(&why)) {
+    page.Discard();
+    AfxMessageBox(CString::Format("Unable to save %s\n%s", path,
+                                  CString::FromUtf8(CFile::ErrorReason(why))));
+    return;
+  }
+  OpenPageInBrowser(path);
 }
 
 void CMotlogView::OnDeleteRecord() {

@@ -159,7 +159,9 @@ void CMotlogView::SaveProfile() {
   const CString path = GetProfileFilePath();
   std::string why;
   if (!doc->WriteProfile(path, &why)) {
-    AfxMessageBox(CString::Format("Unable to save %s", path));
+    // The reason on a second line: a full disk is not a failing device.
+    AfxMessageBox(CString::Format("Unable to save %s\n%s", path,
+                                  CString::FromUtf8(CFile::ErrorReason(why))));
     return;
   }
   doc->SetModifiedFlag(FALSE);

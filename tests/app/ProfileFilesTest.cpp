@@ -107,7 +107,8 @@ TEST_F(ProfileFilesTest, FailedSaveReportsKeepsTheFlagAndAsksBeforeNew) {
   store.WriteProfileString("Motlog", "FilePath", gone);
   ConfirmPreferences();
   ASSERT_EQ(driver.Messages().size(), 1u);
-  EXPECT_EQ(driver.Messages()[0], "Unable to save " + gone + "/Roadster.cmr");
+  EXPECT_EQ(driver.Messages()[0],
+            "Unable to save " + gone + "/Roadster.cmr\nNo such file or directory");
   EXPECT_TRUE(Doc()->IsModified());
 
   // New asks first; OK tries the same file again, which fails again.
@@ -145,6 +146,10 @@ TEST_F(ProfileFilesTest, CarProfileDialogRangesAndNames) {
     const char* typed;
     bool accepted;
   };
+  const std::string longest(251, 'a');
+  const std::string tooLong = longest + "a";
+  std::string accented;
+  for (int i = 0; i < 126; ++i) accented += "\xC3\xA9";
   const Case cases[] = {
       {IDC_CAR_YEAR, "1800", true},
       {IDC_CAR_YEAR, "3000", true},
@@ -156,6 +161,10 @@ TEST_F(ProfileFilesTest, CarProfileDialogRangesAndNames) {
       {IDC_PROFILE_NAME, "", false},
       {IDC_PROFILE_NAME, "..", false},
       {IDC_PROFILE_NAME, "a/b", false},
+      // "NAME.cmr" must fit in one file name of 255 bytes.
+      {IDC_PROFILE_NAME, longest.c_str(), true},
+      {IDC_PROFILE_NAME, tooLong.c_str(), false},
+      {IDC_PROFILE_NAME, accented.c_str(), false},  // 126 letters, 252 bytes
   };
   for (const Case& c : cases) {
     BOOL closed = FALSE;
@@ -168,6 +177,7 @@ TEST_F(ProfileFilesTest, CarProfileDialogRangesAndNames) {
     EXPECT_EQ(closed != FALSE, c.accepted) << c.typed;
   }
   EXPECT_FLOAT_EQ(Log()->GetProfile()->GetOriginalOdometer(), 100000000);
+  EXPECT_TRUE(CFile::Exists(docs + "/" + longest.c_str() + ".cmr"));  // and its save fits
   // The year field takes digits only.
   CString shown;
   driver.OnNextDialog([&](CDialogDriver& d) {

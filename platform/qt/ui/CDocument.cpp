@@ -135,7 +135,8 @@ void CDocument::RemoveView(CView* pView) {
 }
 
 void CDocument::ReportSaveError(const CString& path, const std::string& why) {
-  AfxMessageBox(CString::Format("%s could not be saved: %s", path, CString(why.c_str())),
+  AfxMessageBox(CString::Format("%s could not be saved.\n%s", path,
+                                CString::FromUtf8(CFile::ErrorReason(why))),
                 MB_OK | MB_ICONWARNING);
 }
 
