@@ -1,11 +1,27 @@
 #include "CMainFrame.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <QWidget>
+
+#include <algorithm>
+
 #include "CDocument.h"
+#include "CMotlogDoc.h"
 #include "CResources.h"
 #include "CView.h"
+#include "CWinApp.h"
+#include "QtString.h"
 #include "Resource.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+namespace {
+constexpr int kFirstWidth = 900;
+constexpr int kFirstHeight = 650;
+}  // namespace
 
 CMainFrame::CMainFrame() : m_pszToolTips(8) {}
 
@@ -22,7 +38,59 @@ int CMainFrame::OnCreate() {
   m_wndCommandBar.SetToolTips(std::vector<CString>(m_pszToolTips.begin() + 1, m_pszToolTips.end()));
   m_wndCommandBar.SetBarStyle(m_wndCommandBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
                               CBRS_SIZE_FIXED);
+  // The desktop's entry for the program names its windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("motlog"));
+  PlaceWindow();
   return 0;
+}
+
+QSize CMainFrame::GetFirstWindowSize(const QRect& screen) {
+  return QSize(std::min(kFirstWidth, screen.width() * 9 / 10),
+               std::min(kFirstHeight, screen.height() * 9 / 10));
+}
+
+void CMainFrame::PlaceWindow() {
+  CWinApp* app = AfxGetApp();
+  const CString saved =
+      app != nullptr ? app->GetProfileString(kPlacementSection, kPlacementKey) : CString();
+  if (SetWindowPlacementText(saved)) return;
+  QWidget* window = GetWidget();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (window == nullptr || screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  window->resize(GetFirstWindowSize(area));
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+BOOL CMainFrame::OnClose() {
+  if (CWinApp* app = AfxGetApp()) {
+    app->WriteProfileString(kPlacementSection, kPlacementKey, GetWindowPlacementText());
+  }
+  return CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnUpdateFrameTitle() {
+  QWidget* window = GetWidget();
+  if (window == nullptr) return;
+  CString title = AfxGetAppName();
+  CDocument* doc = GetActiveDocument();
+  const CString name = doc != nullptr ? doc->GetTitle() : CString();
+  if (!name.IsEmpty()) {
+    // The car as the tree's first line names it, once it has a make or model.
+    CString car;
+    if (auto* motlogDoc = dynamic_cast<CMotlogDoc*>(doc);
+        motlogDoc != nullptr && motlogDoc->GetCarLog() != nullptr) {
+      const CCarProfile* profile = motlogDoc->GetCarLog()->GetProfile();
+      const CString makeAndModel =
+          (profile->GetMake().Trimmed() + " " + profile->GetModel().Trimmed()).Trimmed();
+      if (!makeAndModel.IsEmpty()) {
+        car = profile->GetYear() > 0 ? CString::Format("%.0f %s", profile->GetYear(), makeAndModel)
+                                     : makeAndModel;
+      }
+    }
+    title = (car.IsEmpty() || car == name ? name : name + " (" + car + ")") + " - " + title;
+  }
+  window->setWindowTitle(ToQString(title));
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, CmdCall call) {

@@ -64,6 +64,8 @@ bool WriteSampleLog(const CString& path) {
   service->SetLaborCost(12);
   service->SetCost(30);
   service->SetWarrantyLength(3);
+  service->SetNote(
+      "Synthetic 5W-30 & a new filter; tyres rotated and pressures set for the summer");
   log.AddRecord(std::move(service));
   return CProfileFile::Write(path, log, nullptr);
 }
@@ -105,10 +107,15 @@ int main(int argc, char** argv) {
   if (!app.InitInstance()) return 1;
   auto* view = dynamic_cast<CMotlogView*>(app.m_pMainWnd->GetActiveView());
   for (int i = 0; i < 20 && view->IsPassPending(); ++i) QApplication::processEvents();
-  // Open the newest record and select it, as a user looking at it would.
+  // A desktop-sized window with the newest fill-up and the service visit
+  // open, the fill-up selected, as a user looking at them would have it.
+  app.m_pMainWnd->GetWidget()->resize(760, 520);
+  QApplication::processEvents();
+  for (int i = 0; i < 20 && view->IsPassPending(); ++i) QApplication::processEvents();
   CRecordTreeCtrl& tree = view->GetTree();
   HTREEITEM newest = tree.GetChildItem(tree.GetRootItem());
   tree.Expand(newest, TVE_EXPAND);
+  tree.Expand(tree.GetNextSiblingItem(newest), TVE_EXPAND);
   tree.SelectItem(newest);
   QApplication::processEvents();
 

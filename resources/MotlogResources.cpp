@@ -184,6 +184,8 @@ void AddStrings() {
 }
 
 void AddPictures() {
+  // Each picture but the program's icon has its art for dark window colours
+  // beside it, named with "-dark".
   const struct {
     UINT id;
     const char* path;
@@ -201,7 +203,11 @@ void AddPictures() {
       {IDB_STRIP_COPY, ":/motlog/art/copy-16.xpm"},
       {IDB_STRIP_PASTE, ":/motlog/art/paste-16.xpm"},
   };
-  for (const auto& p : pictures) CResources::AddPicture(p.id, p.path);
+  for (const auto& p : pictures) {
+    CString dark(p.path);
+    if (p.id != IDR_MAINFRAME) dark = dark.Left(dark.GetLength() - 4) + "-dark.xpm";
+    CResources::AddPicture(p.id, p.path, p.id != IDR_MAINFRAME ? dark : CString());
+  }
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the tree's contents.
 #include "CMotlogView.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,18 +14,22 @@
 #include "CMaintenanceRecord.h"
 #include "CMotlogDoc.h"
 #include "CSummaryPanel.h"
+#include "QtString.h"
 #include "Resource.h"
 #include "WindowStyles.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMotlogView, CView)
 
 namespace {
-// The view's layout, in logical pixels: 240 wide, as it has always been.
-constexpr int kViewWidth = 240;
-constexpr int kTreeTop = 16;
+// The handheld layout the view grew from, in logical pixels: the strip of
+// buttons 16 high, the tree 240 x 208 under it, and the summary panel below.
+// On the desktop the tree and the panel take the view's whole width and the
+// rows grow with the font.
+constexpr int kMinViewWidth = 240;
+constexpr int kStripHeight = 16;
 constexpr int kStartTreeHeight = 208;
-// What the tree leaves below itself for the summary panel.
-constexpr int kPanelSpace = 60;
+constexpr int kFilterButtonWidth = 16;
+constexpr int kSortButtonWidth = 50;
 }  // namespace
 
 CMotlogView::CMotlogView() {
@@ -71,18 +76,17 @@ int CMotlogView::OnCreate() {
   m_imageList.Create(13, 13, ILC_COLOR, 3, 0);
   for (UINT icon : {IDI_WRENCH, IDI_PUMP, IDI_WHEEL, IDI_PAGE}) m_imageList.Add(icon);
   m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                CRect(0, kTreeTop, kViewWidth, kTreeTop + kStartTreeHeight), this, IDC_RECORD_TREE);
+                CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
+                IDC_RECORD_TREE);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
   return 0;
 }
 
 void CMotlogView::OnInitialUpdate() {
-  // The window opens at its classic size (tree 240 x 208) and keeps its width.
+  // Never narrower than the handheld layout, and always room for the strip,
+  // a few lines of the tree and the panel.
   if (QWidget* view = GetWidget()) {
-    view->setFixedWidth(kViewWidth);
-    view->setMinimumHeight(kStartTreeHeight + kPanelSpace);
-    if (CWnd* frame = GetParentFrame()) frame->GetWidget()->adjustSize();
-    view->setMinimumHeight(kTreeTop + kPanelSpace);
+    view->setMinimumSize(kMinViewWidth, StripHeight() + 4 * LineHeight() + PanelHeight());
   }
   CView::OnInitialUpdate();
 }
@@ -116,30 +120,95 @@ void CMotlogView::RunPendingAction() {
   }
 }
 
+int CMotlogView::LineHeight() const {
+  const QWidget* view = GetWidget();
+  return view != nullptr ? std::max(14, view->fontMetrics().height() + 1) : 14;
+}
+
+int CMotlogView::StripHeight() const {
+  // The strip's buttons keep their text and pictures whole in any font.
+  const QWidget* sort = m_btnSort.GetWidget();
+  return std::max(
+      {kStripHeight, LineHeight() + 4, sort != nullptr ? sort->minimumSizeHint().height() : 0});
+}
+
+std::vector<CString> CMotlogView::PanelTexts() const {
+  std::vector<CString> texts;
+  CMotlogord* log = GetLog();
+  if (log == nullptr) return texts;
+  for (const CString& text : CSummaryPanel::Texts(*log)) texts.push_back(text);
+  return texts;
+}
+
+CMotlogView::PanelGrid CMotlogView::GetPanelGrid(const std::vector<CString>& texts) const {
+  // The texts after the profile's name, in columns as wide as the widest
+  // text, as many columns as the view's width takes, filled top to bottom.
+  PanelGrid grid;
+  const QWidget* view = GetWidget();
+  const int count = int(texts.size()) - 1;
+  if (view == nullptr || count <= 0) return grid;
+  const QFontMetrics metrics = view->fontMetrics();
+  int widest = 0;
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(texts[i])));
+  }
+  const int gap = 2 * metrics.averageCharWidth();
+  grid.width = std::max(view->width(), kMinViewWidth) - 2;
+  grid.columns = std::clamp(grid.width / std::max(1, widest + gap), 1, count);
+  grid.rows = (count + grid.columns - 1) / grid.columns;
+  return grid;
+}
+
+int CMotlogView::PanelHeight() const {
+  std::vector<CString> texts = PanelTexts();
+  // Before a profile is open the panel keeps the room of its usual lines.
+  if (texts.size() < 2) texts.assign(CSummaryPanel::kTextCount, CString("Total/Mo. 0000.00"));
+  return GetPanelGrid(texts).rows * LineHeight() + 2;
+}
+
 void CMotlogView::LayOutTree() {
-  // The view's client area stands for the visible desktop without the
-  // command bar; the summary panel takes the 60 pixels under the tree.
+  // The strip of buttons across the top, its buttons at the right end; the
+  // tree under it across the whole width, as high as the view less the
+  // strip and the summary panel.
   CRect client;
   GetClientRect(&client);
-  const int height = std::max(0, client.Height() - kPanelSpace);
-  m_tree.SetWindowPos(nullptr, 0, 0, kViewWidth, height, SWP_NOMOVE | SWP_NOZORDER);
+  const int width = std::max(client.Width(), kMinViewWidth);
+  const int strip = StripHeight();
+  const QWidget* sort = m_btnSort.GetWidget();
+  const int sortWidth = std::max(kSortButtonWidth, sort != nullptr ? sort->sizeHint().width() : 0);
+  const int filterWidth = std::max(kFilterButtonWidth, strip);
+  const int sortLeft = width - sortWidth;
+  const int fuelLeft = sortLeft - 1 - filterWidth;
+  const int maintenanceLeft = fuelLeft - 1 - filterWidth;
+  m_btnSort.MoveWindow(CRect(sortLeft, 0, width, strip));
+  m_btnFuel.MoveWindow(CRect(fuelLeft, 0, fuelLeft + filterWidth, strip));
+  m_btnMaintenance.MoveWindow(CRect(maintenanceLeft, 0, maintenanceLeft + filterWidth, strip));
+  const int height = std::max(0, client.Height() - strip - PanelHeight());
+  m_tree.MoveWindow(CRect(0, strip, width, strip + height));
 }
 
 void CMotlogView::OnDraw(CDC* pDC) {
-  CMotlogord* log = GetLog();
-  if (log == nullptr) return;
+  const std::vector<CString> texts = PanelTexts();
+  if (texts.empty()) return;
+  const int line = LineHeight();
+  const int strip = StripHeight();
+  // The profile's name in the strip, left of the buttons.
+  CRect maintenance;
+  m_btnMaintenance.GetWindowRect(&maintenance);
+  const int top = (strip - line) / 2;
+  pDC->DrawText(texts[0], CRect(1, top, std::max(2, maintenance.left - 1), top + line), 0);
+  // The panel's texts under the tree, across the width.
   CRect tree;
   m_tree.GetWindowRect(&tree);
-  const int h = tree.Height();
-  const auto texts = CSummaryPanel::Texts(*log);
-  // The last span's economy, when the panel has it, fills the right
-  // column's first line.
-  const CRect places[] = {{1, 0, 120, 14},          {1, h + 15, 120, h + 29},
-                          {1, h + 30, 120, h + 44}, {1, h + 45, 120, h + 59},
-                          {120, h + 30, 240, h + 44}, {120, h + 45, 240, h + 59},
-                          {120, h + 15, 240, h + 29}};
-  for (std::size_t i = 0; i < texts.size() && i < std::size(places); ++i)
-    pDC->DrawText(texts[i], places[i], 0);
+  const PanelGrid grid = GetPanelGrid(texts);
+  if (grid.rows == 0) return;
+  const int columnWidth = grid.width / grid.columns;
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const int n = int(i) - 1;
+    const int left = 1 + (n / grid.rows) * columnWidth;
+    const int y = tree.bottom + 1 + (n % grid.rows) * line;
+    pDC->DrawText(texts[i], CRect(left, y, left + columnWidth, y + line), 0);
+  }
 }
 
 void CMotlogView::RebuildTree() {
@@ -163,6 +232,8 @@ void CMotlogView::RebuildTree() {
     }
   }
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
+  // The caption names the car, whose details may just have changed.
+  if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();
 }
 
 void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {

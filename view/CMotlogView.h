@@ -17,6 +17,8 @@
 #include "CRecordTreeCtrl.h"
 #include "CView.h"
 
+#include <vector>
+
 class CMotlogDoc;
 class CMotlogord;
 
@@ -99,6 +101,19 @@ class CMotlogView : public CView {
   void AddFuelItems(HTREEITEM parent, int index);
   void RunPendingAction();
   void LayOutTree();
+  // The summary panel's texts in columns across the view.
+  struct PanelGrid {
+    int columns = 1;
+    int rows = 0;
+    int width = 0;
+  };
+  std::vector<CString> PanelTexts() const;
+  PanelGrid GetPanelGrid(const std::vector<CString>& texts) const;
+  // Heights in the view's font: one line of text, the strip of buttons,
+  // and the panel under the tree.
+  int LineHeight() const;
+  int StripHeight() const;
+  int PanelHeight() const;
   // A name for a profile that has none yet whose file does not exist.
   CString NewUntitledName();
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a real window: starts motlog on a virtual X display
-# (run under xvfb-run) with a private HOME, answers the first run's dialogs
-# with keystrokes, adds a fill-up and a service visit through their dialogs
-# from the menu bar, and checks the profile file and the settings it wrote,
-# reading the records back with motlog-cli.
+# of 1920 x 1080 (run under xvfb-run) with a private HOME, answers the first
+# run's dialogs with keystrokes, adds a fill-up and a service visit through
+# their dialogs from the menu bar, and checks the profile file and the
+# settings it wrote, reading the records back with motlog-cli. The window
+# opens at its first size, is widened, and opens at that size next time.
 # Usage: real_program_test.sh MOTLOG MOTLOG_CLI
 set -euo pipefail
 motlog=$1
@@ -40,6 +41,14 @@ closed() {
 
 type_text() { xdotool type --delay 20 "$1"; }
 
+# "WIDTHxHEIGHT" of the window named $1.
+window_size() {
+  local wid
+  wid=$(xdotool search --name "^$1\$" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
 "$motlog" &
 pid=$!
 focus "Car Profile"
@@ -48,6 +57,11 @@ xdotool key Return
 focus "User Preferences"
 xdotool key Return
 closed "User Preferences"
+
+# The first window on a 1920 x 1080 screen.
+focus "Roadster - Motlog"
+size=$(window_size "Roadster - Motlog")
+[ "$size" = 900x650 ] || fail "first window is $size, not 900x650"
 
 # Add... -> Fuel Record: Alt opens the menu bar on File, Right twice reaches
 # Add..., Down opens it on its first item.
@@ -88,10 +102,23 @@ type_text "7"
 xdotool key Return
 closed "Add Maintenance Record"
 
+# Widened, the window keeps its new size into the next run.
 focus "Roadster - Motlog"
-xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then fail "motlog did not quit on Ctrl+Q"; fi
+xdotool windowsize "$(xdotool search --name '^Roadster - Motlog$' | head -1)" 1400 800
+sleep 0.5
+quit() {
+  focus "Roadster - Motlog"
+  xdotool key ctrl+q
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "motlog did not quit on Ctrl+Q"; fi
+}
+quit
+"$motlog" &
+pid=$!
+focus "Roadster - Motlog"
+size=$(window_size "Roadster - Motlog")
+[ "$size" = 1400x800 ] || fail "the widened window came back as $size, not 1400x800"
+quit
 
 settings=$home/config/Quorvati/Motlog.conf
 profile=$home/Documents/Motlog/Roadster.cmr

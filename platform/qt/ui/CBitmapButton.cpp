@@ -6,6 +6,7 @@
 
 #include "CResources.h"
 #include "QtString.h"
+#include "internal/PictureIcon.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 
@@ -15,7 +16,7 @@ BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmap) {
   const QPixmap picture(ToQString(CResources::PicturePath(nIDBitmap)));
   if (button == nullptr || picture.isNull()) return FALSE;
   m_nBitmap = nIDBitmap;
-  button->setIcon(QIcon(picture));
+  button->setIcon(PictureIcon(nIDBitmap));
   button->setIconSize(picture.size());
   return TRUE;
 }

@@ -11,6 +11,7 @@
 #include "CFrameWnd.h"
 #include "CResources.h"
 #include "QtString.h"
+#include "internal/PictureIcon.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CCeCommandBar, CWnd)
 
@@ -82,12 +83,13 @@ BOOL CCeCommandBar::LoadToolBar(UINT nID) {
   for (const CToolBarButton& button : *buttons) {
     QAction* action = m_pFrame->GetCommandAction(button.nID);
     if (action->icon().isNull()) {
-      QPixmap picture(ToQString(CResources::PicturePath(button.nPicture)));
+      QIcon picture = PictureIcon(button.nPicture);
       if (picture.isNull()) {
-        picture = QPixmap(16, 16);
-        picture.fill(Qt::transparent);
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        picture = QIcon(blank);
       }
-      action->setIcon(QIcon(picture));
+      action->setIcon(picture);
     }
     const CString prompt = CResources::LoadString(button.nID);
     const int newline = prompt.Find(u'\n');

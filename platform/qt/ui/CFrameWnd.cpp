@@ -140,6 +140,21 @@ void CFrameWnd::OnUpdateFrameTitle() {
   window->setWindowTitle(ToQString(title.IsEmpty() ? app : title + " - " + app));
 }
 
+CString CFrameWnd::GetWindowPlacementText() const {
+  const QWidget* window = GetWidget();
+  if (window == nullptr) return CString();
+  return FromQString(QString::fromLatin1(window->saveGeometry().toBase64()));
+}
+
+BOOL CFrameWnd::SetWindowPlacementText(const CString& saved) {
+  QWidget* window = GetWidget();
+  if (window == nullptr || saved.IsEmpty()) return FALSE;
+  // Qt puts the window back on the screen it was on, and inside that
+  // screen's free area, when the screen is still there.
+  const QByteArray bytes = QByteArray::fromBase64(ToQString(saved).toLatin1());
+  return window->restoreGeometry(bytes) ? TRUE : FALSE;
+}
+
 void CFrameWnd::SendClose() {
   if (QWidget* window = GetWidget()) window->close();
 }

@@ -46,7 +46,11 @@ class CFrameWnd : public CWnd {
   BOOL HasCommandAction(UINT nID) const;
 
   // The caption follows the document's title.
-  void OnUpdateFrameTitle();
+  virtual void OnUpdateFrameTitle();
+  // The window's size and place (and its screen) as a text for the
+  // settings store, and back: FALSE when `saved` holds none.
+  CString GetWindowPlacementText() const;
+  BOOL SetWindowPlacementText(const CString& saved);
   // Asks the window to close, as its close button does.
   void SendClose();
   // The window is asked to close: TRUE to close. The base asks the

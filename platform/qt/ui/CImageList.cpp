@@ -6,6 +6,7 @@
 
 #include "CResources.h"
 #include "QtString.h"
+#include "internal/PictureIcon.h"
 
 struct CImageList::Impl {
   std::vector<QIcon> icons;
@@ -23,9 +24,9 @@ BOOL CImageList::Create(int cx, int cy, UINT, int nInitial, int) {
 }
 
 int CImageList::Add(UINT nPicture) {
-  const QPixmap picture(ToQString(CResources::PicturePath(nPicture)));
+  QIcon picture = PictureIcon(nPicture);
   if (picture.isNull()) return -1;
-  m_pImpl->icons.emplace_back(picture);
+  m_pImpl->icons.push_back(std::move(picture));
   return GetImageCount() - 1;
 }
 

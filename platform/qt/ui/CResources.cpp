@@ -10,6 +10,7 @@ struct Tables {
   std::map<UINT, std::vector<CAccelerator>> accelerators;
   std::map<UINT, CString> strings;
   std::map<UINT, CString> pictures;
+  std::map<UINT, CString> darkPictures;
 };
 
 Tables& Get() {
@@ -35,7 +36,14 @@ void CResources::AddAccelerators(UINT nID, const std::vector<CAccelerator>& keys
   Get().accelerators[nID] = keys;
 }
 void CResources::AddString(UINT nID, const CString& text) { Get().strings[nID] = text; }
-void CResources::AddPicture(UINT nID, const CString& path) { Get().pictures[nID] = path; }
+void CResources::AddPicture(UINT nID, const CString& path, const CString& darkPath) {
+  Get().pictures[nID] = path;
+  if (darkPath.IsEmpty()) {
+    Get().darkPictures.erase(nID);
+  } else {
+    Get().darkPictures[nID] = darkPath;
+  }
+}
 
 const CDialogTemplate* CResources::FindDialog(UINT nID) { return Find(Get().dialogs, nID); }
 const std::vector<CMenuBarEntry>* CResources::FindMenuBar(UINT nID) {
@@ -51,7 +59,8 @@ CString CResources::LoadString(UINT nID) {
   const CString* s = Find(Get().strings, nID);
   return s != nullptr ? *s : CString();
 }
-CString CResources::PicturePath(UINT nID) {
-  const CString* s = Find(Get().pictures, nID);
+CString CResources::PicturePath(UINT nID, BOOL bDark) {
+  const CString* s = bDark ? Find(Get().darkPictures, nID) : nullptr;
+  if (s == nullptr) s = Find(Get().pictures, nID);
   return s != nullptr ? *s : CString();
 }

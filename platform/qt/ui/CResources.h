@@ -72,8 +72,9 @@ class CResources {
   static void AddToolBar(UINT nID, const std::vector<CToolBarButton>& buttons);
   static void AddAccelerators(UINT nID, const std::vector<CAccelerator>& keys);
   static void AddString(UINT nID, const CString& text);
-  // A picture in Qt's resource system (":/...") or on disk.
-  static void AddPicture(UINT nID, const CString& path);
+  // A picture in Qt's resource system (":/...") or on disk, and the same
+  // picture drawn for dark window colours (empty: the one picture serves).
+  static void AddPicture(UINT nID, const CString& path, const CString& darkPath = CString());
 
   // Null (or empty) when nothing has that number.
   static const CDialogTemplate* FindDialog(UINT nID);
@@ -81,5 +82,7 @@ class CResources {
   static const std::vector<CToolBarButton>* FindToolBar(UINT nID);
   static const std::vector<CAccelerator>* FindAccelerators(UINT nID);
   static CString LoadString(UINT nID);
-  static CString PicturePath(UINT nID);
+  // The picture for light window colours, or with `bDark` the one for dark
+  // colours where there is one.
+  static CString PicturePath(UINT nID, BOOL bDark = FALSE);
 };

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QTapAndHoldGesture>
 #include <QTreeWidget>
@@ -33,8 +34,28 @@ class TreeWidget : public QTreeWidget {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Every text is shown whole: the one column is as wide as the longest
+    // line shown (at least the view), and a scroll bar reaches the rest.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setResizeContentsPrecision(-1);
+    connect(this, &QTreeView::expanded, this, [this] { FitColumn(); });
+    connect(this, &QTreeView::collapsed, this, [this] { FitColumn(); });
+    // Items added outside an expansion are measured once control returns.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FitColumnSoon(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FitColumnSoon(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { FitColumnSoon(); });
     viewport()->grabGesture(Qt::TapAndHoldGesture);
     viewport()->installEventFilter(this);
+  }
+
+  void FitColumn() {
+    m_bFitPending = false;
+    const int texts = topLevelItemCount() > 0 ? sizeHintForColumn(0) : 0;
+    header()->resizeSection(0, std::max(viewport()->width(), texts));
   }
 
   void CallDefault() {
@@ -74,7 +95,19 @@ class TreeWidget : public QTreeWidget {
     m_tree->OnContextMenu(CPoint(global.x(), global.y()));
   }
 
+  void FitColumnSoon() {
+    if (m_bFitPending) return;
+    m_bFitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (m_bFitPending) FitColumn();
+        },
+        Qt::QueuedConnection);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == viewport() && event->type() == QEvent::Resize) FitColumn();
     if (watched == viewport() && event->type() == QEvent::Gesture) {
       auto* gestures = static_cast<QGestureEvent*>(event);
       if (auto* hold = static_cast<QTapAndHoldGesture*>(gestures->gesture(Qt::TapAndHoldGesture))) {
@@ -91,6 +124,7 @@ class TreeWidget : public QTreeWidget {
  private:
   CTreeCtrl* m_tree;
   QMouseEvent* m_press = nullptr;
+  bool m_bFitPending = false;
 };
 
 struct CTreeCtrl::Impl {
@@ -129,6 +163,7 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, int nImage, int nSelectedIm
     if (after >= 0) index = after + 1;
   }
   auto* item = new QTreeWidgetItem(QStringList(ToQString(text)));
+  item->setToolTip(0, ToQString(text));
   item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
   item->setData(0, kDataRole + 1, nImage);
   item->setData(0, kDataRole + 2, nSelectedImage);

@@ -12,12 +12,8 @@ MOTLOG_IMPLEMENT_DYNAMIC(CView, CWnd)
 namespace {
 class ViewWidget : public QWidget {
  public:
+  // The view draws in the system's font, which its children take too.
   ViewWidget(QWidget* parent, CView* view) : QWidget(parent), m_view(view) {
-    // The view keeps its 240-pixel layout in logical pixels, with lines
-    // 14 pixels high: a font that fits them.
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     setAutoFillBackground(true);
   }
 
