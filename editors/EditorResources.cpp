@@ -27,9 +27,11 @@ CDialogTemplate FuelRecordTemplate() {
       {
           {D::IDC_LABEL_DATE, CtlKind::label, "Date:", 4, 6, 72, 10, 0},
           {D::IDC_DATE, CtlKind::datePicker, "", 76, 4, 80, 12, kDate},
-          {D::IDC_LABEL_START_ODOMETER, CtlKind::label, "Start Odometer:", 4, 22, 72, 10, 0},
-          {D::IDC_START_UNKNOWN, CtlKind::checkBox, "Unknown", 76, 21, 50, 12, kCheck},
-          {D::IDC_START_ODOMETER, CtlKind::edit, "", 126, 20, 34, 12, kNumberEdit},
+          // The label and the check box give up room so that the field
+          // shows an odometer of ten million with its decimal.
+          {D::IDC_LABEL_START_ODOMETER, CtlKind::label, "Start Odometer:", 4, 22, 58, 10, 0},
+          {D::IDC_START_UNKNOWN, CtlKind::checkBox, "Unknown", 62, 21, 48, 12, kCheck},
+          {D::IDC_START_ODOMETER, CtlKind::edit, "", 110, 20, 50, 12, kNumberEdit},
           {D::IDC_LABEL_CURRENT_ODOMETER, CtlKind::label, "Current Odometer:", 4, 38, 72, 10, 0},
           {D::IDC_CURRENT_ODOMETER, CtlKind::edit, "", 76, 36, 84, 12, kNumberEdit},
           {D::IDC_LABEL_QUANTITY, CtlKind::label, "Quantity: ", 4, 54, 72, 10, 0},

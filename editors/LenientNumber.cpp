@@ -45,7 +45,8 @@ long long MagnitudeExponent(const std::string& s) {
 
 double ReadLeadingNumber(const CString& text) {
   std::string narrow;
-  const std::u16string& wide = text.str();
+  const CString plain = WithPlainDecimalPoint(text);
+  const std::u16string& wide = plain.str();
   for (std::size_t i = 0; i < wide.size() && i < 63; ++i) {
     narrow += static_cast<char>(wide[i] & 0xFF);
   }

@@ -1,5 +1,7 @@
 #include "DecimalText.h"
 
+#include "Locale.h"
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -23,4 +25,12 @@ std::size_t DecimalPrefixLength(std::string_view s) {
     }
   }
   return i;
+}
+
+CString WithPlainDecimalPoint(const CString& text) {
+  const CString point = GetLocaleSource().GetLocaleInfo(LocaleItem::NumberDecimalSep);
+  if (point.IsEmpty() || point == CString(".")) return text;
+  CString plain = text;
+  plain.Replace(point, ".");
+  return plain;
 }

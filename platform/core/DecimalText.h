@@ -1,10 +1,12 @@
-// Plain decimal numbers in text, as the dialogs read them whatever the
-// user's locale: [sign] digits [. digits] [e [sign] digits], with at least one
-// digit before or after the point.
+// Plain decimal numbers in text, as the dialogs read them: [sign] digits
+// [. digits] [e [sign] digits], with at least one digit before or after the
+// point.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+
+#include "CString.h"
 
 // The length of the decimal number that `text` begins with; 0 when it begins
 // with none. An exponent counts only with its digits ("12e" gives 2).
@@ -14,3 +16,9 @@ std::size_t DecimalPrefixLength(std::string_view text);
 inline bool IsDecimalNumber(std::string_view text) {
   return !text.empty() && DecimalPrefixLength(text) == text.size();
 }
+
+// `text` with every occurrence of the locale's decimal separator of numbers
+// (LocaleItem::NumberDecimalSep) made a '.', so that a number typed the
+// locale's way reads like one typed with '.'. Nothing else changes: a
+// grouping separator is never taken for a decimal point.
+CString WithPlainDecimalPoint(const CString& text);

@@ -24,6 +24,8 @@ CString CUsEnglishLocale::GetLocaleInfo(LocaleItem item) const {
       return "/";
     case LocaleItem::DateOrder:
       return "0";
+    case LocaleItem::NumberDecimalSep:
+      return ".";
     default: {
       const int month = static_cast<int>(item) - static_cast<int>(LocaleItem::AbbrevMonthName1);
       return (month >= 0 && month < 12) ? CString(kMonths[month]) : CString();

@@ -11,6 +11,7 @@ enum class LocaleItem {
                      // space
   DateSeparator,     // "/"
   DateOrder,         // "0" month-day-year, "1" day-month-year, "2" year-month-day
+  NumberDecimalSep,  // "." the decimal separator of plain numbers (not of money)
   AbbrevMonthName1,  // "Jan"; the following eleven items are February to December
   AbbrevMonthName12 = AbbrevMonthName1 + 11,
 };

@@ -155,18 +155,27 @@ TEST_F(CliTest, ResaveWritesTheProgramsBytesAndRecomputesStaleFigures) {
 }
 
 TEST_F(CliTest, SummaryFollowsSettingsAndLocaleWithoutWritingAnything) {
+  const char* const german =
+      "Untitled\nCost/M 0,20 \xE2\x82\xAC\nAvg MPG 32.9\nFuel/Mo. 25,50 \xE2\x82\xAC\n"
+      "Total/Mo. 70,50 \xE2\x82\xAC\nTotal 70,50 \xE2\x82\xAC\n";
   struct Case {
     const char* settings;  // content of the settings file, or null for none
-    const char* locale;
+    std::map<std::string, std::string> locale;
     const char* want;
   } const cases[] = {
-      {nullptr, "C",
+      {nullptr,
+       {{"LC_ALL", "C"}},
        "Untitled\nCost/M $0.20\nAvg MPG 32.9\nFuel/Mo. $25.50\nTotal/Mo. $70.50\nTotal $70.50\n"},
-      {"[MotlogPrefs]\nDistanceUnits=Kilometers\nVolumeUnits=Liters\n", "C",
+      {"[MotlogPrefs]\nDistanceUnits=Kilometers\nVolumeUnits=Liters\n",
+       {{"LC_ALL", "C"}},
        "Untitled\nCost/K $0.20\nAvg KPL 32.9\nFuel/Mo. $25.50\nTotal/Mo. $70.50\nTotal $70.50\n"},
-      {nullptr, "de_DE.UTF-8",
-       "Untitled\nCost/M 0,20 \xE2\x82\xAC\nAvg MPG 32.9\nFuel/Mo. 25,50 \xE2\x82\xAC\n"
-       "Total/Mo. 70,50 \xE2\x82\xAC\nTotal 70,50 \xE2\x82\xAC\n"},
+      {nullptr, {{"LC_ALL", "de_DE.UTF-8"}}, german},
+      // Money follows LC_MONETARY, whatever the other categories say.
+      {nullptr, {{"LC_ALL", ""}, {"LANG", "C"}, {"LC_MONETARY", "de_DE.UTF-8"}}, german},
+      {nullptr, {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "C"}}, german},
+      {nullptr,
+       {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}, {"LC_MONETARY", "en_US.UTF-8"}},
+       "Untitled\nCost/M $0.20\nAvg MPG 32.9\nFuel/Mo. $25.50\nTotal/Mo. $70.50\nTotal $70.50\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
@@ -175,7 +184,7 @@ TEST_F(CliTest, SummaryFollowsSettingsAndLocaleWithoutWritingAnything) {
       fs::create_directories(m_cli.SettingsFile().parent_path());
       WriteFileBytes(m_cli.SettingsFile(), c.settings);
     }
-    const CliResult r = m_cli.Run({"summary", kExample2.string()}, {{"LC_ALL", c.locale}});
+    const CliResult r = m_cli.Run({"summary", kExample2.string()}, c.locale);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.want);
     // A resave saves the preferences in the program; here they stay as they were.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LenientNumber.h"
+#include "Locale.h"
 
 namespace {
 TEST(LenientNumberTest, ReadsTheLeadingNumberAndIgnoresTheRest) {
@@ -33,6 +34,32 @@ TEST(LenientNumberTest, ReadsTheLeadingNumberAndIgnoresTheRest) {
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(ReadLeadingNumber(CString(std::u16string_view(c.text))), c.value);
+  }
+}
+
+TEST(LenientNumberTest, ReadsTheLocaleDecimalSeparatorButNoGrouping) {
+  const struct {
+    const char* point;
+    const char16_t* text;
+    double value;
+  } cases[] = {
+      {",", u"35,5", 35.5},
+      {",", u"12.5", 12.5},
+      {",", u"1.234,5", 1.234},
+      {",", u"1,5,3 abc", 1.5},
+      {"\xD9\xAB",
+       u"3\u066B"
+       u"25",
+       3.25},
+      {".", u"35,5", 35},
+      {".", u"1,234.5", 1},
+  };
+  for (const auto& c : cases) {
+    CFixedLocale locale;
+    locale.Set(LocaleItem::NumberDecimalSep, c.point);
+    SetLocaleSource(&locale);
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber(CString(std::u16string_view(c.text))), c.value) << c.point;
+    SetLocaleSource(nullptr);
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <QLocale>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "CLocaleFormatter.h"
 #include "CQtLocaleSource.h"
 
@@ -42,6 +47,7 @@ TEST(QtLocaleSource, ItemsOfRealLocales) {
     EXPECT_EQ(item(LocaleItem::CurrencyDigits), c.digits);
     EXPECT_EQ(item(LocaleItem::CurrencySymbol), c.symbol);
     EXPECT_EQ(item(LocaleItem::MoneyDecimalSep), c.decimal);
+    EXPECT_EQ(item(LocaleItem::NumberDecimalSep), c.decimal);
     EXPECT_EQ(item(LocaleItem::CurrencyPosition), c.position);
     EXPECT_EQ(item(LocaleItem::DateOrder), c.dateOrder);
     EXPECT_EQ(item(LocaleItem::DateSeparator), c.dateSeparator);
@@ -57,6 +63,63 @@ TEST(QtLocaleSource, SystemLocaleUnderPosixIsUsEnglish) {
   for (int i = 0; i <= static_cast<int>(LocaleItem::AbbrevMonthName12); ++i) {
     const auto item = static_cast<LocaleItem>(i);
     EXPECT_EQ(source.GetLocaleInfo(item), us.GetLocaleInfo(item)) << i;
+  }
+}
+
+TEST(QtLocaleSource, EachCategoryFollowsItsOwnVariable) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* symbol;
+    const char* moneyDecimal;
+    const char* numberDecimal;
+    const char* dateOrder;
+    const char* may;
+  } const cases[] = {
+      {{}, "$", ".", ".", "0", "May"},
+      {{{"LANG", "C"}, {"LC_MONETARY", "de_DE.UTF-8"}}, "\xE2\x82\xAC", ",", ".", "0", "May"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "C"}}, "\xE2\x82\xAC", ",", ".", "1", "Mai"},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, "$", ".", ",", "0", "May"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_TIME", "en_US.UTF-8"}}, "\xE2\x82\xAC", ",", ",", "0", "May"},
+      // LC_ALL is over every category; an empty variable counts as unset.
+      {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MONETARY", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+       "\xE2\x82\xAC",
+       ",",
+       ",",
+       "1",
+       "mai"},
+      {{{"LC_ALL", ""}, {"LC_MONETARY", ""}, {"LANG", "de_DE@euro"}},
+       "\xE2\x82\xAC",
+       ",",
+       ",",
+       "1",
+       "Mai"},
+      {{{"LANG", "POSIX"}}, "$", ".", ".", "0", "May"},
+      {{{"LANG", "C.UTF-8"}, {"LC_MONETARY", "xx_XX.UTF-8"}}, "$", ".", ".", "0", "May"},
+  };
+  const char* const kVariables[] = {"LC_ALL", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LANG"};
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* v : kVariables) {
+    const char* value = std::getenv(v);
+    saved[v] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.env));
+    for (const char* v : kVariables) unsetenv(v);
+    for (const auto& [name, value] : c.env) setenv(name.c_str(), value.c_str(), 1);
+    const CQtLocaleSource source;
+    auto item = [&](LocaleItem i) { return source.GetLocaleInfo(i).ToUtf8(); };
+    EXPECT_EQ(item(LocaleItem::CurrencySymbol), c.symbol);
+    EXPECT_EQ(item(LocaleItem::MoneyDecimalSep), c.moneyDecimal);
+    EXPECT_EQ(item(LocaleItem::NumberDecimalSep), c.numberDecimal);
+    EXPECT_EQ(item(LocaleItem::DateOrder), c.dateOrder);
+    EXPECT_EQ(item(AbbrevMonthItem(5)), c.may);
+  }
+  for (const auto& [name, value] : saved) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
   }
 }
 

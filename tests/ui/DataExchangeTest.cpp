@@ -2,14 +2,20 @@
 // typed back out, and the refusals with their messages and focus.
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QLocale>
 #include <QWidget>
+
+#include <optional>
+#include <string>
 
 #include "CDataExchange.h"
 #include "CDialog.h"
 #include "CDialogDriver.h"
 #include "CResources.h"
 #include "CScriptedUiDriver.h"
+#include "CWnd.h"
+#include "Locale.h"
 #include "UiTestSupport.h"
 #include "WindowStyles.h"
 
@@ -84,7 +90,18 @@ TEST_F(DataExchangeTest, ShowsMembersInTheControls) {
     float value;
     const char* shown;
   };
-  const Case cases[] = {{0, "0"}, {12345.6f, "12345.6"}, {1234567, "1.23457e+06"}, {-2.5f, "-2.5"}};
+  // The shortest plain text that reads back to the same float.
+  const Case cases[] = {{0, "0"},
+                        {12345.6f, "12345.6"},
+                        {123456.7f, "123456.7"},
+                        {1234567, "1234567"},
+                        {9999999.5f, "10000000"},
+                        {65535.99f, "65535.99"},
+                        {0.001f, "0.001"},
+                        {1e-7f, "0.0000001"},
+                        {-2.5f, "-2.5"},
+                        // Of the texts as short, the closest: the exact value.
+                        {3e38f, "300000000549775575777803994281145270272"}};
   for (const Case& c : cases) {
     CTestDlg dlg;
     dlg.m_fValue = c.value;
@@ -161,6 +178,7 @@ TEST_F(DataExchangeTest, RefusesWithMessageFocusAndKeepsTheDialogOpen) {
       {IDC_FLOAT, "abc", "Please type a number in this field."},
       {IDC_FLOAT, "1,5", "Please type a number in this field."},
       {IDC_FLOAT, "1e39", "Please type a number in this field."},
+      {IDC_FLOAT, "3.4028236e38", "Please type a number in this field."},
       {IDC_FLOAT, "10000001", "Please type a number between 0 and 10000000 in this field."},
       {IDC_FLOAT, "-0.5", "Please type a number between 0 and 10000000 in this field."},
       {IDC_INT, "1.5", "Please type a whole number in this field."},
@@ -202,6 +220,82 @@ TEST_F(DataExchangeTest, BoundsAreInclusiveAndLimitsCutTyping) {
   EXPECT_EQ(shortText, CString("abcde"));
   EXPECT_FLOAT_EQ(dlg.m_fValue, 10000000);
   EXPECT_EQ(dlg.m_nCount, 0);
+}
+
+TEST_F(DataExchangeTest, NumbersTakeTheLocaleDecimalSeparatorButNoGrouping) {
+  struct Case {
+    const char* point;  // the locale's decimal separator of numbers
+    const char* typed;
+    std::optional<float> read;  // none: refused
+  } const cases[] = {
+      {",", "35,5", 35.5f},
+      {",", " 35.5 ", 35.5f},  // '.' is the point the fields show
+      {",", "1,234", 1.234f},
+      {",", "1.234,5", std::nullopt},
+      {",", "1 234,5", std::nullopt},
+      {"\xD9\xAB",
+       "3\xD9\xAB"
+       "25",
+       3.25f},  // the Arabic decimal separator
+      {".", "35.5", 35.5f},
+      {".", "35,5", std::nullopt},
+      {".", "1,234.5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.point) + " " + c.typed);
+    CFixedLocale locale;
+    locale.Set(LocaleItem::NumberDecimalSep, c.point);
+    SetLocaleSource(&locale);
+    CScriptedUiDriver local;
+    CTestDlg dlg;
+    dlg.m_fValue = 7;
+    BOOL closed = FALSE;
+    local.OnNextDialog([&](CDialogDriver& d) {
+      d.SetText(IDC_FLOAT, c.typed);
+      closed = d.PressOK();
+      if (!closed) d.PressCancel();
+    });
+    dlg.DoModal();
+    SetLocaleSource(nullptr);
+    EXPECT_EQ(closed != FALSE, c.read.has_value());
+    EXPECT_FLOAT_EQ(dlg.m_fValue, c.read.value_or(7));
+  }
+}
+
+TEST_F(DataExchangeTest, DatePickersShowDatesAsTheTreeAndReportsDo) {
+  // The dates CLocaleFormatter::FormatDate gives, without its padding.
+  struct Case {
+    const char* order;
+    const char* separator;
+    CTime date;
+    const char* shown;
+  } const cases[] = {
+      {"0", "/", CTime(2026, 12, 22, 9, 0, 0), "12/22/2026"},
+      {"0", "/", CTime(2003, 3, 5, 9, 0, 0), "3/5/2003"},
+      {"1", ".", CTime(2026, 12, 22, 9, 0, 0), "22.12.2026"},
+      {"2", ". ", CTime(2026, 12, 22, 9, 0, 0), "2026. 12. 22"},
+      {"1", "d'M", CTime(2026, 12, 22, 9, 0, 0), "22d'M12d'M2026"},  // letters stay text
+      {"", "", CTime(2026, 12, 22, 9, 0, 0), "12 22 2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    CFixedLocale locale;
+    locale.Set(LocaleItem::DateOrder, c.order);
+    locale.Set(LocaleItem::DateSeparator, c.separator);
+    SetLocaleSource(&locale);
+    CScriptedUiDriver local;
+    CTestDlg dlg;
+    dlg.m_date = c.date;
+    QString shown;
+    local.OnNextDialog([&](CDialogDriver& d) {
+      shown = qobject_cast<QDateTimeEdit*>(d.GetControl(IDC_DATE)->GetWidget())->text();
+      EXPECT_TRUE(d.PressOK());
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetLocaleSource(nullptr);
+    EXPECT_EQ(shown.toStdString(), c.shown);
+    EXPECT_EQ(dlg.m_date, c.date);  // and it reads back the same
+  }
 }
 
 TEST_F(DataExchangeTest, EscapeOrClosingCountsAsCancelAndChangesNothing) {

@@ -81,22 +81,45 @@ MoneyPattern ParseMoney(const QLocale& locale, const QString& symbol) {
 }
 }  // namespace
 
-CQtLocaleSource::CQtLocaleSource(const QLocale& locale) {
+CQtLocaleSource::CQtLocaleSource()
+    : CQtLocaleSource(CategoryLocale("LC_MONETARY"), CategoryLocale("LC_NUMERIC"),
+                      CategoryLocale("LC_TIME")) {}
+
+QLocale CQtLocaleSource::CategoryLocale(const char* category) {
+  QByteArray name;
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
+    name = qgetenv(variable);
+    if (!name.isEmpty()) break;
+  }
+  // "C", "POSIX" and "C.UTF-8" name the C locale; so does no name at all.
+  const qsizetype end = name.indexOf('.');
+  const QByteArray base = end < 0 ? name : name.left(end);
+  if (base.isEmpty() || base == "C" || base == "POSIX") return QLocale::c();
+  return QLocale(QString::fromLatin1(name));
+}
+
+CQtLocaleSource::CQtLocaleSource(const QLocale& monetary, const QLocale& numeric,
+                                 const QLocale& time) {
   // m_items starts with the US English conventions, which the C locale keeps.
-  if (locale.language() == QLocale::C) return;
+  if (monetary.language() != QLocale::C) {
+    const QString symbol = monetary.currencySymbol(QLocale::CurrencySymbol);
+    const MoneyPattern money = ParseMoney(monetary, symbol);
+    m_items.Set(LocaleItem::CurrencySymbol, FromQString(symbol));
+    m_items.Set(LocaleItem::CurrencyDigits, CString::Format("%d", money.digits));
+    m_items.Set(LocaleItem::CurrencyPosition, money.position);
+    m_items.Set(LocaleItem::MoneyDecimalSep, FromQString(monetary.decimalPoint()));
+  }
 
-  const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-  const MoneyPattern money = ParseMoney(locale, symbol);
-  m_items.Set(LocaleItem::CurrencySymbol, FromQString(symbol));
-  m_items.Set(LocaleItem::CurrencyDigits, CString::Format("%d", money.digits));
-  m_items.Set(LocaleItem::CurrencyPosition, money.position);
-  m_items.Set(LocaleItem::MoneyDecimalSep, FromQString(locale.decimalPoint()));
+  if (numeric.language() != QLocale::C) {
+    m_items.Set(LocaleItem::NumberDecimalSep, FromQString(numeric.decimalPoint()));
+  }
 
-  const DatePattern date = ParseShortDate(locale.dateFormat(QLocale::ShortFormat));
-  m_items.Set(LocaleItem::DateOrder, date.order);
-  m_items.Set(LocaleItem::DateSeparator, date.separator);
-
-  for (int month = 1; month <= 12; ++month) {
-    m_items.Set(AbbrevMonthItem(month), FromQString(locale.monthName(month, QLocale::ShortFormat)));
+  if (time.language() != QLocale::C) {
+    const DatePattern date = ParseShortDate(time.dateFormat(QLocale::ShortFormat));
+    m_items.Set(LocaleItem::DateOrder, date.order);
+    m_items.Set(LocaleItem::DateSeparator, date.separator);
+    for (int month = 1; month <= 12; ++month) {
+      m_items.Set(AbbrevMonthItem(month), FromQString(time.monthName(month, QLocale::ShortFormat)));
+    }
   }
 }

@@ -1,6 +1,6 @@
-// The locale items that dates and money amounts are formatted with, taken
-// from a Qt locale (the system's by default). Qt carries its own locale data,
-// so this works without locales generated on the system.
+// The locale items that dates, money amounts and numbers are formatted and
+// read with, taken from Qt locales. Qt carries its own locale data, so this
+// works without locales generated on the system.
 #pragma once
 
 #include <QLocale>
@@ -9,10 +9,20 @@
 
 class CQtLocaleSource : public ILocaleSource {
  public:
-  // Reads the items once: Qt takes the system locale at start-up, so they do
-  // not change while the program runs. The C/POSIX locale (no LANG, or "C")
-  // gives the US English conventions.
-  explicit CQtLocaleSource(const QLocale& locale = QLocale::system());
+  // The user's locale of each category, as the C library picks it from the
+  // environment: money items from LC_MONETARY, the number decimal separator
+  // from LC_NUMERIC, dates and month names from LC_TIME, LC_ALL over all of
+  // them and LANG where neither is set. The items are read once: the
+  // environment of a running program does not change. The C/POSIX locale
+  // (nothing set, or "C") gives the US English conventions.
+  CQtLocaleSource();
+  // One locale for every category.
+  explicit CQtLocaleSource(const QLocale& locale) : CQtLocaleSource(locale, locale, locale) {}
+  CQtLocaleSource(const QLocale& monetary, const QLocale& numeric, const QLocale& time);
+
+  // The locale the environment names for `category` ("LC_MONETARY",
+  // "LC_NUMERIC", "LC_TIME"); an unknown name is the C locale.
+  static QLocale CategoryLocale(const char* category);
 
   CString GetLocaleInfo(LocaleItem item) const override { return m_items.GetLocaleInfo(item); }
 

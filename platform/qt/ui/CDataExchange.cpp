@@ -44,12 +44,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
     control->SetWindowText(FormatDialogFloat(value));
     return;
   }
-  const std::optional<double> read = ParseDialogFloat(control->GetWindowText());
+  const std::optional<float> read = ParseDialogFloat(control->GetWindowText());
   if (!read) {
     pDX->Fail(NumberWanted());
     return;
   }
-  value = static_cast<float>(*read);
+  value = *read;
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
@@ -86,7 +86,7 @@ void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal
   if (!pDX->IsActive() || !pDX->m_bSaveAndValidate) return;
   if (value < minVal || value > maxVal) {
     pDX->Fail(CString::Format("Please type a number between %s and %s in this field.",
-                              FormatBound(minVal), FormatBound(maxVal)));
+                              FormatDialogFloat(minVal), FormatDialogFloat(maxVal)));
   }
 }
 

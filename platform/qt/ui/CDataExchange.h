@@ -45,9 +45,11 @@ class CDataExchange {
 };
 
 // Text of an edit, a combo box's edit field or a label. Numbers are shown
-// in general format with six significant digits and read as plain decimal
-// numbers with '.', whatever the locale; an empty or malformed number is
-// refused with a request for a number.
+// as the shortest plain decimal text that reads back to the same value (so
+// OK stores exactly what the dialog opened with) and read as plain decimal
+// numbers with '.' or the locale's decimal separator of numbers (never a
+// grouping separator); an empty or malformed number is refused with a
+// request for a number.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);

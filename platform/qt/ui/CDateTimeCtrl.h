@@ -1,5 +1,7 @@
-// CDateTimeCtrl: a date picker. It shows the date in the locale's short
-// form and keeps the time of day of the value it was given.
+// CDateTimeCtrl: a date picker. It shows the date in the order and with the
+// separator of the program's own short date (as the tree and the reports
+// show dates, by the locale items) and keeps the time of day of the value it
+// was given.
 #pragma once
 
 #include "CTime.h"

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -18,6 +17,7 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "CTime.h"
+#include "Locale.h"
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/ControlSignals.h"
@@ -28,13 +28,24 @@ QPoint DialogUnitsToPoint(const QWidget* widget, int x, int y) {
   return QPoint(s.width(), s.height());
 }
 
-// The locale's short date, always with a four-digit year: a two-digit year
-// would be read back as a year of the 1900s.
+// The date as the tree and the reports show it (the order and separator of
+// the locale items that CLocaleFormatter::FormatDate reads), with a
+// four-digit year; day and month are not padded, as a picker cannot pad
+// with spaces.
 QString ShortDateFormat() {
-  QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QStringLiteral("yyyy")))
-    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  return format;
+  const ILocaleSource& locale = GetLocaleSource();
+  const CString order = locale.GetLocaleInfo(LocaleItem::DateOrder);
+  QString separator = ToQString(locale.GetLocaleInfo(LocaleItem::DateSeparator));
+  if (separator.isEmpty()) separator = QStringLiteral(" ");  // the fields must stay apart
+  // Quoted, so that no letter of the separator is read as a field.
+  const QString s = QLatin1Char('\'') + separator.replace(QLatin1Char('\''), QStringLiteral("''")) +
+                    QLatin1Char('\'');
+  const char16_t first = order.IsEmpty() ? u'0' : order[0];
+  if (first == u'1')
+    return QStringLiteral("d") + s + QStringLiteral("M") + s + QStringLiteral("yyyy");
+  if (first == u'2')
+    return QStringLiteral("yyyy") + s + QStringLiteral("M") + s + QStringLiteral("d");
+  return QStringLiteral("M") + s + QStringLiteral("d") + s + QStringLiteral("yyyy");
 }
 
 QDate LocalDate(CTime t) {

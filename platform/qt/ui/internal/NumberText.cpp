@@ -2,7 +2,6 @@
 
 #include "DecimalText.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -29,27 +28,25 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 CString FormatDialogFloat(float value) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                               std::chars_format::general, 6);
-  return CString(std::string(buf, r.ptr).c_str());
-}
-
-CString FormatBound(float value) {
-  char buf[64];
+  char buf[64];  // the longest, the smallest subnormal, takes 48 characters
   const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   return CString(std::string(buf, r.ptr).c_str());
 }
 
-std::optional<double> ParseDialogFloat(const CString& text) {
-  std::string s = TrimmedAscii(text);
+std::optional<float> ParseDialogFloat(const CString& text) {
+  std::string s = TrimmedAscii(WithPlainDecimalPoint(text));
   if (!IsDecimalNumber(s)) return std::nullopt;
   if (s[0] == '+') s.erase(0, 1);
-  double value = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
-  return value;
+  const char* end = s.data() + s.size();
+  float value = 0;
+  const auto r = std::from_chars(s.data(), end, value, std::chars_format::general);
+  if (r.ec == std::errc() && r.ptr == end) return value;
+  if (r.ec != std::errc::result_out_of_range) return std::nullopt;
+  // Out of a float's range: too small a number is zero, too large is refused.
+  double wide = 0;
+  const auto w = std::from_chars(s.data(), end, wide, std::chars_format::general);
+  if (w.ec == std::errc() && std::fabs(wide) < 1) return s[0] == '-' ? -0.0f : 0.0f;
+  return std::nullopt;
 }
 
 std::optional<int> ParseDialogInt(const CString& text) {
