@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "CDataExchange.h"
+#include "CEdit.h"
 #include "CFile.h"
 #include "Resource.h"
 
@@ -15,6 +16,18 @@ bool CCarProfileDlg::IsPlainFileName(const CString& name) {
 
 bool CCarProfileDlg::FitsFileName(const CString& name) {
   return CFile::NativePath(name).size() + 4 <= NAME_MAX;
+}
+
+void CCarProfileDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  if (m_nameCheck && !m_nameCheck(m_strName)) {
+    if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(IDC_PROFILE_NAME))) {
+      name->SetFocus();
+      name->SetSel(0, -1);
+    }
+    return;
+  }
+  EndDialog(IDOK);
 }
 
 void CCarProfileDlg::LoadFromProfile(const CCarProfile& profile) {

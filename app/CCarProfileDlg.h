@@ -2,6 +2,8 @@
 // the profile's file, so it must be a plain file name.
 #pragma once
 
+#include <functional>
+
 #include "CCarProfile.h"
 #include "CDialog.h"
 
@@ -20,6 +22,12 @@ class CCarProfileDlg : public CDialog {
   // Whether "NAME.cmr" fits in one file name (NAME_MAX bytes).
   static bool FitsFileName(const CString& name);
 
+  // Asked on OK, once every value was accepted, whether the profile may
+  // take the name confirmed (it may ask the user itself). When it says no,
+  // the dialog stays open with the name selected.
+  void SetNameCheck(std::function<bool(const CString&)> check) { m_nameCheck = std::move(check); }
+  void OnOK() override;
+
   CTime m_timePurchase;
   CString m_strMake;
   CString m_strModel;
@@ -31,4 +39,7 @@ class CCarProfileDlg : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  std::function<bool(const CString&)> m_nameCheck;
 };

@@ -7,7 +7,9 @@
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CSingleDocTemplate.h"
+#include "MessageBox.h"
 #include "Resource.h"
+#include "Settings.h"
 
 CMotlogApp::CMotlogApp() { MapCommand(ID_APP_ABOUT, &CMotlogApp::OnAppAbout); }
 
@@ -30,6 +32,37 @@ BOOL CMotlogApp::InitInstance() {
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
   return TRUE;
+}
+
+BOOL CMotlogApp::CheckSettingsStore() {
+  const SettingsAccess access = GetSettingsStore().GetAccess();
+  if (access.readable && access.writable) return FALSE;
+  if (m_bToldSettings) return TRUE;
+  m_bToldSettings = TRUE;
+  const CString where = access.location.IsEmpty() ? CString("the settings store") : access.location;
+  const CString why = access.reason.IsEmpty() ? CString("it cannot be written") : access.reason;
+  AfxMessageBox(
+      CString::Format(access.readable ? "Motlog cannot save its settings to %s:\n%s.\n\n"
+                                        "The last profile, its folder and the preferences "
+                                        "will not be remembered at the next start."
+                                      : "Motlog cannot read its settings from %s:\n%s.\n\n"
+                                        "The last profile, its folder and the preferences "
+                                        "are not known, and changes to them will not be saved.",
+                      where, why),
+      MB_OK | MB_ICONWARNING);
+  return TRUE;
+}
+
+void CMotlogApp::OnSettingsNotSaved() {
+  if (m_bToldSettings) return;
+  if (!CheckSettingsStore()) {
+    // The store did not know why: say so without a reason of its own.
+    m_bToldSettings = TRUE;
+    AfxMessageBox(
+        "Motlog cannot save its settings.\n\nThe last profile, its folder and the "
+        "preferences will not be remembered at the next start.",
+        MB_OK | MB_ICONWARNING);
+  }
 }
 
 void CMotlogApp::OnAppAbout() {

@@ -12,4 +12,12 @@ class CMotlogApp : public CWinApp {
   BOOL InitInstance() override;
   // Command 57664: the about box.
   void OnAppAbout();
+
+  // Tells the user, once per run, that the settings cannot be read or saved
+  // (where they are kept and why) when that is so. TRUE when it is so.
+  BOOL CheckSettingsStore();
+  void OnSettingsNotSaved() override;
+
+ private:
+  BOOL m_bToldSettings = FALSE;
 };

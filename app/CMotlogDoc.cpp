@@ -23,6 +23,7 @@ BOOL CMotlogDoc::OnNewDocument() {
   }
   m_pCarLog->GetProfile()->InitNew();
   m_pCarLog->GetPrefs()->LoadFromSettings();
+  LoadHistoryFile();
   return TRUE;
 }
 
@@ -54,7 +55,30 @@ BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
 
 void CMotlogDoc::SaveHistoryFile() {
   if (m_bHistoryDamaged) return;
-  CProfileFile::WriteHistory(GetHistoryFilePath(), m_historyLists, nullptr);
+  const CString path = GetHistoryFilePath();
+  CHistoryLists onDisk;
+  switch (CProfileFile::ReadHistory(path, onDisk, nullptr)) {
+    case CProfileFile::Status::ok:
+      for (int list : {HISTORY_ITEMS, HISTORY_SHOPS, HISTORY_CONDITIONS}) {
+        const CStringArray& entries = *onDisk.GetList(list);
+        for (int i = 0; i < entries.GetSize(); ++i) m_historyLists.AddEntry(entries[i], list);
+      }
+      break;
+    case CProfileFile::Status::cannotOpen:
+      // Something is there that cannot be read: it is not ours to replace.
+      if (CFile::Exists(path)) return;
+      break;
+    case CProfileFile::Status::damaged:
+      return;
+  }
+  CProfileFile::WriteHistory(path, m_historyLists, nullptr);
+}
+
+CString CMotlogDoc::GetSaveFolder() const {
+  for (CView* view : GetViews()) {
+    if (auto* motlogView = dynamic_cast<CMotlogView*>(view)) return motlogView->GetDialogFolder();
+  }
+  return CDocument::GetSaveFolder();
 }
 
 void CMotlogDoc::LoadHistoryFile() {

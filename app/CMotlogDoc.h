@@ -19,8 +19,9 @@ class CMotlogDoc : public CDocument {
   ~CMotlogDoc() override;
 
   // Makes the first log (an existing log stays as it is): its car profile
-  // reset, its preferences from the settings. FALSE after "Error Creating
-  // new car record".
+  // reset, its preferences from the settings, and reads the history file,
+  // so that no save can write the lists before they were read. FALSE after
+  // "Error Creating new car record".
   BOOL OnNewDocument() override;
   // Storing: the log, then the history file. Loading: a new log that
   // replaces the old one only when it was read whole, then the history file.
@@ -44,13 +45,17 @@ class CMotlogDoc : public CDocument {
 
   // The history file: the default documents folder and "motlog.crd".
   static CString GetHistoryFilePath();
+  // Save As starts in the open profile's folder, or the documents folder.
+  CString GetSaveFolder() const override;
 
  protected:
   void ReportSaveError(const CString& path, const std::string& why) override;
   void ReportLoadError(const CString& path, const std::string& why) override;
 
  private:
-  // Writes the history file, unless a damaged one is in its place.
+  // Writes the history file, unless a damaged or unreadable one is in its
+  // place. Entries that the file gained since it was read (another copy of
+  // the program) are kept: the file never loses an entry.
   void SaveHistoryFile();
   // Reads the history file into the lists, or offers the defaults when
   // there is none. A damaged file is reported once, left alone and never

@@ -14,6 +14,7 @@
 #include "CCalendarStore.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
+#include "CProfileGuard.h"
 #include "CRecordTreeCtrl.h"
 #include "CView.h"
 
@@ -55,14 +56,33 @@ class CMotlogView : public CView {
   void OnNewProfile();
   void OnOpenProfile();
   // Writes the open profile to its file; "Unable to save %s" and the reason
-  // when it fails, and the modified flag stays set.
+  // when it fails, and the modified flag stays set. A file that another
+  // program changed since this copy read or wrote it is replaced only when
+  // the user says so.
   void SaveProfile();
   void SetProfileName(const CString& name);
+  // Records that the open profile is the file `path`, called `name`: in the
+  // settings (for the next start) and in this copy, which keeps saving to
+  // that file whatever another copy writes into the settings.
   void SetProfileFile(const CString& path, const CString& name);
   CString GetProfileFolder();
   CString GetProfileName();
   CString GetProfileFilePath();
   void ResetProfileFolder();
+  // Where the file dialogs start: the profile's folder, or the documents
+  // folder when that is gone.
+  CString GetDialogFolder();
+
+  // Whether the open profile may be changed now. FALSE, after saying why,
+  // while another copy of the program holds it (it is shown read-only). A
+  // profile that another program changed on disk is read again first when
+  // nothing here is unsaved. Every command that changes the log asks first.
+  BOOL CanChangeProfile();
+  BOOL IsReadOnly() const { return m_bReadOnly; }
+  // The car profile dialog's check of the name confirmed: TRUE when the
+  // profile may take the file of that name (its own file, a new file, or
+  // another profile's file that the user agreed to replace).
+  BOOL AcceptProfileName(const CString& name);
 
   // Record commands and the after-change routine.
   void OnAddFuelRecord();
@@ -97,6 +117,15 @@ class CMotlogView : public CView {
   // that file (named `name`) and is shown; on failure a message and nothing
   // changes.
   BOOL OpenProfileFile(const CString& path, const CString& name);
+  // After `path` was read: the profile is that file, locked for this copy
+  // (or shown read-only when another copy holds it), and is shown.
+  void AdoptProfileFile(const CString& path, const CString& name);
+  // On a first run whose documents folder already holds profiles: offers to
+  // open one of them. TRUE when one was opened.
+  BOOL OfferExistingProfiles();
+  // The file was changed by another program: asks whether to replace it.
+  // FALSE when nothing is to be written now.
+  BOOL ConfirmReplacingChangedFile(const CString& path);
   void AddMaintenanceItems(HTREEITEM parent, int index);
   void AddFuelItems(HTREEITEM parent, int index);
   void RunPendingAction();
@@ -116,6 +145,8 @@ class CMotlogView : public CView {
   int PanelHeight() const;
   // A name for a profile that has none yet whose file does not exist.
   CString NewUntitledName();
+  // A name beside `name` in `folder` whose file does not exist: "name (copy)".
+  static CString NewCopyName(const CString& folder, const CString& name);
 
   CLocaleFormatter m_formatter;
   int m_nSortOrder = 1;
@@ -136,4 +167,13 @@ class CMotlogView : public CView {
   BOOL m_bUnnamed = FALSE;
   // A profile file that exists but could not be read; never written over.
   CString m_strUnreadablePath;
+  // The open profile's file as this copy knows it (once one was named or
+  // opened): the settings only say which file to open at the next start.
+  BOOL m_bFileKnown = FALSE;
+  CString m_strFolder;
+  CString m_strName;
+  // The lock on that file and what it held when this copy read or wrote it.
+  CProfileGuard m_guard;
+  // Another copy holds the profile: it is shown, never written.
+  BOOL m_bReadOnly = FALSE;
 };

@@ -16,6 +16,7 @@ void CMotlogView::OnExportHtml() {
   // The page is proposed under the profile's name; replacing a page asks first.
   CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
                      OFN_EXPLORER | OFN_OVERWRITEPROMPT, "HTML files (*.htm)|*.htm||", this);
+  dialog.SetInitialFolder(GetDialogFolder());
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
   // A file that cannot be made shows nothing; a write that fails on the way
@@ -39,6 +40,9 @@ void CMotlogView::OnExportHtml() {
 }
 
 void CMotlogView::OnDeleteRecord() {
+  // A profile read again first shows its own records: the selection after
+  // that decides.
+  if (GetSelectedRecordIndex() == -1 || !CanChangeProfile()) return;
   const int index = GetSelectedRecordIndex();
   if (index == -1) return;
   CMotlogord* log = GetLog();
@@ -83,7 +87,9 @@ void CMotlogView::OnToggleFuel() {
 }
 
 void CMotlogView::OnEditCarProfile() {
+  if (!CanChangeProfile()) return;
   CCarProfileDlg dialog(this);
+  dialog.SetNameCheck([this](const CString& name) { return AcceptProfileName(name) != FALSE; });
   CMotlogord* log = GetLog();
   CCarProfile* profile = log->GetProfile();
   dialog.LoadFromProfile(*profile);
@@ -95,6 +101,7 @@ void CMotlogView::OnEditCarProfile() {
 }
 
 void CMotlogView::OnPreferences() {
+  if (!CanChangeProfile()) return;
   CPreferencesDlg dialog(this);
   CUserPreferences* prefs = GetLog()->GetPrefs();
   dialog.LoadFromPreferences(*prefs);

@@ -10,6 +10,7 @@
 #include "CServiceScheduler.h"
 
 void CMotlogView::OnAddFuelRecord() {
+  if (!CanChangeProfile()) return;
   CMotlogDoc* doc = GetDocument();
   CMotlogord* log = GetLog();
   CFuelRecordDlg dialog;
@@ -28,6 +29,7 @@ void CMotlogView::OnAddFuelRecord() {
 }
 
 void CMotlogView::OnAddMaintenanceRecord() {
+  if (!CanChangeProfile()) return;
   CMotlogDoc* doc = GetDocument();
   CMotlogord* log = GetLog();
   CMaintenancePropertySheet sheet("Add Maintenance Record", this);
@@ -52,6 +54,9 @@ void CMotlogView::OnAddMaintenanceRecord() {
 }
 
 void CMotlogView::OnEditRecord() {
+  // A profile read again first shows its own records: the selection after
+  // that decides.
+  if (GetSelectedRecordIndex() == -1 || !CanChangeProfile()) return;
   const int index = GetSelectedRecordIndex();
   if (index == -1) return;
   CMotlogDoc* doc = GetDocument();

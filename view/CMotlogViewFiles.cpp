@@ -6,6 +6,7 @@
 #include "Browser.h"
 #include "CFile.h"
 #include "CFileDialog.h"
+#include "CMotlogApp.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CSaveChangesDlg.h"
@@ -20,6 +21,14 @@ namespace {
 const CString kSection = "Motlog";
 
 CWinApp& App() { return *AfxGetApp(); }
+
+bool SameFile(const CString& a, const CString& b) {
+  const QFileInfo first(ToQString(a));
+  const QFileInfo second(ToQString(b));
+  if (first.exists() && second.exists())
+    return first.canonicalFilePath() == second.canonicalFilePath();
+  return first.absoluteFilePath() == second.absoluteFilePath();
+}
 
 // The user guide shipped with the program: beside it in the build tree, or
 // in the installed share folder.
@@ -39,7 +48,12 @@ void CMotlogView::LoadStartupProfile() {
   // Its own dialogs let passes run; the routine never runs inside itself.
   if (doc == nullptr || doc->GetStartupCount() != 0 || m_bInStartup) return;
   m_bInStartup = TRUE;
+  if (auto* app = dynamic_cast<CMotlogApp*>(AfxGetApp())) app->CheckSettingsStore();
+  const SettingsAccess access = GetSettingsStore().GetAccess();
   const int runOnce = App().GetProfileInt(kSection, "RunOnce", 0);
+  // Settings that exist but cannot be read or written are unknown, not
+  // absent: such a start is no first run.
+  const BOOL settingsUnknown = access.exists && (!access.readable || !access.writable);
   BOOL opened = FALSE;
   if (!m_strStartupFile.IsEmpty()) {
     const CString name = FromQString(QFileInfo(ToQString(m_strStartupFile)).completeBaseName());
@@ -48,19 +62,25 @@ void CMotlogView::LoadStartupProfile() {
   }
   if (opened) {
     // A profile given on the command line is the user's first profile.
-    if (runOnce == 0) {
+    if (runOnce == 0 && !settingsUnknown) {
       App().WriteProfileInt(kSection, "RunOnce", 1);
       SetDefaultCurrency();
     }
-  } else if (runOnce == 0) {
+  } else if (runOnce == 0 && !settingsUnknown) {
     App().WriteProfileInt(kSection, "RunOnce", 1);
-    OnNewProfile();
-    SaveProfile();
+    if (!OfferExistingProfiles()) {
+      OnNewProfile();
+      SaveProfile();
+    }
     SetDefaultCurrency();
     OnPreferences();
   } else if (!LoadLastProfile()) {
-    OnNewProfile();
-    SaveProfile();
+    // Without readable settings the last profile is not known: the
+    // profiles already in the documents folder are offered first.
+    if (!(settingsUnknown && OfferExistingProfiles())) {
+      OnNewProfile();
+      SaveProfile();
+    }
   }
   doc->IncrementStartupCount();
   m_bInStartup = FALSE;
@@ -68,22 +88,42 @@ void CMotlogView::LoadStartupProfile() {
 
 BOOL CMotlogView::LoadLastProfile() {
   const CString path = GetProfileFilePath();
+  const CString name = GetProfileName();
   if (!CFile::Exists(path)) return FALSE;
   CProfileFile::Status status = CProfileFile::Status::ok;
   std::string why;
   if (!GetDocument()->ReadProfile(path, &status, &why)) {
-    // The file is there but cannot be read: it is kept as it is.
+    // The file is there but cannot be read (damaged, a folder, not
+    // permitted): it is reported and kept as it is.
     m_strUnreadablePath = path;
-    if (status == CProfileFile::Status::damaged) {
-      AfxMessageBox(CString::Format("Unable to open %s", CString(why.c_str())));
-    }
+    AfxMessageBox(status == CProfileFile::Status::damaged
+                      ? CString::Format("Unable to open %s", CString(why.c_str()))
+                      : CString::Format("Unable to open %s\n%s", path,
+                                        CString::FromUtf8(CFile::ErrorReason(why))));
     return FALSE;
   }
-  SetProfileName(GetProfileName());
-  GetLog()->GetMaxOdometer();
-  RebuildTree();
-  Invalidate(TRUE);
+  AdoptProfileFile(path, name);
   return TRUE;
+}
+
+BOOL CMotlogView::OfferExistingProfiles() {
+  const CString folder = GetDefaultDocumentsFolder();
+  const QStringList found =
+      QDir(ToQString(folder)).entryList({QStringLiteral("*.cmr")}, QDir::Files, QDir::Name);
+  if (found.isEmpty()) return FALSE;
+  QStringList names;
+  for (const QString& file : found.mid(0, 5)) names << QFileInfo(file).completeBaseName();
+  if (found.size() > 5) names << QStringLiteral("...");
+  const CString question = CString::Format(
+      "The folder %s already holds car profiles (%s).\n\nOpen one of them instead of making a "
+      "new profile?",
+      folder, FromQString(names.join(QStringLiteral(", "))));
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return FALSE;
+  CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
+                     "Car Maint. Records (*.cmr)|*.cmr||");
+  dialog.SetInitialFolder(folder);
+  if (dialog.DoModal() != IDOK) return FALSE;
+  return OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
 }
 
 void CMotlogView::SetDefaultCurrency() {
@@ -100,14 +140,28 @@ void CMotlogView::OnNewProfile() {
   CMotlogDoc* doc = GetDocument();
   if (doc->IsModified()) {
     CSaveChangesDlg prompt(this);
-    if (prompt.DoModal() == IDOK) SaveProfile();
+    // A save that fails again keeps the changes: New does not drop them.
+    if (prompt.DoModal() == IDOK) {
+      SaveProfile();
+      if (doc->IsModified()) return;
+    }
   }
   CMotlogord* log = GetLog();
   if (log->GetRecordCount() > 0) log->RemoveAllRecords();
   log->GetProfile()->InitNew();
   doc->GetHistoryLists()->AddDefaultEntries();
   ResetProfileFolder();
+  // The previous profile is no longer open here.
+  m_guard.Unlock();
+  m_guard.Forget();
+  m_bReadOnly = FALSE;
   m_bUnnamed = TRUE;
+  // The window and the question on closing name the log that a save would
+  // write; it has no changes yet.
+  const CString name = NewUntitledName();
+  log->GetProfile()->SetName(name);
+  doc->SetTitle(name);
+  doc->SetModifiedFlag(FALSE);
   // The old records are gone: the tree must not offer them.
   RebuildTree();
   Invalidate(TRUE);
@@ -118,10 +172,14 @@ void CMotlogView::OnOpenProfile() {
   CMotlogDoc* doc = GetDocument();
   if (doc->IsModified()) {
     CSaveChangesDlg prompt(this);
-    if (prompt.DoModal() == IDOK) SaveProfile();
+    if (prompt.DoModal() == IDOK) {
+      SaveProfile();
+      if (doc->IsModified()) return;
+    }
   }
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
                      "Car Maint. Records (*.cmr)|*.cmr||");
+  dialog.SetInitialFolder(GetDialogFolder());
   if (dialog.DoModal() != IDOK) return;
   OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
 }
@@ -137,16 +195,113 @@ BOOL CMotlogView::OpenProfileFile(const CString& path, const CString& name) {
                       : CString::Format("Unable to open %s", path));
     return FALSE;
   }
+  AdoptProfileFile(path, name);
+  return TRUE;
+}
+
+void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
+  CMotlogDoc* doc = GetDocument();
   SetProfileFile(path, name);
+  m_strUnreadablePath.Empty();
+  CString holder;
+  const BOOL wasReadOnly = m_bReadOnly;
+  m_bReadOnly = m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere;
+  m_guard.Remember(path);
   doc->SetModifiedFlag(FALSE);
   GetLog()->GetMaxOdometer();
   RebuildTree();
   Invalidate(TRUE);
+  if (m_bReadOnly && !wasReadOnly) {
+    AfxMessageBox(
+        CString::Format("%s is open in another copy of Motlog (%s).\n\nIt is shown here read-only: "
+                        "changes cannot be made here while that copy has it open.",
+                        path, holder),
+        MB_OK | MB_ICONINFORMATION);
+  }
+}
+
+BOOL CMotlogView::CanChangeProfile() {
+  if (m_bUnnamed) return TRUE;
+  const CString path = GetProfileFilePath();
+  if (m_bReadOnly) {
+    CString holder;
+    if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
+      AfxMessageBox(CString::Format(
+                        "%s is open in another copy of Motlog (%s) and is shown here read-only.\n\n"
+                        "Close it there to change it here.",
+                        path, holder),
+                    MB_OK | MB_ICONINFORMATION);
+      return FALSE;
+    }
+    m_bReadOnly = FALSE;
+  }
+  if (!GetDocument()->IsModified() && m_guard.ChangedOnDisk(path)) {
+    // Nothing here is unsaved: the other program's version is taken first,
+    // and the change is made to it.
+    if (!OpenProfileFile(path, GetProfileName())) return FALSE;
+    AfxMessageBox(
+        CString::Format("%s was changed by another program. Motlog has read it again.", path),
+        MB_OK | MB_ICONINFORMATION);
+  }
   return TRUE;
+}
+
+BOOL CMotlogView::AcceptProfileName(const CString& name) {
+  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
+  const CString target = folder + "/" + name + ".cmr";
+  if (!m_bUnnamed && SameFile(target, GetProfileFilePath())) return TRUE;
+  if (!m_strUnreadablePath.IsEmpty() && SameFile(target, m_strUnreadablePath)) {
+    AfxMessageBox(CString::Format("A car profile named %s exists but cannot be read; it is kept "
+                                  "as it is.\n\nChoose another name.",
+                                  name),
+                  MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  CString holder;
+  if (CProfileGuard::IsLockedElsewhere(target, &holder)) {
+    AfxMessageBox(CString::Format("A car profile named %s is open in another copy of Motlog "
+                                  "(%s).\n\nChoose another name.",
+                                  name, holder),
+                  MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  if (!QFileInfo::exists(ToQString(target))) return TRUE;
+  return AfxMessageBox(CString::Format("A car profile named %s already exists. Replace it?", name),
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+BOOL CMotlogView::ConfirmReplacingChangedFile(const CString& path) {
+  const CString copyName = NewCopyName(GetProfileFolder(), GetProfileName());
+  const CString copyPath = GetProfileFolder() + "/" + copyName + ".cmr";
+  const int answer = AfxMessageBox(
+      CString::Format("%s was changed by another program after Motlog read it.\n\n"
+                      "Yes: replace it with the profile shown here.\n"
+                      "No: read it again from disk; the profile shown here is kept as %s.\n"
+                      "Cancel: save nothing now.",
+                      path, copyPath),
+      MB_YESNOCANCEL | MB_ICONWARNING);
+  if (answer == IDYES) return TRUE;
+  if (answer == IDNO) {
+    std::string why;
+    if (!GetDocument()->WriteProfile(copyPath, &why)) {
+      AfxMessageBox(CString::Format("Unable to save %s\n%s", copyPath,
+                                    CString::FromUtf8(CFile::ErrorReason(why))));
+      return FALSE;
+    }
+    OpenProfileFile(path, GetProfileName());
+  }
+  return FALSE;
 }
 
 void CMotlogView::SaveProfile() {
   CMotlogDoc* doc = GetDocument();
+  if (m_bReadOnly) {
+    AfxMessageBox(CString::Format("%s is open in another copy of Motlog and is shown here "
+                                  "read-only: nothing was saved.",
+                                  GetProfileFilePath()),
+                  MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (m_bUnnamed) {
     // A new profile not yet named: its own file, never the previous one's.
     const CString name = NewUntitledName();
@@ -157,23 +312,41 @@ void CMotlogView::SaveProfile() {
     SetProfileFile(GetProfileFolder() + "/" + name + ".cmr", name);
   }
   const CString path = GetProfileFilePath();
+  CString holder;
+  if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
+    AfxMessageBox(CString::Format("Unable to save %s\nIt is open in another copy of Motlog (%s).",
+                                  path, holder));
+    return;
+  }
+  if (m_guard.ChangedOnDisk(path) && !ConfirmReplacingChangedFile(path)) return;
   std::string why;
   if (!doc->WriteProfile(path, &why)) {
     // The reason on a second line: a full disk is not a failing device.
-    AfxMessageBox(CString::Format("Unable to save %s\n%s", path,
-                                  CString::FromUtf8(CFile::ErrorReason(why))));
+    AfxMessageBox(
+        CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
     return;
   }
+  m_guard.Remember(path);
   doc->SetModifiedFlag(FALSE);
 }
 
 CString CMotlogView::NewUntitledName() {
   const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
   CString name = "Untitled";
-  for (int n = 2; CFile::Exists(folder + "/" + name + ".cmr"); ++n) {
+  for (int n = 2; CFile::Exists(folder + "/" + name + ".cmr") ||
+                  CProfileGuard::IsLockedElsewhere(folder + "/" + name + ".cmr", nullptr);
+       ++n) {
     name = CString::Format("Untitled %d", n);
   }
   return name;
+}
+
+CString CMotlogView::NewCopyName(const CString& folder, const CString& name) {
+  CString copy = name + " (copy)";
+  for (int n = 2; CFile::Exists(folder + "/" + copy + ".cmr"); ++n) {
+    copy = CString::Format("%s (copy %d)", name, n);
+  }
+  return copy;
 }
 
 void CMotlogView::SetProfileName(const CString& name) {
@@ -185,16 +358,21 @@ void CMotlogView::SetProfileFile(const CString& path, const CString& name) {
   GetLog()->GetProfile()->SetName(name);
   GetDocument()->SetTitle(name);
   const int slash = path.ReverseFind(u'/');
-  App().WriteProfileString(kSection, "FilePath",
-                           slash >= 0 ? path.Left(slash) : GetDefaultDocumentsFolder());
+  const CString folder = slash >= 0 ? path.Left(slash) : GetDefaultDocumentsFolder();
+  App().WriteProfileString(kSection, "FilePath", folder);
+  m_strFolder = folder;
+  m_strName = name;
+  m_bFileKnown = TRUE;
   m_bUnnamed = FALSE;
 }
 
 CString CMotlogView::GetProfileFolder() {
+  if (m_bFileKnown) return m_strFolder;
   return App().GetProfileString(kSection, "FilePath", GetDefaultDocumentsFolder());
 }
 
 CString CMotlogView::GetProfileName() {
+  if (m_bFileKnown) return m_strName;
   return App().GetProfileString(kSection, "ProfileName", "Untitled");
 }
 
@@ -204,4 +382,11 @@ CString CMotlogView::GetProfileFilePath() {
 
 void CMotlogView::ResetProfileFolder() {
   App().WriteProfileString(kSection, "FilePath", GetDefaultDocumentsFolder());
+  if (m_bFileKnown) m_strFolder = GetDefaultDocumentsFolder();
+}
+
+CString CMotlogView::GetDialogFolder() {
+  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
+  if (QFileInfo(ToQString(folder)).isDir()) return folder;
+  return GetDefaultDocumentsFolder();
 }

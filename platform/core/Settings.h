@@ -6,9 +6,20 @@
 
 #include "CString.h"
 
+// Whether a store can be read and written, and if not, where it is and why.
+struct SettingsAccess {
+  bool exists = false;   // the store is there (its file exists)
+  bool readable = true;  // false: it exists but its values could not be read
+  bool writable = true;  // false: changes cannot be saved to it
+  CString location;      // where it is kept (a file path); empty in memory
+  CString reason;        // why it cannot be read or written
+};
+
 class ISettingsStore {
  public:
   virtual ~ISettingsStore() = default;
+  // A store in memory can always be read and written.
+  virtual SettingsAccess GetAccess() { return SettingsAccess(); }
   virtual CString GetProfileString(const CString& section, const CString& key,
                                    const CString& defaultValue) = 0;
   virtual int GetProfileInt(const CString& section, const CString& key, int defaultValue) = 0;

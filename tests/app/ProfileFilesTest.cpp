@@ -103,28 +103,34 @@ TEST_F(ProfileFilesTest, SaveAsWritesACopyAndLaterSavesGoToTheProfile) {
 
 TEST_F(ProfileFilesTest, FailedSaveReportsKeepsTheFlagAndAsksBeforeNew) {
   StartWithRoadster();
-  const CString gone = FromQString(home.filePath("gone"));
-  store.WriteProfileString("Motlog", "FilePath", gone);
+  // The profile's folder is gone (a file has taken its name): no save can
+  // be made there.
+  ASSERT_TRUE(QDir(ToQString(docs)).removeRecursively());
+  ASSERT_TRUE(CAtomicFile::WriteAll(docs, {0x00}));
   ConfirmPreferences();
   ASSERT_EQ(driver.Messages().size(), 1u);
-  EXPECT_EQ(driver.Messages()[0],
-            "Unable to save " + gone + "/Roadster.cmr\nNo such file or directory");
+  EXPECT_EQ(driver.Messages()[0].Left(int(CString("Unable to save " + docs).GetLength())),
+            "Unable to save " + docs);
+  EXPECT_GE(driver.Messages()[0].Find(CString("/Roadster.cmr")), 0);
   EXPECT_TRUE(Doc()->IsModified());
 
-  // New asks first; OK tries the same file again, which fails again.
-  driver.PressOKOnNextDialog();      // the question
-  driver.PressCancelOnNextDialog();  // the car profile dialog
+  // New asks first; OK tries the same file again, which fails again: the
+  // changes are kept and New goes no further.
+  driver.PressOKOnNextDialog();  // the question
   Command(ID_FILE_NEW_PROFILE);
-  ASSERT_GE(driver.Dialogs().size(), 3u);
-  EXPECT_EQ(driver.Dialogs()[1], IDD_SAVE_CHANGES);
+  EXPECT_EQ(driver.Dialogs(), (std::vector<UINT>{IDD_PREFERENCES, IDD_SAVE_CHANGES}));
   EXPECT_EQ(driver.Messages().size(), 2u);
-  // Don't Save goes on without saving.
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_TRUE(Doc()->IsModified());
+  // Don't Save goes on without saving; the new profile has nothing unsaved.
   driver.PressCancelOnNextDialog();
   driver.PressCancelOnNextDialog();
   Command(ID_FILE_NEW_PROFILE);
-  EXPECT_EQ(driver.Dialogs()[3], IDD_SAVE_CHANGES);
+  EXPECT_EQ(driver.Dialogs().size(), 4u);
+  EXPECT_EQ(driver.Dialogs()[2], IDD_SAVE_CHANGES);
   EXPECT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(Log()->GetRecordCount(), 0);
+  EXPECT_FALSE(Doc()->IsModified());
 }
 
 TEST_F(ProfileFilesTest, NewProfileNeverWritesOverThePreviousProfile) {

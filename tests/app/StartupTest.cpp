@@ -74,17 +74,22 @@ TEST_F(StartupTest, DamagedLastProfileIsReportedOnceAndNeverWrittenOver) {
   const CString damaged = docs + "/Van.cmr";
   ASSERT_TRUE(CAtomicFile::WriteAll(damaged, {0xFF, 0xFF, 0x00, 0x00, 0x09}));
   LastProfileIs(docs, "Van");
-  driver.OnNextDialog([](CDialogDriver& d) {
+  BOOL sameNameTaken = TRUE;
+  driver.OnNextDialog([&](CDialogDriver& d) {
     d.SetText(IDC_PROFILE_NAME, "Van");  // the same name as the damaged file
+    sameNameTaken = d.PressOK();
+    d.SetText(IDC_PROFILE_NAME, "Van 2");
     d.PressOK();
   });
   Start();
-  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_FALSE(sameNameTaken);
+  ASSERT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(driver.Messages()[0].Left(int(CString("Unable to open " + damaged).GetLength())),
             "Unable to open " + damaged);
+  EXPECT_EQ(driver.Messages()[1].Left(34), CString("A car profile named Van exists but"));
   EXPECT_EQ(Bytes(damaged), (std::vector<BYTE>{0xFF, 0xFF, 0x00, 0x00, 0x09}));
-  EXPECT_NE(Setting("ProfileName"), CString("Van"));
-  EXPECT_TRUE(CFile::Exists(view->GetProfileFilePath()));
+  EXPECT_EQ(Setting("ProfileName"), CString("Van 2"));
+  EXPECT_TRUE(CFile::Exists(docs + "/Van 2.cmr"));
 }
 
 TEST_F(StartupTest, CommandLineFileOpensInsteadOfTheLastProfile) {

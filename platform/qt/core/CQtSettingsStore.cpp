@@ -1,5 +1,6 @@
 #include "CQtSettingsStore.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariant>
 
@@ -59,5 +60,37 @@ bool CQtSettingsStore::WriteProfileInt(const CString& section, const CString& ke
 bool CQtSettingsStore::Sync() {
   m_settings.sync();
   // A format error comes from reading a damaged file; the rewrite replaces it.
-  return m_settings.status() != QSettings::AccessError;
+  const bool written = m_settings.status() != QSettings::AccessError;
+  if (!written) m_bWriteFailed = true;
+  return written;
+}
+
+SettingsAccess CQtSettingsStore::GetAccess() {
+  SettingsAccess access;
+  const QString path = m_settings.fileName();
+  access.location = FromQString(path);
+  const QFileInfo file(path);
+  access.exists = file.exists();
+  // QSettings replaces the file through a new file in the same folder, so
+  // the nearest folder that exists must take new files.
+  QFileInfo folder(file.absolutePath());
+  while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+    folder = QFileInfo(folder.absolutePath());
+  auto refuse = [&access](bool read, const char* why) {
+    if (read) access.readable = false;
+    access.writable = false;
+    if (access.reason.IsEmpty()) access.reason = why;
+  };
+  if (file.isDir()) {
+    refuse(true, "it is a folder, not a file");
+  } else if (access.exists && !file.isReadable()) {
+    refuse(true, "the file cannot be read (permission denied)");
+  } else if (access.exists && !file.isWritable()) {
+    refuse(false, "the file is read-only");
+  } else if (!folder.isDir() || !folder.isWritable()) {
+    refuse(false, "its folder does not accept new files");
+  } else if (!m_settings.isWritable() || m_bWriteFailed) {
+    refuse(false, "it could not be written");
+  }
+  return access;
 }

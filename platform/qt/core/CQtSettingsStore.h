@@ -30,8 +30,14 @@ class CQtSettingsStore : public ISettingsStore {
 
   QString FileName() const { return m_settings.fileName(); }
 
+  // Whether the file can be read and written: it may be a folder, unreadable
+  // or read-only, or its folder may refuse new files; a write that failed
+  // also makes the store unwritable.
+  SettingsAccess GetAccess() override;
+
  private:
   bool Sync();
 
   QSettings m_settings;
+  bool m_bWriteFailed = false;
 };

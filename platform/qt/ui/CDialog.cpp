@@ -8,6 +8,7 @@
 #include "CDialogDriver.h"
 #include "CEdit.h"
 #include "CResources.h"
+#include "CWinApp.h"
 #include "IUiDriver.h"
 #include "MessageBox.h"
 #include "QtString.h"
@@ -43,7 +44,9 @@ INT_PTR CDialog::DoModal() {
   auto* window = new ModalWindow(
       ModalParentWidget(m_pParentWnd), [this] { OnOK(); }, [this] { OnCancel(); });
   AttachWidget(window, m_pParentWnd, 0);
-  window->setWindowTitle(QString::fromUtf8(tmpl->caption));
+  // A template without a caption still names the program, as every window does.
+  const QString caption = QString::fromUtf8(tmpl->caption);
+  window->setWindowTitle(caption.isEmpty() ? ToQString(AfxGetAppName()) : caption);
   window->setFixedSize(DialogUnitsToPixels(window, tmpl->cx, tmpl->cy));
   CreateControls(window);
   m_nResult = -1;

@@ -101,12 +101,18 @@ BOOL CDocument::DoSave(const CString& path, BOOL bReplace) {
     if (!ext.IsEmpty() && ext[0] == u'.') ext = ext.Mid(1);
     if (!filter.IsEmpty()) filter = filter + "|*." + ext + "||";
     CFileDialog dialog(FALSE, ext, m_strTitle, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
+    dialog.SetInitialFolder(GetSaveFolder());
     if (dialog.DoModal() != IDOK) return FALSE;
     target = dialog.GetPathName();
   }
   if (!OnSaveDocument(target)) return FALSE;
   if (bReplace) SetPathName(target);
   return TRUE;
+}
+
+CString CDocument::GetSaveFolder() const {
+  const int slash = m_strPathName.ReverseFind(u'/');
+  return slash > 0 ? m_strPathName.Left(slash) : CString();
 }
 
 void CDocument::OnFileSave() { DoSave(m_strPathName); }

@@ -38,6 +38,9 @@ class CDocument : public CCmdTarget {
   // Saves to `path`, or asks for a file when it is empty. With `bReplace`
   // the document then belongs to that file. FALSE when cancelled or failed.
   BOOL DoSave(const CString& path, BOOL bReplace = TRUE);
+  // The folder the file dialog of Save As starts in: by default the folder
+  // of the document's file (empty without one).
+  virtual CString GetSaveFolder() const;
 
   // Command ID_FILE_SAVE: to the document's file, or like Save As without one.
   void OnFileSave();

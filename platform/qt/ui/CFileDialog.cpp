@@ -35,13 +35,15 @@ CString CFileDialog::ToQtFilter(const CString& filter) {
 
 CString CFileDialog::Ask() {
   if (IUiDriver* driver = GetUiDriver()) {
-    return driver->OnFileDialog({m_bOpen, m_strFilter, m_strDefExt, m_strFileName, m_dwFlags});
+    return driver->OnFileDialog(
+        {m_bOpen, m_strFilter, m_strDefExt, m_strFileName, m_dwFlags, m_strFolder});
   }
   QFileDialog dialog(ModalParentWidget(m_pParentWnd));
   dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!m_strFilter.IsEmpty()) dialog.setNameFilter(ToQString(ToQtFilter(m_strFilter)));
+  if (!m_strFolder.IsEmpty()) dialog.setDirectory(ToQString(m_strFolder));
   if (!m_strFileName.IsEmpty()) dialog.selectFile(ToQString(m_strFileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return CString();
   return FromQString(dialog.selectedFiles().first());

@@ -26,6 +26,9 @@ class CFileDialog {
   // IDOK when a file was chosen, else IDCANCEL. Saving over a file that
   // exists asks first (with OFN_OVERWRITEPROMPT); "No" asks for a file again.
   INT_PTR DoModal();
+  // The folder the dialog starts in (a proposed file name is looked for
+  // there). Without one it starts where the toolkit likes.
+  void SetInitialFolder(const CString& folder) { m_strFolder = folder; }
 
   // The chosen file: its full path, its name, its name without extension
   // and its extension.
@@ -46,5 +49,6 @@ class CFileDialog {
   DWORD m_dwFlags;
   CString m_strFilter;
   CWnd* m_pParentWnd;
+  CString m_strFolder;
   CString m_strPath;
 };

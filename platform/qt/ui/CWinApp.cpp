@@ -75,11 +75,15 @@ int CWinApp::GetProfileInt(const CString& section, const CString& key, int defau
 }
 
 BOOL CWinApp::WriteProfileString(const CString& section, const CString& key, const CString& value) {
-  return GetSettingsStore().WriteProfileString(section, key, value) ? TRUE : FALSE;
+  if (GetSettingsStore().WriteProfileString(section, key, value)) return TRUE;
+  OnSettingsNotSaved();
+  return FALSE;
 }
 
 BOOL CWinApp::WriteProfileInt(const CString& section, const CString& key, int value) {
-  return GetSettingsStore().WriteProfileInt(section, key, value) ? TRUE : FALSE;
+  if (GetSettingsStore().WriteProfileInt(section, key, value)) return TRUE;
+  OnSettingsNotSaved();
+  return FALSE;
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {

@@ -48,6 +48,8 @@ class CWinApp : public CCmdTarget {
   int GetProfileInt(const CString& section, const CString& key, int defaultValue);
   BOOL WriteProfileString(const CString& section, const CString& key, const CString& value);
   BOOL WriteProfileInt(const CString& section, const CString& key, int value);
+  // A write above failed. The base does nothing; the program tells the user.
+  virtual void OnSettingsNotSaved() {}
 
   // Takes ownership. One template: the program is a single-document program.
   void AddDocTemplate(CSingleDocTemplate* pTemplate);

@@ -17,6 +17,7 @@ struct CFileDialogRequest {
   CString defaultExt;  // without the point; empty for none
   CString fileName;    // the proposed file name
   DWORD flags;
+  CString folder;  // the folder the dialog starts in; empty for the default
 };
 
 struct CPopupMenuItem {

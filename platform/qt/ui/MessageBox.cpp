@@ -54,5 +54,9 @@ int AfxMessageBox(const CString& text, UINT nType, UINT) {
   if (IUiDriver* driver = GetUiDriver()) return driver->OnMessageBox(text, nType);
   QMessageBox box(IconOf(nType), ToQString(AfxGetAppName()), ToQString(text), ButtonsOf(nType),
                   QApplication::activeWindow());
+  if ((nType & MB_DEFMASK) == MB_DEFBUTTON2) {
+    const UINT buttons = nType & MB_TYPEMASK;
+    box.setDefaultButton(buttons == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No);
+  }
   return ResultOf(box.exec());
 }

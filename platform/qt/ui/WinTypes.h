@@ -34,6 +34,9 @@ enum : UINT {
   MB_ICONWARNING = 0x0030,
   MB_ICONINFORMATION = 0x0040,
   MB_ICONMASK = 0x00F0,
+  MB_DEFBUTTON1 = 0x0000,
+  MB_DEFBUTTON2 = 0x0100,  // the second button (No of Yes/No) is the default
+  MB_DEFMASK = 0x0F00,
 };
 
 // ShowWindow.
