@@ -192,6 +192,9 @@ bool CCalendarStore::SaveItem(CCalendarItem& item) {
   const CString path =
       GetCollectionFolder(item.GetKind()) + CString::Format("/%u.ics", static_cast<unsigned>(oid));
   if (!CAtomicFile::WriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end()))) {
+    // The name was free: a file there now (the rename went through, the sync
+    // of the folder did not) would be an item no record knows of.
+    ::unlink(CFile::NativePath(path).c_str());
     return false;
   }
   item.m_oid = oid;
