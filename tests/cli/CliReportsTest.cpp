@@ -221,7 +221,7 @@ TEST_F(CliTest, OutputsAreRegularFilesStandardOutputOrLinksAndNamesAreBytes) {
 
   // caf\xE9 is Latin-1, not UTF-8: found, and written under the same bytes.
   const std::string latin1 = (m_cli.Home() / "caf\xE9.cmr").string();
-  WriteFileBytes(latin1, SmallLog());
+  WriteFileBytes(latin1, ReadFileText(file));
   const CliResult summary = m_cli.Run({"summary", latin1});
   EXPECT_EQ(summary.status, 0) << summary.err;
   const std::string copy = (m_cli.Home() / "caf\xE9 2.cmr").string();
