@@ -1,19 +1,7 @@
 // Feeds arbitrary bytes to the history file reader.
-#include <cstddef>
-#include <cstdint>
-
-#include "CArchive.h"
-#include "CHistoryLists.h"
-#include "CProfileFile.h"
+#include "FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    CArchive ar(std::span<const BYTE>(data, size));
-    CHistoryLists lists;
-    lists.Serialize(ar);
-    lists.AddDefaultEntries();
-    CProfileFile::StoreHistory(lists);
-  } catch (const CArchiveException&) {
-  }
+  FuzzHistoryReader(data, size);
   return 0;
 }

@@ -22,6 +22,10 @@ ctest --preset asan -j "$jobs"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+# A finding fails the run with the fuzzer's whole report; the input that
+# found it stays in build/fuzz/findings for the reproduction the report shows.
+findings=build/fuzz/findings
+mkdir -p "$findings"
 for target in profile_reader history_reader calendar_item; do
   corpus=$(mktemp -d)
   if [ "$target" = calendar_item ]; then
@@ -29,9 +33,21 @@ for target in profile_reader history_reader calendar_item; do
   else
     cp tests/data/*.cmr tests/data/*.crd samples/*.cmr "$corpus"/
   fi
+  cp tests/data/fuzz/"$target"/* "$corpus"/ 2>/dev/null || true
+  report="$findings/$target.log"
+  rm -f "$findings/$target"-*
   echo "Fuzzing $target for 30 seconds"
-  build/fuzz/fuzz/fuzz_$target -max_total_time=30 -rss_limit_mb=1024 -malloc_limit_mb=512 \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 5
+  if ! build/fuzz/fuzz/fuzz_$target -max_total_time=30 -rss_limit_mb=1024 -malloc_limit_mb=512 \
+      -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus" >"$report" 2>&1; then
+    cat "$report"
+    echo "fuzz_$target found a fault. Reproduce it with:" >&2
+    for input in "$findings/$target"-*; do
+      [ -e "$input" ] && echo "  build/fuzz/fuzz/fuzz_$target $input" >&2
+    done
+    rm -rf "$corpus"
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$report"
   rm -rf "$corpus"
 done
 echo "All tests passed."

@@ -1,0 +1,53 @@
+// What each fuzz target does with one input, shared with the test that runs
+// every input a fuzzer once stumbled on (tests/data/fuzz). Each must return
+// normally for any bytes: no crash, no hang, no report of the sanitizers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "CArchive.h"
+#include "CHistoryLists.h"
+#include "CProfileFile.h"
+
+// The profile file reader: a log or CArchiveException, then everything the
+// program does with a log it has read.
+inline void FuzzProfileReader(const std::uint8_t* data, std::size_t size) {
+  try {
+    auto log = CProfileFile::Load(std::span<const BYTE>(data, size));
+    log->GetMaxOdometer();
+    for (int i = 0; i < log->GetRecordCount(); ++i) log->GetRecord(i)->FormatRow();
+    CProfileFile::Store(*log);
+  } catch (const CArchiveException&) {
+  }
+}
+
+// The history file reader.
+inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
+  try {
+    CArchive ar(std::span<const BYTE>(data, size));
+    CHistoryLists lists;
+    lists.Serialize(ar);
+    lists.AddDefaultEntries();
+    CProfileFile::StoreHistory(lists);
+  } catch (const CArchiveException&) {
+  }
+}
+
+#ifdef MOTLOG_FUZZ_CALENDAR
+#include "CCalendarItem.h"
+
+// The calendar item reader: text another program wrote into the store.
+inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (DWORD oid : CCalendarItem::OidsInICalendar(text)) {
+    if (auto item = CCalendarItem::FromICalendar(nullptr, text, oid)) {
+      item->ToICalendar(oid, CTime(0));
+      CTime end;
+      item->GetEnd(end);
+    }
+  }
+}
+#endif
