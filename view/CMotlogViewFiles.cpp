@@ -321,6 +321,12 @@ void CMotlogView::SaveProfile() {
   if (m_guard.ChangedOnDisk(path) && !ConfirmReplacingChangedFile(path)) return;
   std::string why;
   if (!doc->WriteProfile(path, &why)) {
+    // When only the sync of the folder failed, the file in place is this
+    // copy's own: the next save must not take it for another program's.
+    std::vector<BYTE> onDisk;
+    if (CFile::ReadAll(path, onDisk, nullptr) && onDisk == CProfileFile::Store(*GetLog())) {
+      m_guard.Remember(path);
+    }
     // The reason on a second line: a full disk is not a failing device.
     AfxMessageBox(
         CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
