@@ -11,6 +11,7 @@
 #include "CCliError.h"
 #include "CDateArgument.h"
 #include "CExpenseReport.h"
+#include "CImportCommand.h"
 #include "CQtLocaleSource.h"
 #include "CQtSettingsStore.h"
 #include "CRecordBase.h"
@@ -27,6 +28,11 @@ const char kUsage[] =
     "                      [--summary totals|averages] [--layout histogram|months]\n"
     "  motlog-cli html FILE.cmr OUT.htm|-\n"
     "  motlog-cli csv FILE.cmr [--kind fuel|maintenance]\n"
+    "  motlog-cli import [--format fuelio|lubelogger|fuelly|generic] IN OUT.cmr\n"
+    "                    [--into EXISTING.cmr] [--map FIELD=COLUMN,...]\n"
+    "                    [--date-order auto|ymd|dmy|mdy] [--decimal .|,]\n"
+    "                    [--separator ,|;|tab] [--no-header] [--distance km|mi]\n"
+    "                    [--volume l|gal|impgal]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
 const std::map<std::string, int> kKinds = {
@@ -90,6 +96,31 @@ int Run(int argc, char** argv) {
   csv->add_option("--kind", csvKind, "fuel or maintenance (default: every record)")
       ->check(Names(kRecordKinds));
 
+  CImportCommand::Choice import;
+  std::string importFormat;
+  CLI::App* importer =
+      app.add_subcommand("import", "Records of another tracker's export file, into a profile");
+  importer->add_option("--format", importFormat, "fuelio, lubelogger, fuelly or generic "
+                                                 "(default: recognised from the headers)")
+      ->check(CLI::IsMember(CImportFormat::Names()));
+  importer->add_option("IN", import.in, "Export file to read")->required();
+  importer->add_option("OUT", import.out, "Profile file to write")->required();
+  importer->add_option("--into", import.into, "Profile to add the records to (default: a new one)");
+  importer->add_option("--map", import.map,
+                       "Generic CSV: FIELD=COLUMN pairs (date, odometer, quantity, cost, kind, "
+                       "item, shop, note; a column by header name or number from 1)");
+  importer->add_option("--date-order", import.dateOrder, "Generic CSV: auto, ymd, dmy or mdy")
+      ->check(CLI::IsMember({"auto", "ymd", "dmy", "mdy"}));
+  importer->add_option("--decimal", import.decimal, "Generic CSV: the decimal point, . or ,")
+      ->check(CLI::IsMember({".", ","}));
+  importer->add_option("--separator", import.separator, "Generic CSV: , or ; or tab")
+      ->check(CLI::IsMember({",", ";", "tab"}));
+  importer->add_flag("--no-header", import.noHeader, "Generic CSV: the first row is a record");
+  importer->add_option("--distance", import.distance, "Generic CSV: the file's unit, km or mi")
+      ->check(CLI::IsMember({"km", "mi"}));
+  importer->add_option("--volume", import.volume, "Generic CSV: the file's unit, l, gal or impgal")
+      ->check(CLI::IsMember({"l", "gal", "impgal"}));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -115,6 +146,10 @@ int Run(int argc, char** argv) {
   if (*csv) {
     CCliCommands::Csv(
         file, csvKind.empty() ? static_cast<int>(RECORD_ALL) : kRecordKinds.at(csvKind), std::cout);
+  }
+  if (*importer) {
+    if (!importFormat.empty()) import.format = CImportFormat::FromName(importFormat);
+    CImportCommand::Run(import, std::cout, std::cerr);
   }
   return 0;
 }

@@ -26,10 +26,12 @@ cmake --build --preset fuzz -j "$jobs"
 # found it stays in build/fuzz/findings for the reproduction the report shows.
 findings=build/fuzz/findings
 mkdir -p "$findings"
-for target in profile_reader history_reader calendar_item; do
+for target in profile_reader history_reader calendar_item import_reader; do
   corpus=$(mktemp -d)
   if [ "$target" = calendar_item ]; then
     cp fuzz/seeds/*.ics "$corpus"/
+  elif [ "$target" = import_reader ]; then
+    cp tests/data/import/*.csv "$corpus"/
   else
     cp tests/data/*.cmr tests/data/*.crd samples/*.cmr "$corpus"/
   fi

@@ -1,0 +1,132 @@
+#include "CImportCommand.h"
+
+#include <sys/stat.h>
+
+#include "CCliError.h"
+#include "CImportMerge.h"
+#include "CProfileFile.h"
+#include "CProfileInput.h"
+#include "CValueText.h"
+
+namespace {
+std::string Trim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+// "Roadster" for "some/where/Roadster.cmr".
+std::string BaseName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// A column by its number from 1, or by its header name.
+int ColumnIndex(const std::string& column, const std::vector<std::string>& header) {
+  if (!column.empty() && column.find_first_not_of("0123456789") == std::string::npos &&
+      column.size() < 6) {
+    return std::stoi(column) - 1;
+  }
+  return CImportValues::Column(header, {column});
+}
+}  // namespace
+
+CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
+  CColumnMapping m = CGenericCsvReader::Suggest(text);
+  if (c.separator == ";") m.separator = ';';
+  if (c.separator == "tab") m.separator = '\t';
+  if (c.separator == ",") m.separator = ',';
+  m.header = !c.noHeader;
+  m.decimal = c.decimal == "," ? ',' : '.';
+  if (c.dateOrder == "ymd") m.dateOrder = DateOrder::yearMonthDay;
+  if (c.dateOrder == "dmy") m.dateOrder = DateOrder::dayMonthYear;
+  if (c.dateOrder == "mdy") m.dateOrder = DateOrder::monthDayYear;
+  if (c.distance == "km") m.distance = DistanceUnit::kilometers;
+  if (c.distance == "mi") m.distance = DistanceUnit::miles;
+  if (c.volume == "l") m.volume = VolumeUnit::liters;
+  if (c.volume == "gal") m.volume = VolumeUnit::usGallons;
+  if (c.volume == "impgal") m.volume = VolumeUnit::imperialGallons;
+  if (c.map.empty()) {
+    if (!m.header) throw CCliError(CCliError::usage, "a file without a header needs --map");
+    return m;
+  }
+  const std::vector<std::vector<std::string>> first = CGenericCsvReader::Preview(text, m.separator, 1);
+  const std::vector<std::string> header = m.header && !first.empty() ? first[0] : std::vector<std::string>();
+  CColumnMapping mapped = m;
+  for (const std::string& name : CColumnMapping::FieldNames()) *mapped.ColumnOf(name) = -1;
+  std::size_t start = 0;
+  while (start <= c.map.size()) {
+    std::size_t end = c.map.find(',', start);
+    if (end == std::string::npos) end = c.map.size();
+    const std::string pair = c.map.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    const std::string field = Trim(pair.substr(0, eq));
+    int* slot = eq == std::string::npos ? nullptr : mapped.ColumnOf(field);
+    if (slot == nullptr) {
+      throw CCliError(CCliError::usage,
+                      "--map takes FIELD=COLUMN pairs; the fields are date, odometer, quantity, "
+                      "cost, kind, item, shop and note: " + pair);
+    }
+    const std::string column = Trim(pair.substr(eq + 1));
+    *slot = ColumnIndex(column, header);
+    if (*slot < 0) {
+      throw CCliError(CCliError::usage, "--map: the file has no column " + column);
+    }
+    start = end + 1;
+  }
+  return mapped;
+}
+
+void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) {
+  if (c.into.empty() && Exists(c.out)) {
+    throw CCliError(CCliError::badFile, c.out + " exists; give --into " + c.out +
+                                            " to add the records to it");
+  }
+  // The profile first: a profile that cannot be read stops everything.
+  std::unique_ptr<CMotlogord> log;
+  if (!c.into.empty()) {
+    log = CProfileInput::Open(c.into);
+  } else {
+    log = std::make_unique<CMotlogord>();
+    log->GetProfile()->InitNew();
+    log->GetPrefs()->LoadFromSettings();
+  }
+
+  CImportFile file;
+  try {
+    const std::string text = CImportFormat::ReadFile(CString::FromUtf8(c.in));
+    if (c.format == ImportFormat::generic) {
+      file = CImportFormat::Read(text, ImportFormat::generic, Mapping(c, text));
+    } else if (c.format) {
+      file = CImportFormat::Read(text, *c.format);
+    } else {
+      file = CImportFormat::Read(text);
+    }
+  } catch (const CImportError& e) {
+    throw CCliError(CCliError::badFile, c.in + ": " + e.what());
+  }
+  for (const CImportProblem& p : file.problems) {
+    err << c.in << ':' << (p.line > 0 ? std::to_string(p.line) + ":" : std::string()) << ' '
+        << CValueText::Printable(p.reason) << '\n';
+  }
+  if (c.into.empty()) {
+    CImportMerge::DescribeNewCar(*log, file, CString::FromUtf8(BaseName(c.out)));
+  }
+  const CImportOutcome outcome =
+      CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  std::string error;
+  if (!CProfileFile::Write(CString::FromUtf8(c.out), *log, &error)) {
+    throw CCliError(CCliError::badFile, error);
+  }
+  std::size_t leftOut = 0;
+  for (const CImportProblem& p : file.problems) leftOut += p.line > 0;
+  out << file.format << ": " << outcome.added << " added, " << outcome.skipped
+      << " skipped as duplicates, " << leftOut << " rows left out\n";
+}

@@ -1,0 +1,38 @@
+// motlog-cli import: the records of another tracker's export file, saved
+// as a new profile or merged into an existing one.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "CImportFormat.h"
+
+class CImportCommand {
+ public:
+  struct Choice {
+    std::string in;    // the export file
+    std::string out;   // the profile to write
+    std::string into;  // the profile to merge into; empty: a new profile
+    std::optional<ImportFormat> format;  // null: recognised from the headers
+    // The generic CSV: FIELD=COLUMN pairs separated by commas (a column by
+    // its header name or its number from 1); empty: guessed from the header.
+    std::string map;
+    std::string dateOrder = "auto";  // auto, ymd, dmy or mdy
+    std::string decimal = ".";       // "." or ","
+    std::string separator;           // ",", ";" or "tab"; empty: guessed
+    bool noHeader = false;
+    std::string distance, volume;  // km or mi; l, gal or impgal; empty: the car's
+  };
+
+  // Reads the file, merges, writes `out` atomically and prints what was
+  // added and skipped; each row left out goes to `err` as "IN:LINE: reason".
+  // Throws CCliError(badFile) when the file cannot be read as the format,
+  // the profile to merge into cannot be read, or `out` would replace a file
+  // without --into; nothing is written then. Throws CCliError(usage) for a
+  // mapping that cannot be understood.
+  static void Run(const Choice& choice, std::ostream& out, std::ostream& err);
+
+  // The mapping the options give for a file whose text is `text`.
+  static CColumnMapping Mapping(const Choice& choice, std::string_view text);
+};

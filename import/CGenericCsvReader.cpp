@@ -1,0 +1,125 @@
+#include "CGenericCsvReader.h"
+
+#include "CCsvReader.h"
+#include "CRowReader.h"
+
+namespace {
+using V = CImportValues;
+
+bool IsFuelKind(const std::string& text) {
+  const std::string t = V::Lower(text);
+  for (const char* word : {"fuel", "fill", "refuel", "gas", "petrol", "diesel"}) {
+    if (t.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+}  // namespace
+
+const std::vector<std::string>& CColumnMapping::FieldNames() {
+  static const std::vector<std::string> names = {"date", "odometer", "quantity", "cost",
+                                                 "kind", "item",     "shop",     "note"};
+  return names;
+}
+
+int* CColumnMapping::ColumnOf(const std::string& name) {
+  int* const columns[] = {&date, &odometer, &quantity, &cost, &kind, &item, &shop, &note};
+  const std::vector<std::string>& names = FieldNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return columns[i];
+  }
+  return nullptr;
+}
+
+int CColumnMapping::ColumnOf(const std::string& name) const {
+  const int* column = const_cast<CColumnMapping*>(this)->ColumnOf(name);
+  return column != nullptr ? *column : -1;
+}
+
+CColumnMapping CGenericCsvReader::Suggest(std::string_view text) {
+  CColumnMapping m;
+  m.separator = CCsvReader::GuessSeparator(text);
+  CCsvReader reader(text, m.separator);
+  CCsvRow row;
+  while (reader.Next(row) && row.IsBlank()) {
+  }
+  const std::vector<std::string>& h = row.fields;
+  m.date = V::Column(h, {"date", "data", "fuelup_date"});
+  m.odometer = V::Column(h, {"odometer", "odo", "mileage", "km", "miles"});
+  m.quantity = V::Column(h, {"quantity", "volume", "litres", "liters", "gallons", "fuel"});
+  m.cost = V::Column(h, {"cost", "total", "total cost", "price", "amount"});
+  m.kind = V::Column(h, {"kind", "type"});
+  m.item = V::Column(h, {"item", "description", "service", "title"});
+  m.shop = V::Column(h, {"shop", "station", "vendor", "garage"});
+  m.note = V::Column(h, {"note", "notes", "comment", "comments"});
+  return m;
+}
+
+std::vector<std::vector<std::string>> CGenericCsvReader::Preview(std::string_view text,
+                                                                 char separator, int count) {
+  std::vector<std::vector<std::string>> rows;
+  CCsvReader reader(text, separator);
+  CCsvRow row;
+  while (static_cast<int>(rows.size()) < count && reader.Next(row)) {
+    if (row.IsBlank()) continue;
+    rows.push_back(row.fields);
+  }
+  return rows;
+}
+
+CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping& m) {
+  if (m.date < 0) throw CImportError("Choose the column that holds the dates.");
+  CImportFile file;
+  file.format = "CSV";
+  file.distance = m.distance;
+  file.volume = m.volume;
+  CCsvTable table;
+  if (m.header) {
+    table = ReadTable(text, m.separator, file.problems);
+  } else {
+    CCsvReader reader(text, m.separator);
+    CCsvRow row;
+    while (reader.Next(row)) {
+      if (!row.error.empty()) {
+        file.problems.push_back({row.line, row.error});
+      } else if (!row.IsBlank()) {
+        table.rows.push_back(std::move(row));
+      }
+    }
+  }
+  const std::size_t width =
+      m.header ? table.header.fields.size() : (table.rows.empty() ? 0 : table.rows[0].fields.size());
+  for (const std::string& name : CColumnMapping::FieldNames()) {
+    const int column = m.ColumnOf(name);
+    if (column >= 0 && static_cast<std::size_t>(column) >= width) {
+      throw CImportError("The file has no column " + std::to_string(column + 1) + " for the " +
+                         name + ".");
+    }
+  }
+  const DateOrder order = m.dateOrder == DateOrder::automatic
+                              ? V::GuessDateOrder(ColumnTexts(table.rows, m.date),
+                                                  DateOrder::dayMonthYear)
+                              : m.dateOrder;
+  for (const CCsvRow& row : table.rows) {
+    CRowReader r(row);
+    CImportEntry e;
+    e.line = row.line;
+    e.date = r.Date(m.date, order);
+    e.odometer = r.Number(m.odometer, "odometer", 0, kMaxOdometer, 0.0, m.decimal);
+    e.cost = r.Number(m.cost, "cost", -kMaxAmount, kMaxAmount, 0.0, m.decimal);
+    e.quantity = r.Number(m.quantity, "quantity", 0, kMaxQuantity, 0.0, m.decimal);
+    const bool fuel = m.kind >= 0 ? IsFuelKind(r.Raw(m.kind)) : e.quantity > 0;
+    e.kind = fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
+    e.note = r.Text(m.note);
+    if (!fuel) {
+      e.quantity = 0;
+      e.item = r.Text(m.item, kMaxShortText);
+      e.shop = r.Text(m.shop, kMaxShortText);
+    }
+    if (r.Failed()) {
+      file.problems.push_back({row.line, r.Reason()});
+    } else {
+      file.entries.push_back(std::move(e));
+    }
+  }
+  return file;
+}

@@ -1,0 +1,123 @@
+#include "CImportMerge.h"
+
+#include <cstring>
+#include <set>
+#include <tuple>
+
+#include "CFuelMileageRecord.h"
+#include "CImportValues.h"
+#include "CMaintenanceRecord.h"
+
+namespace {
+using Key = std::tuple<DWORD, DWORD, std::uint32_t, std::uint32_t>;
+
+std::uint32_t Bits(float value) {
+  if (value == 0) value = 0;  // -0 and 0 are the same amount
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+Key KeyOf(const CRecordBase& r) {
+  return {r.GetType(), r.GetDate().GetTime(), Bits(r.GetOdometer()), Bits(r.GetCost())};
+}
+
+std::set<Key> KeysOf(const CMotlogord& log) {
+  std::set<Key> keys;
+  for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i)));
+  return keys;
+}
+}  // namespace
+
+std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImportFile& file,
+                                                                    const CUserPreferences& prefs) {
+  const DistanceUnit distance = CImportValues::DistanceUnitOf(prefs.GetDistanceUnits());
+  const VolumeUnit volume = CImportValues::VolumeUnitOf(prefs.GetVolumeUnits());
+  std::vector<std::unique_ptr<CRecordBase>> records;
+  records.reserve(file.entries.size());
+  for (const CImportEntry& e : file.entries) {
+    const auto odometer =
+        static_cast<float>(CImportValues::Convert(e.odometer, file.distance, distance));
+    std::unique_ptr<CRecordBase> record = CMotlogord::CreateRecord(static_cast<int>(e.kind));
+    if (e.kind == RECORD_FUEL) {
+      auto* fuel = static_cast<CFuelMileageRecord*>(record.get());
+      fuel->InitNew();
+      fuel->SetQuantity(static_cast<float>(CImportValues::Convert(e.quantity, file.volume, volume)));
+      fuel->SetPartialFill(e.partial ? TRUE : FALSE);
+      fuel->SetStartUnknown(e.missed ? TRUE : FALSE);
+      fuel->SetConditions(e.conditions);
+    } else {
+      auto* service = static_cast<CMaintenanceRecord*>(record.get());
+      service->InitNew();
+      service->SetItem(e.item);
+      service->SetShop(e.shop);
+      service->SetNextServiceDate(e.date);
+      // The total is known, not how it splits: it is all parts.
+      service->SetPartsCost(static_cast<float>(e.cost));
+    }
+    record->SetDate(e.date);
+    record->SetOdometer(odometer);
+    record->SetCost(static_cast<float>(e.cost));
+    record->SetNote(e.note);
+    record->SetOverdue(FALSE);
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+CImportOutcome CImportMerge::Merge(CMotlogord& log,
+                                   std::vector<std::unique_ptr<CRecordBase>> records) {
+  CImportOutcome outcome;
+  std::set<Key> keys = KeysOf(log);
+  std::set<const CRecordBase*> added;
+  for (std::unique_ptr<CRecordBase>& record : records) {
+    if (!keys.insert(KeyOf(*record)).second) {
+      ++outcome.skipped;
+      continue;
+    }
+    added.insert(record.get());
+    log.AddRecord(std::move(record));
+    ++outcome.added;
+  }
+  const CFuelMileageRecord* previous = nullptr;
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    auto* fuel = dynamic_cast<CFuelMileageRecord*>(log.GetRecord(i));
+    if (fuel == nullptr) continue;
+    if (added.count(fuel) != 0) {
+      if (previous != nullptr) {
+        fuel->SetStartOdometer(previous->GetOdometer());
+      } else {
+        fuel->SetStartOdometer(fuel->GetOdometer());
+        fuel->SetStartUnknown(TRUE);
+      }
+      fuel->ComputeEconomy();
+    }
+    previous = fuel;
+  }
+  return outcome;
+}
+
+int CImportMerge::CountDuplicates(const CMotlogord& log,
+                                  const std::vector<std::unique_ptr<CRecordBase>>& records) {
+  std::set<Key> keys = KeysOf(log);
+  int duplicates = 0;
+  for (const std::unique_ptr<CRecordBase>& record : records) {
+    if (!keys.insert(KeyOf(*record)).second) ++duplicates;
+  }
+  return duplicates;
+}
+
+void CImportMerge::DescribeNewCar(CMotlogord& log, const CImportFile& file,
+                                  const CString& fallbackName) {
+  CCarProfile* car = log.GetProfile();
+  car->SetName(file.vehicle.name.Trimmed().IsEmpty() ? fallbackName : file.vehicle.name);
+  car->SetMake(file.vehicle.make);
+  car->SetModel(file.vehicle.model);
+  car->SetVIN(file.vehicle.vin);
+  if (file.vehicle.year != 0) car->SetYear(static_cast<float>(file.vehicle.year));
+  if (!file.entries.empty()) {
+    CTime first = file.entries.front().date;
+    for (const CImportEntry& e : file.entries) first = std::min(first, e.date);
+    car->SetPurchaseDate(first);
+  }
+}

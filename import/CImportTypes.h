@@ -1,0 +1,58 @@
+// What a reader of another tracker's export file hands on: the entries it
+// could read, in the file's own units and money, and every row it could not
+// read with its line and the reason.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CRecordBase.h"
+#include "CString.h"
+#include "CTime.h"
+
+enum class DistanceUnit { unknown, kilometers, miles };
+enum class VolumeUnit { unknown, liters, usGallons, imperialGallons };
+
+// One fill-up or service visit of the file.
+struct CImportEntry {
+  int line = 0;  // the file line its row starts on, from 1
+  DWORD kind = RECORD_FUEL;
+  CTime date;
+  double odometer = 0;  // 0: the file gives none
+  double cost = 0;      // as the file states it
+  double quantity = 0;  // fill-ups only
+  bool partial = false;  // the tank was not filled up
+  bool missed = false;   // a fill-up before this one was not recorded
+  CString conditions;    // fill-ups
+  CString item, shop;    // service visits
+  CString note;
+};
+
+// A row left out, or something the whole file says that the user should know.
+struct CImportProblem {
+  int line = 0;  // 0: the file as a whole
+  std::string reason;
+};
+
+// The car as the file describes it; empty texts and 0 where it says nothing.
+struct CImportVehicle {
+  CString name, make, model, vin;
+  int year = 0;
+};
+
+struct CImportFile {
+  std::string format;  // the format's name, as the user knows it ("Fuelio")
+  DistanceUnit distance = DistanceUnit::unknown;  // unknown: the car's own unit
+  VolumeUnit volume = VolumeUnit::unknown;
+  CImportVehicle vehicle;
+  std::vector<CImportEntry> entries;
+  std::vector<CImportProblem> problems;
+};
+
+// The file as a whole cannot be imported: not of the format asked for, no
+// header the reader needs, too large. The message is one sentence for the user.
+class CImportError : public std::runtime_error {
+ public:
+  explicit CImportError(const std::string& message) : std::runtime_error(message) {}
+};

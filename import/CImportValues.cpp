@@ -1,0 +1,284 @@
+#include "CImportValues.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+namespace {
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool StripPrefix(std::string_view& s, std::string_view prefix) {
+  if (s.substr(0, prefix.size()) != prefix) return false;
+  s.remove_prefix(prefix.size());
+  return true;
+}
+
+bool StripSuffix(std::string_view& s, std::string_view suffix) {
+  if (s.size() < suffix.size() || s.substr(s.size() - suffix.size()) != suffix) return false;
+  s.remove_suffix(suffix.size());
+  return true;
+}
+
+void StripCurrency(std::string_view& s) {
+  for (std::string_view sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "\xC2\xA5"}) {
+    if (StripPrefix(s, sign) || StripSuffix(s, sign)) break;
+  }
+  s = Trim(s);
+}
+
+// Reads up to `maxDigits` digits; false when there are none.
+bool Digits(std::string_view& s, int maxDigits, int& value, int* count = nullptr) {
+  int n = 0;
+  value = 0;
+  while (n < maxDigits && !s.empty() && s.front() >= '0' && s.front() <= '9') {
+    value = value * 10 + (s.front() - '0');
+    s.remove_prefix(1);
+    ++n;
+  }
+  if (count) *count = n;
+  return n > 0;
+}
+
+int DaysIn(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// "HH:MM[:SS][ AM|PM]" (the whole rest of `s`).
+std::optional<int> ParseTime(std::string_view s) {
+  s = Trim(s);
+  int hour = 0, minute = 0, second = 0;
+  if (!Digits(s, 2, hour) || !StripPrefix(s, ":") || !Digits(s, 2, minute)) return std::nullopt;
+  if (StripPrefix(s, ":") && !Digits(s, 2, second)) return std::nullopt;
+  // Fractions of a second are read and dropped.
+  if (StripPrefix(s, ".")) {
+    int fraction = 0;
+    Digits(s, 9, fraction);
+  }
+  s = Trim(s);
+  const std::string suffix = CImportValues::Lower(s);
+  if (suffix == "am" || suffix == "pm") {
+    if (hour < 1 || hour > 12) return std::nullopt;
+    hour = hour % 12 + (suffix == "pm" ? 12 : 0);
+  } else if (!s.empty()) {
+    return std::nullopt;
+  }
+  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return hour * 3600 + minute * 60 + second;
+}
+
+std::optional<CTime> MakeDate(int year, int month, int day, int seconds) {
+  if (year < 1971 || year > 2105 || month < 1 || month > 12 || day < 1 ||
+      day > DaysIn(year, month)) {
+    return std::nullopt;
+  }
+  return CTime(year, month, day, seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// The three numbers of a date and what follows them.
+struct DateParts {
+  int a = 0, b = 0, c = 0;
+  int aDigits = 0, cDigits = 0;
+  std::string_view rest;
+};
+
+std::optional<DateParts> SplitDate(std::string_view s) {
+  DateParts p;
+  s = Trim(s);
+  if (!Digits(s, 4, p.a, &p.aDigits) || s.empty()) return std::nullopt;
+  const char sep = s.front();
+  if (sep != '-' && sep != '/' && sep != '.') return std::nullopt;
+  s.remove_prefix(1);
+  if (!Digits(s, 2, p.b) || s.empty() || s.front() != sep) return std::nullopt;
+  s.remove_prefix(1);
+  if (!Digits(s, 4, p.c, &p.cDigits)) return std::nullopt;
+  p.rest = s;
+  return p;
+}
+
+int FullYear(int year, int digits) {
+  if (digits > 2) return year;
+  return year < 70 ? 2000 + year : 1900 + year;
+}
+}  // namespace
+
+std::string CImportValues::Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::optional<double> CImportValues::Number(std::string_view text, char decimal) {
+  std::string_view s = Trim(text);
+  StripCurrency(s);
+  if (s.empty() || s.size() > 64) return std::nullopt;
+  std::string plain(s);
+  if (decimal != '.') {
+    if (plain.find('.') != std::string::npos) return std::nullopt;
+    std::replace(plain.begin(), plain.end(), decimal, '.');
+  }
+  if (plain.front() == '+') plain.erase(0, 1);
+  double value = 0;
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                      std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> CImportValues::TimeOfDay(std::string_view text) { return ParseTime(text); }
+
+std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order) {
+  const std::optional<DateParts> p = SplitDate(text);
+  if (!p) return std::nullopt;
+  int seconds = 0;
+  std::string_view rest = p->rest;
+  if (!rest.empty()) {
+    if (rest.front() != ' ' && rest.front() != 'T') return std::nullopt;
+    rest.remove_prefix(1);
+    const std::optional<int> time = ParseTime(rest);
+    if (!time) return std::nullopt;
+    seconds = *time;
+  }
+  if (p->aDigits == 4) return MakeDate(p->a, p->b, p->c, seconds);
+  if (p->aDigits > 2 || p->cDigits == 3 || p->cDigits == 1) return std::nullopt;
+  const int year = FullYear(p->c, p->cDigits);
+  switch (order) {
+    case DateOrder::dayMonthYear:
+      return MakeDate(year, p->b, p->a, seconds);
+    case DateOrder::monthDayYear:
+    case DateOrder::automatic:
+      return MakeDate(year, p->a, p->b, seconds);
+    case DateOrder::yearMonthDay:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts,
+                                        DateOrder fallback) {
+  for (const std::string& text : texts) {
+    const std::optional<DateParts> p = SplitDate(text);
+    if (!p || p->aDigits == 4) continue;
+    if (p->a > 12) return DateOrder::dayMonthYear;
+    if (p->b > 12) return DateOrder::monthDayYear;
+  }
+  return fallback;
+}
+
+std::optional<bool> CImportValues::Flag(std::string_view text) {
+  const std::string s = Lower(Trim(text));
+  if (s == "1" || s == "true" || s == "yes" || s == "y" || s == "full") return true;
+  if (s.empty() || s == "0" || s == "false" || s == "no" || s == "n" || s == "partial") {
+    return false;
+  }
+  return std::nullopt;
+}
+
+namespace {
+bool IsUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    if (c < 0x80) {
+      n = 0;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+    } else {
+      return false;
+    }
+    if (n > s.size() - i - 1) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+}  // namespace
+
+CString CImportValues::Text(std::string_view bytes) {
+  CString text = IsUtf8(bytes) ? CString::FromUtf8(bytes) : CString::FromWindows1252(bytes);
+  std::u16string& s = text.str();
+  for (char16_t& c : s) {
+    if ((c < 0x20 && c != '\n' && c != '\r') || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
+int CImportValues::Column(const std::vector<std::string>& header,
+                          std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    const std::string wanted = Lower(name);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (Lower(Trim(header[i])) == wanted) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int CImportValues::ColumnStartingWith(const std::vector<std::string>& header,
+                                      std::string_view prefix) {
+  const std::string wanted = Lower(prefix);
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (Lower(Trim(header[i])).rfind(wanted, 0) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+constexpr double kMetresPerMile = 1609.344;
+constexpr double kLitresPerUsGallon = 3.785411784;
+constexpr double kLitresPerImperialGallon = 4.54609;
+
+double Metres(DistanceUnit unit) { return unit == DistanceUnit::miles ? kMetresPerMile : 1000; }
+double Litres(VolumeUnit unit) {
+  switch (unit) {
+    case VolumeUnit::usGallons:
+      return kLitresPerUsGallon;
+    case VolumeUnit::imperialGallons:
+      return kLitresPerImperialGallon;
+    default:
+      return 1;
+  }
+}
+}  // namespace
+
+double CImportValues::Convert(double value, DistanceUnit from, DistanceUnit to) {
+  if (from == DistanceUnit::unknown || to == DistanceUnit::unknown || from == to) return value;
+  return value * Metres(from) / Metres(to);
+}
+
+double CImportValues::Convert(double value, VolumeUnit from, VolumeUnit to) {
+  if (from == VolumeUnit::unknown || to == VolumeUnit::unknown || from == to) return value;
+  return value * Litres(from) / Litres(to);
+}
+
+DistanceUnit CImportValues::DistanceUnitOf(const CString& name) {
+  const std::string s = Lower(Trim(name.ToUtf8()));
+  if (s == "miles" || s == "mi") return DistanceUnit::miles;
+  if (s == "kilometers" || s == "kilometres" || s == "km") return DistanceUnit::kilometers;
+  return DistanceUnit::unknown;
+}
+
+VolumeUnit CImportValues::VolumeUnitOf(const CString& name) {
+  const std::string s = Lower(Trim(name.ToUtf8()));
+  if (s == "gallons" || s == "us gallons") return VolumeUnit::usGallons;
+  if (s == "imperial gallons") return VolumeUnit::imperialGallons;
+  if (s == "liters" || s == "litres") return VolumeUnit::liters;
+  return VolumeUnit::unknown;
+}

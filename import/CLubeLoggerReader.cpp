@@ -1,0 +1,84 @@
+#include "CLubeLoggerReader.h"
+
+#include "CRowReader.h"
+
+namespace {
+using V = CImportValues;
+
+bool Has(const std::vector<std::string>& h, std::string_view name) {
+  return V::Column(h, {name}) >= 0;
+}
+
+// Tags and the extra fields, into the note.
+void AddExtras(const std::vector<std::string>& header, const CRowReader& r, int tags,
+               CImportEntry& e) {
+  AppendNote(e.note, "Tags", r.Text(tags));
+  const std::string prefix = "extrafield_";
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string name = header[i];
+    if (V::Lower(name).rfind(prefix, 0) != 0) continue;
+    const std::string label = name.substr(prefix.size());
+    AppendNote(e.note, label.c_str(), r.Text(static_cast<int>(i)));
+  }
+}
+}  // namespace
+
+CLubeLoggerReader::Kind CLubeLoggerReader::Recognise(const std::vector<std::string>& h) {
+  if (Has(h, "Date") && Has(h, "Odometer") && Has(h, "FuelConsumed") && Has(h, "IsFillToFull")) {
+    return fuel;
+  }
+  if (Has(h, "Date") && Has(h, "Description") && Has(h, "Cost") && Has(h, "Odometer") &&
+      Has(h, "Notes") && Has(h, "Tags")) {
+    return service;
+  }
+  return none;
+}
+
+CImportFile CLubeLoggerReader::Read(std::string_view text) {
+  CImportFile file;
+  file.format = "LubeLogger";
+  const CCsvTable table = ReadTable(text, ',', file.problems);
+  const std::vector<std::string>& h = table.header.fields;
+  const Kind kind = Recognise(h);
+  if (kind == none) {
+    throw CImportError(
+        "The file is not a LubeLogger export: its first line names neither the fuel columns "
+        "(Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the service columns "
+        "(Date, Description, Cost, Notes, Odometer, Tags).");
+  }
+  const int date = V::Column(h, {"Date"});
+  const int odometer = V::Column(h, {"Odometer"});
+  const int cost = V::Column(h, {"Cost"});
+  const int notes = V::Column(h, {"Notes"});
+  const int tags = V::Column(h, {"Tags"});
+  const int consumed = V::Column(h, {"FuelConsumed"});
+  const int full = V::Column(h, {"IsFillToFull"});
+  const int missed = V::Column(h, {"MissedFuelUp"});
+  const int description = V::Column(h, {"Description"});
+  const DateOrder order =
+      V::GuessDateOrder(ColumnTexts(table.rows, date), DateOrder::monthDayYear);
+  for (const CCsvRow& row : table.rows) {
+    CRowReader r(row);
+    CImportEntry e;
+    e.line = row.line;
+    e.kind = kind == fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
+    e.date = r.Date(date, order);
+    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer, kind == service ? 0.0 : std::optional<double>());
+    e.cost = r.Number(cost, "cost", -kMaxAmount, kMaxAmount, 0.0);
+    e.note = r.Text(notes);
+    if (kind == fuel) {
+      e.quantity = r.Number(consumed, "fuel consumed", 0, kMaxQuantity);
+      e.partial = !r.Flag(full, "IsFillToFull value");
+      e.missed = r.Flag(missed, "MissedFuelUp value");
+    } else {
+      e.item = r.Text(description, kMaxShortText);
+    }
+    AddExtras(h, r, tags, e);
+    if (r.Failed()) {
+      file.problems.push_back({row.line, r.Reason()});
+    } else {
+      file.entries.push_back(std::move(e));
+    }
+  }
+  return file;
+}

@@ -1,0 +1,112 @@
+#include "CRowReader.h"
+
+CTime CRowReader::Date(int column, DateOrder order, const char* what) {
+  return DateOf(m_row.Field(column), order, what);
+}
+
+CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* what) {
+  if (text.empty()) {
+    Fail(std::string("no ") + what);
+    return CTime();
+  }
+  const std::optional<CTime> date = CImportValues::Date(text, order);
+  if (!date) {
+    Fail(std::string("the ") + what + " " + Shown(text) + " is not a date");
+    return CTime();
+  }
+  return *date;
+}
+
+double CRowReader::Number(int column, const char* what, double min, double max,
+                          std::optional<double> empty, char decimal) {
+  const std::string text = m_row.Field(column);
+  if (text.empty()) {
+    if (empty) return *empty;
+    Fail(std::string("no ") + what);
+    return 0;
+  }
+  const std::optional<double> value = CImportValues::Number(text, decimal);
+  if (!value) {
+    Fail(std::string("the ") + what + " " + Shown(text) + " is not a number");
+    return 0;
+  }
+  if (*value < min || *value > max) {
+    Fail(std::string("the ") + what + " " + Shown(text) + " is out of range");
+    return 0;
+  }
+  return *value;
+}
+
+bool CRowReader::Flag(int column, const char* what) {
+  const std::string text = m_row.Field(column);
+  const std::optional<bool> value = CImportValues::Flag(text);
+  if (!value) {
+    Fail(std::string("the ") + what + " " + Shown(text) + " is neither yes nor no");
+    return false;
+  }
+  return *value;
+}
+
+CString CRowReader::Text(int column, int maxLength) const {
+  CString text = CImportValues::Text(m_row.Field(column));
+  if (maxLength > 0 && text.GetLength() > maxLength) text = text.Left(maxLength);
+  return text;
+}
+
+void CRowReader::Fail(std::string reason) {
+  if (m_reason.empty()) m_reason = std::move(reason);
+}
+
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown(text.substr(0, kLongest));
+  // A cut in the middle of a UTF-8 sequence drops the sequence's start.
+  while (text.size() > kLongest && !shown.empty() &&
+         (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) {
+    shown.pop_back();
+  }
+  if (text.size() > kLongest && !shown.empty() &&
+      static_cast<unsigned char>(shown.back()) >= 0xC0) {
+    shown.pop_back();
+  }
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return "\"" + shown + (text.size() > kLongest ? "...\"" : "\"");
+}
+
+void AppendNote(CString& note, const char* label, const CString& value) {
+  if (value.Trimmed().IsEmpty()) return;
+  if (!note.IsEmpty()) note += "\r\n";
+  if (label != nullptr && *label != '\0') note += CString(label) + ": ";
+  note += value;
+}
+
+CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportProblem>& problems) {
+  CCsvTable table;
+  CCsvReader reader(text, separator);
+  CCsvRow row;
+  bool haveHeader = false;
+  while (reader.Next(row)) {
+    if (!row.error.empty()) {
+      problems.push_back({row.line, row.error});
+      continue;
+    }
+    if (row.IsBlank()) continue;
+    if (!haveHeader) {
+      table.header = std::move(row);
+      haveHeader = true;
+    } else {
+      table.rows.push_back(std::move(row));
+    }
+  }
+  if (!haveHeader) throw CImportError("The file is empty.");
+  return table;
+}
+
+std::vector<std::string> ColumnTexts(const std::vector<CCsvRow>& rows, int column) {
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (const CCsvRow& row : rows) texts.push_back(row.Field(column));
+  return texts;
+}

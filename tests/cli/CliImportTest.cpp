@@ -1,0 +1,110 @@
+// motlog-cli import: a new profile from an export file, a merge into an
+// existing one, rows left out, files refused, and the generic CSV mapping.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliFixture.h"
+
+namespace {
+const fs::path kImport = kData / "import";
+
+nlohmann::json Show(const CliRunner& cli, const fs::path& profile) {
+  const CliResult shown = cli.Run({"show", "--json", profile.string()});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  return nlohmann::json::parse(shown.out);
+}
+
+TEST_F(CliTest, ImportMakesANewProfileAndListsTheRowsLeftOut) {
+  const fs::path golf = m_cli.Home() / "Golf.cmr";
+  const std::string in = (kImport / "fuelio-golf.csv").string();
+  const CliResult r = m_cli.Run({"import", in, golf.string()},
+                                {{"TZ", "America/New_York"}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Fuelio: 6 added, 0 skipped as duplicates, 2 rows left out\n");
+  EXPECT_EQ(r.err, in + ":8: the fuel quantity \"12x\" is not a number\n" + in +
+                       ":19: a reminder template, not a cost: left out\n");
+  const nlohmann::json log = Show(m_cli, golf);
+  EXPECT_EQ(log["profile"]["name"], "Golf");
+  EXPECT_EQ(log["profile"]["make"], "Volkswagen");
+  EXPECT_EQ(log["profile"]["year"], 2008);
+  ASSERT_EQ(log["records"].size(), 6u);
+  // Dates are the file's local days, here in New York.
+  EXPECT_EQ(log["records"][0]["date"], "2024-01-05T05:00:00Z");
+  EXPECT_EQ(log["records"][2]["flags"], 2);  // partial
+  // Kilometres in the file, miles for a car of the default settings.
+  EXPECT_NEAR(log["records"][2]["startOdometer"].get<double>(), 45210 / 1.609344, 0.01);
+  EXPECT_EQ(log["records"][3]["item"], "Ferry ticket");
+  EXPECT_EQ(log["records"][4]["startUnknown"], true);  // after a missed fill-up
+}
+
+TEST_F(CliTest, ImportIntoAProfileSkipsDuplicatesAndNeverReplacesUnasked) {
+  const fs::path civic = m_cli.Home() / "Civic.cmr";
+  const std::string fuelly = (kImport / "fuelly-classic.csv").string();
+  ASSERT_EQ(m_cli.Run({"import", "--format", "fuelly", fuelly, civic.string()}).status, 0);
+  const std::string before = ReadFileText(civic);
+
+  // A second import over the file without --into is refused; nothing changes.
+  const CliResult refused = m_cli.Run({"import", fuelly, civic.string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "motlog-cli: " + civic.string() + " exists; give --into " +
+                             civic.string() + " to add the records to it\n");
+  EXPECT_EQ(ReadFileText(civic), before);
+
+  const CliResult again =
+      m_cli.Run({"import", fuelly, civic.string(), "--into", civic.string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "Fuelly: 0 added, 4 skipped as duplicates, 0 rows left out\n");
+  const fs::path both = m_cli.Home() / "Both.cmr";
+  const CliResult more = m_cli.Run({"import", (kImport / "lubelogger-service.csv").string(),
+                                    both.string(), "--into", civic.string()});
+  ASSERT_EQ(more.status, 0) << more.err;
+  EXPECT_EQ(more.out, "LubeLogger: 2 added, 0 skipped as duplicates, 0 rows left out\n");
+  EXPECT_EQ(Show(m_cli, both)["records"].size(), 6u);
+  EXPECT_EQ(Show(m_cli, civic)["records"].size(), 4u);  // --into is only read
+}
+
+TEST_F(CliTest, ImportRefusesAFileOfAnotherFormatAndWritesNothing) {
+  const fs::path out = m_cli.Home() / "Out.cmr";
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--format", "fuelio", (kImport / "lubelogger-fuel.csv").string()},
+       "The file is not a Fuelio export: it looks like a LubeLogger export."},
+      {{(kImport / "generic-semicolon.csv").string()},
+       "The file is not an export of Fuelio, LubeLogger or Fuelly; read it as a generic CSV "
+       "file with its columns mapped."},
+      {{(kImport / "missing.csv").string()}, "cannot open"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"import"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(out.string());
+    const CliResult r = m_cli.Run(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+TEST_F(CliTest, ImportReadsAGenericCsvThroughTheMappingGiven) {
+  const fs::path out = m_cli.Home() / "Mapped.cmr";
+  const CliResult r = m_cli.Run(
+      {"import", "--format", "generic", "--decimal", ",", "--date-order", "dmy", "--map",
+       "date=Datum,odometer=2,quantity=Liter,cost=4,item=6,shop=7,note=8",
+       (kImport / "generic-semicolon.csv").string(), out.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "CSV: 3 added, 0 skipped as duplicates, 0 rows left out\n");
+  const nlohmann::json log = Show(m_cli, out);
+  EXPECT_EQ(log["records"][0]["quantity"], 40.5);
+  EXPECT_EQ(log["records"][2]["shop"], "Autohaus Berger");
+  EXPECT_EQ(log["records"][2]["cost"], 149);
+
+  const CliResult bad = m_cli.Run({"import", "--format", "generic", "--map", "colour=2",
+                                   (kImport / "generic-semicolon.csv").string(),
+                                   (m_cli.Home() / "Bad.cmr").string()});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("--map takes FIELD=COLUMN pairs"), std::string::npos) << bad.err;
+}
+}  // namespace

@@ -1,0 +1,188 @@
+// Each format's reader on its fixture: the entries, their kinds, units,
+// partial and missed fill-ups and notes, the rows left out with their lines,
+// and files of another format refused.
+#include "ImportFixture.h"
+
+namespace {
+struct Counts {
+  int fuel = 0, service = 0, partial = 0, missed = 0;
+};
+
+Counts CountOf(const CImportFile& file) {
+  Counts c;
+  for (const CImportEntry& e : file.entries) {
+    (e.kind == RECORD_FUEL ? c.fuel : c.service)++;
+    c.partial += e.partial;
+    c.missed += e.missed;
+  }
+  return c;
+}
+
+const CImportEntry* At(const CImportFile& file, int line) {
+  for (const CImportEntry& e : file.entries) {
+    if (e.line == line) return &e;
+  }
+  return nullptr;
+}
+
+TEST_F(ImportTest, EachFormatIsRecognisedAndReadWithItsUnitsAndFlags) {
+  const struct {
+    const char* fixture;
+    ImportFormat format;
+    DistanceUnit distance;
+    VolumeUnit volume;
+    Counts counts;
+    std::vector<std::pair<int, std::string>> problems;
+  } cases[] = {
+      {"fuelio-golf.csv", ImportFormat::fuelio, DistanceUnit::kilometers, VolumeUnit::liters,
+       {4, 2, 1, 1},
+       {{8, "the fuel quantity \"12x\" is not a number"},
+        {19, "a reminder template, not a cost: left out"}}},
+      {"fuelio-miles.csv", ImportFormat::fuelio, DistanceUnit::miles, VolumeUnit::usGallons,
+       {2, 0, 0, 0}, {}},
+      {"lubelogger-fuel.csv", ImportFormat::lubeLogger, DistanceUnit::unknown,
+       VolumeUnit::unknown, {4, 0, 1, 1}, {{6, "the fuel consumed \"bad\" is not a number"}}},
+      {"lubelogger-service.csv", ImportFormat::lubeLogger, DistanceUnit::unknown,
+       VolumeUnit::unknown, {0, 2, 0, 0}, {}},
+      {"fuelly-classic.csv", ImportFormat::fuelly, DistanceUnit::miles, VolumeUnit::usGallons,
+       {4, 0, 1, 1}, {}},
+      {"fuelly-app.csv", ImportFormat::fuelly, DistanceUnit::miles, VolumeUnit::usGallons,
+       {3, 1, 1, 0}, {{6, "the date \"06/31/2023\" is not a date"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string text = Fixture(c.fixture);
+    EXPECT_EQ(CImportFormat::Recognise(text), c.format);
+    const CImportFile file = CImportFormat::Read(text);
+    EXPECT_EQ(file.format, CImportFormat::DisplayName(c.format));
+    EXPECT_EQ(file.distance, c.distance);
+    EXPECT_EQ(file.volume, c.volume);
+    const Counts counts = CountOf(file);
+    EXPECT_EQ(counts.fuel, c.counts.fuel);
+    EXPECT_EQ(counts.service, c.counts.service);
+    EXPECT_EQ(counts.partial, c.counts.partial);
+    EXPECT_EQ(counts.missed, c.counts.missed);
+    std::vector<std::pair<int, std::string>> problems;
+    for (const CImportProblem& p : file.problems) problems.emplace_back(p.line, p.reason);
+    EXPECT_EQ(problems, c.problems);
+  }
+}
+
+TEST_F(ImportTest, FuelioFieldsCostsAndCategories) {
+  const CImportFile file = CImportFormat::Read(Fixture("fuelio-golf.csv"));
+  EXPECT_EQ(file.vehicle.name, CString("Golf"));
+  EXPECT_EQ(file.vehicle.make, CString("Volkswagen"));
+  EXPECT_EQ(file.vehicle.year, 2008);
+  EXPECT_EQ(file.vehicle.vin, CString("WVWZZZ1KZ8W000001"));
+  const CImportEntry* partial = At(file, 9);
+  ASSERT_NE(partial, nullptr);
+  EXPECT_TRUE(partial->partial);
+  EXPECT_EQ(partial->odometer, 45620);
+  EXPECT_EQ(partial->quantity, 20);
+  EXPECT_EQ(partial->cost, 32.8);
+  EXPECT_EQ(partial->note, CString("top-up, \"half\" tank\r\nCity: Linz"));
+  const CImportEntry* late = At(file, 6);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->date, CTime(2024, 3, 2, 17, 45, 0));
+  EXPECT_TRUE(At(file, 7)->missed);
+  const CImportEntry* oil = At(file, 17);
+  ASSERT_NE(oil, nullptr);
+  EXPECT_EQ(oil->kind, static_cast<DWORD>(RECORD_MAINTENANCE));
+  EXPECT_EQ(oil->item, CString("Oil change"));
+  EXPECT_EQ(oil->note, CString("5W-30\r\nCategory: Service"));
+  EXPECT_EQ(oil->cost, 89);
+  EXPECT_EQ(At(file, 18)->note, CString("Category: Ferry"));
+}
+
+TEST_F(ImportTest, LubeLoggerAndFuellyNotesOdometersAndCosts) {
+  const CImportFile lube = CImportFormat::Read(Fixture("lubelogger-fuel.csv"));
+  const CImportEntry* rainy = At(lube, 3);
+  ASSERT_NE(rainy, nullptr);
+  EXPECT_EQ(rainy->date, CTime(2024, 1, 17, 0, 0, 0));
+  EXPECT_EQ(rainy->note, CString("Cold, rainy\r\nTags: commute highway\r\nStation: Costco"));
+  EXPECT_TRUE(At(lube, 4)->partial);
+  EXPECT_TRUE(At(lube, 5)->missed);
+  const CImportFile service = CImportFormat::Read(Fixture("lubelogger-service.csv"));
+  EXPECT_EQ(service.entries[0].item, CString("Oil and filter"));
+  EXPECT_EQ(service.entries[0].note, CString("Synthetic 0W-20\r\nShop: Corner Garage"));
+  EXPECT_EQ(service.entries[1].note, CString("Tags: spring"));
+
+  const CImportFile classic = CImportFormat::Read(Fixture("fuelly-classic.csv"));
+  EXPECT_EQ(classic.vehicle.name, CString("Blue Civic"));
+  EXPECT_NEAR(classic.entries[0].cost, 3.299 * 10.2, 1e-9);  // the price is per gallon
+  EXPECT_EQ(classic.entries[0].conditions, CString("City 50%"));
+  EXPECT_EQ(classic.entries[0].note, CString("first\r\nBrand: Shell"));
+  EXPECT_EQ(classic.entries[2].odometer, 52448 + 150);  // only the distance was given
+  EXPECT_TRUE(classic.entries[2].partial);
+  EXPECT_TRUE(classic.entries[3].missed);
+
+  const CImportFile app = CImportFormat::Read(Fixture("fuelly-app.csv"));
+  EXPECT_EQ(app.vehicle.name, CString("Red Truck"));
+  EXPECT_EQ(app.entries[1].date, CTime(2023, 6, 15, 18, 10, 0));
+  EXPECT_EQ(app.entries[1].cost, 72.78);
+  EXPECT_EQ(app.entries[2].kind, static_cast<DWORD>(RECORD_MAINTENANCE));
+  EXPECT_EQ(app.entries[2].item, CString("Oil change"));
+  EXPECT_EQ(app.entries[2].cost, 129.95);
+  EXPECT_TRUE(app.entries[3].partial);
+}
+
+TEST_F(ImportTest, GenericCsvThroughAColumnMapping) {
+  const std::string text = Fixture("generic-semicolon.csv");
+  EXPECT_EQ(CImportFormat::Recognise(text), std::nullopt);
+  CColumnMapping m = CGenericCsvReader::Suggest(text);
+  EXPECT_EQ(m.separator, ';');
+  const auto preview = CGenericCsvReader::Preview(text, m.separator, 3);
+  ASSERT_EQ(preview.size(), 3u);
+  EXPECT_EQ(preview[0][1], "Kilometerstand");
+  m.date = 0;
+  m.odometer = 1;
+  m.quantity = 2;
+  m.cost = 3;
+  m.item = 5;
+  m.shop = 6;
+  m.note = 7;
+  m.decimal = ',';
+  m.distance = DistanceUnit::kilometers;
+  m.volume = VolumeUnit::liters;
+  const CImportFile file = CImportFormat::Read(text, ImportFormat::generic, m);
+  EXPECT_TRUE(file.problems.empty());
+  ASSERT_EQ(file.entries.size(), 3u);
+  EXPECT_EQ(file.entries[0].date, CTime(2024, 1, 3, 0, 0, 0));  // day first: 15.01 decides
+  EXPECT_EQ(file.entries[0].quantity, 40.5);
+  EXPECT_EQ(file.entries[0].cost, 68.85);
+  EXPECT_EQ(file.entries[1].note, CString("Autobahn"));
+  EXPECT_EQ(file.entries[2].kind, static_cast<DWORD>(RECORD_MAINTENANCE));
+  EXPECT_EQ(file.entries[2].item, CString("Jahresinspektion"));
+  EXPECT_EQ(file.entries[2].shop, CString("Autohaus Berger"));
+  EXPECT_EQ(file.entries[2].note, CString(u"mit Bremsfl\u00FCssigkeit"));
+
+  m.date = -1;
+  EXPECT_THROW(CImportFormat::Read(text, ImportFormat::generic, m), CImportError);
+  m.date = 12;
+  EXPECT_THROW(CImportFormat::Read(text, ImportFormat::generic, m), CImportError);
+}
+
+TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
+  const auto message = [](const std::string& fixture, ImportFormat format) {
+    try {
+      CImportFormat::Read(Fixture(fixture), format);
+    } catch (const CImportError& e) {
+      return std::string(e.what());
+    }
+    return std::string("read without complaint");
+  };
+  EXPECT_EQ(message("lubelogger-fuel.csv", ImportFormat::fuelio),
+            "The file is not a Fuelio export: it looks like a LubeLogger export.");
+  EXPECT_EQ(message("fuelio-golf.csv", ImportFormat::fuelly),
+            "The file is not a Fuelly export: it looks like a Fuelio export.");
+  EXPECT_EQ(message("generic-semicolon.csv", ImportFormat::fuelio),
+            "The file is not a Fuelio export: it does not begin with a section such as "
+            "\"## Vehicle\".");
+  EXPECT_EQ(message("generic-semicolon.csv", ImportFormat::lubeLogger).rfind(
+                "The file is not a LubeLogger export: its first line names neither", 0),
+            0u);
+  EXPECT_THROW(CImportFormat::Read(Fixture("generic-semicolon.csv")), CImportError);
+  EXPECT_THROW(CImportFormat::Read(""), CImportError);
+  EXPECT_THROW(CImportFormat::Read("\"## Vehicle\"\nName\nCar\n"), CImportError);  // no log
+}
+}  // namespace

@@ -1,0 +1,146 @@
+// The entries as records of a car log: the car's units, the start odometer
+// of each fill-up, partial and missed fill-ups, the merge by date that
+// leaves out duplicates, and Motlog's own CSV read back.
+#include <sstream>
+
+#include "CLogExport.h"
+#include "ImportFixture.h"
+
+namespace {
+TEST_F(ImportTest, AFuelioFileBecomesRecordsInDateOrderWithTheirStartsAndFlags) {
+  auto log = Log();
+  const CImportOutcome outcome = Import(*log, "fuelio-golf.csv");
+  EXPECT_EQ(outcome.added, 6);
+  EXPECT_EQ(outcome.skipped, 0);
+  ASSERT_EQ(log->GetRecordCount(), 6);
+  const struct {
+    DWORD kind;
+    int day, month;
+    float odometer, cost;
+  } want[] = {
+      {RECORD_FUEL, 5, 1, 45210, 68.9f},        {RECORD_MAINTENANCE, 10, 1, 45300, 89},
+      {RECORD_FUEL, 19, 1, 45620, 32.8f},       {RECORD_MAINTENANCE, 11, 2, 0, 25},
+      {RECORD_FUEL, 20, 2, 46700, 33.6f},       {RECORD_FUEL, 2, 3, 47310, 61.6f},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const CRecordBase* r = log->GetRecord(i);
+    EXPECT_EQ(r->GetType(), want[i].kind) << i;
+    EXPECT_EQ(r->GetDate().GetDay(), want[i].day) << i;
+    EXPECT_EQ(r->GetDate().GetMonth(), want[i].month) << i;
+    EXPECT_EQ(r->GetOdometer(), want[i].odometer) << i;
+    EXPECT_EQ(r->GetCost(), want[i].cost) << i;
+  }
+  // The first fill-up has nothing before it; the second starts where the
+  // first ended and did not fill the tank; the third follows a missed one.
+  const CFuelMileageRecord* first = FuelAt(*log, 0);
+  EXPECT_TRUE(first->IsStartUnknown());
+  EXPECT_EQ(first->GetEconomy(), 0);
+  const CFuelMileageRecord* partial = FuelAt(*log, 2);
+  EXPECT_FALSE(partial->IsStartUnknown());
+  EXPECT_TRUE(partial->IsPartialFill());
+  EXPECT_EQ(partial->GetStartOdometer(), 45210);
+  EXPECT_FLOAT_EQ(partial->GetEconomy(), 410.0f / 20);
+  const CFuelMileageRecord* missed = FuelAt(*log, 4);
+  EXPECT_TRUE(missed->IsStartUnknown());
+  EXPECT_FALSE(missed->IsPartialFill());
+  EXPECT_EQ(missed->GetStartOdometer(), 45620);
+  const CFuelMileageRecord* last = FuelAt(*log, 5);
+  EXPECT_EQ(last->GetStartOdometer(), 46700);
+  EXPECT_FLOAT_EQ(last->GetEconomy(), 610.0f / 38.5f);
+  EXPECT_EQ(last->GetQuantity(), 38.5f);
+  // A service visit: its item, all of its cost as parts (so that editing it
+  // keeps the total), its next service on its own date, no reminder.
+  const CMaintenanceRecord* oil = ServiceAt(*log, 1);
+  EXPECT_EQ(oil->GetItem(), CString("Oil change"));
+  EXPECT_EQ(oil->GetPartsCost() + oil->GetLaborCost(), oil->GetCost());
+  EXPECT_EQ(oil->GetNextServiceDate(), oil->GetDate());
+  EXPECT_FALSE(oil->GetAppointment());
+  EXPECT_FALSE(oil->IsTaskRequested());
+  EXPECT_EQ(log->GetMaxOdometer(), 47310);
+}
+
+TEST_F(ImportTest, UnitsAreConvertedIntoTheCarsAndMoneyIsKept) {
+  auto metric = Log("Kilometers", "Liters");
+  Import(*metric, "fuelio-miles.csv");
+  ASSERT_EQ(metric->GetRecordCount(), 2);
+  EXPECT_FLOAT_EQ(FuelAt(*metric, 0)->GetOdometer(), 15 * 1.609344f);
+  EXPECT_FLOAT_EQ(FuelAt(*metric, 1)->GetOdometer(), 315 * 1.609344f);
+  EXPECT_FLOAT_EQ(FuelAt(*metric, 0)->GetQuantity(), 10 * 3.785411784f);
+  EXPECT_EQ(FuelAt(*metric, 1)->GetCost(), 20.9f);
+  EXPECT_FLOAT_EQ(FuelAt(*metric, 1)->GetEconomy(), 300 * 1.609344f / (9.5f * 3.785411784f));
+
+  auto imperial = Log("Miles", "Imperial Gallons");
+  Import(*imperial, "fuelio-miles.csv");
+  EXPECT_EQ(FuelAt(*imperial, 1)->GetOdometer(), 315);
+  EXPECT_FLOAT_EQ(FuelAt(*imperial, 1)->GetQuantity(), 9.5f * 3.785411784f / 4.54609f);
+
+  // LubeLogger states no unit: its numbers are the car's, whatever they are.
+  auto lube = Log("Kilometers", "Liters");
+  Import(*lube, "lubelogger-fuel.csv");
+  EXPECT_EQ(FuelAt(*lube, 0)->GetOdometer(), 30120);
+  EXPECT_EQ(FuelAt(*lube, 0)->GetQuantity(), 11.2f);
+}
+
+TEST_F(ImportTest, MergingFilesByDateAndLeavesOutExactDuplicates) {
+  auto log = Log("Miles", "Gallons");
+  // The user's own fill-up between the first two of the file, and one that
+  // the file holds too.
+  auto own = std::make_unique<CFuelMileageRecord>();
+  own->InitNew();
+  own->SetDate(CTime(2024, 1, 10, 12, 0, 0));
+  own->SetOdometer(30250);
+  own->SetCost(20);
+  own->SetQuantity(6);
+  log->AddRecord(std::move(own));
+  auto same = std::make_unique<CFuelMileageRecord>();
+  same->InitNew();
+  same->SetDate(CTime(2024, 2, 2, 0, 0, 0));
+  same->SetOdometer(30598);
+  same->SetCost(17.5f);
+  log->AddRecord(std::move(same));
+
+  const CImportOutcome first = Import(*log, "lubelogger-fuel.csv");
+  EXPECT_EQ(first.added, 3);
+  EXPECT_EQ(first.skipped, 1);
+  ASSERT_EQ(log->GetRecordCount(), 5);
+  EXPECT_EQ(log->GetRecord(1)->GetOdometer(), 30250);  // the user's, by date
+  // The file's fill-up after the user's starts where the user's ended.
+  EXPECT_EQ(FuelAt(*log, 2)->GetOdometer(), 30410);
+  EXPECT_EQ(FuelAt(*log, 2)->GetStartOdometer(), 30250);
+  EXPECT_FALSE(FuelAt(*log, 2)->IsStartUnknown());
+
+  // The same file again adds nothing; a file of service visits adds its own.
+  const CImportOutcome again = Import(*log, "lubelogger-fuel.csv");
+  EXPECT_EQ(again.added, 0);
+  EXPECT_EQ(again.skipped, 4);
+  const CImportFile services = CImportFormat::Read(Fixture("lubelogger-service.csv"));
+  const auto records = CImportMerge::MakeRecords(services, *log->GetPrefs());
+  EXPECT_EQ(CImportMerge::CountDuplicates(*log, records), 0);
+  EXPECT_EQ(CImportMerge::Merge(*log, CImportMerge::MakeRecords(services, *log->GetPrefs())).added,
+            2);
+  EXPECT_EQ(log->GetRecordCount(), 7);
+}
+
+TEST_F(ImportTest, MotlogsOwnCsvReadsBackThroughTheSuggestedMapping) {
+  auto log = Log("Miles", "Gallons");
+  Import(*log, "fuelly-app.csv");
+  std::ostringstream csv;
+  CLogExport::WriteCsv(*log, RECORD_ALL, csv);
+  const CColumnMapping m = CGenericCsvReader::Suggest(csv.str());
+  const CImportFile file = CImportFormat::Read(csv.str(), ImportFormat::generic, m);
+  EXPECT_TRUE(file.problems.empty());
+  auto copy = Log("Miles", "Gallons");
+  CImportMerge::Merge(*copy, CImportMerge::MakeRecords(file, *copy->GetPrefs()));
+  ASSERT_EQ(copy->GetRecordCount(), log->GetRecordCount());
+  for (int i = 0; i < log->GetRecordCount(); ++i) {
+    EXPECT_EQ(copy->GetRecord(i)->GetType(), log->GetRecord(i)->GetType()) << i;
+    EXPECT_EQ(copy->GetRecord(i)->GetDate(), log->GetRecord(i)->GetDate()) << i;
+    EXPECT_EQ(copy->GetRecord(i)->GetOdometer(), log->GetRecord(i)->GetOdometer()) << i;
+    EXPECT_EQ(copy->GetRecord(i)->GetCost(), log->GetRecord(i)->GetCost()) << i;
+  }
+  EXPECT_EQ(ServiceAt(*copy, 2)->GetItem(), CString("Oil change"));
+  // Everything read back is a duplicate of what it came from.
+  EXPECT_EQ(CImportMerge::CountDuplicates(*log, CImportMerge::MakeRecords(file, *log->GetPrefs())),
+            log->GetRecordCount());
+}
+}  // namespace
