@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "CFuelMileageRecord.h"
+#include "CFuelUnits.h"
 #include "CImportValues.h"
 #include "CMaintenanceRecord.h"
 
@@ -31,18 +32,27 @@ std::set<Key> KeysOf(const CMotlogord& log) {
 
 std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImportFile& file,
                                                                     const CUserPreferences& prefs) {
-  const DistanceUnit distance = CImportValues::DistanceUnitOf(prefs.GetDistanceUnits());
-  const VolumeUnit volume = CImportValues::VolumeUnitOf(prefs.GetVolumeUnits());
+  const CString fileDistance = CImportValues::UnitName(file.distance);
+  const CString fileVolume = CImportValues::UnitName(file.volume);
+  // A number whose units cannot be converted (unknown, or fuel into a car
+  // that counts kWh) stays as the file states it.
+  const auto distance = [&](double value) {
+    CFuelUnits::ConvertDistance(value, fileDistance, prefs.GetDistanceUnits(), &value);
+    return static_cast<float>(value);
+  };
+  const auto volume = [&](double value) {
+    CFuelUnits::ConvertVolume(value, fileVolume, prefs.GetVolumeUnits(), &value);
+    return static_cast<float>(value);
+  };
   std::vector<std::unique_ptr<CRecordBase>> records;
   records.reserve(file.entries.size());
   for (const CImportEntry& e : file.entries) {
-    const auto odometer =
-        static_cast<float>(CImportValues::Convert(e.odometer, file.distance, distance));
+    const float odometer = distance(e.odometer);
     std::unique_ptr<CRecordBase> record = CMotlogord::CreateRecord(static_cast<int>(e.kind));
     if (e.kind == RECORD_FUEL) {
       auto* fuel = static_cast<CFuelMileageRecord*>(record.get());
       fuel->InitNew();
-      fuel->SetQuantity(static_cast<float>(CImportValues::Convert(e.quantity, file.volume, volume)));
+      fuel->SetQuantity(volume(e.quantity));
       fuel->SetPartialFill(e.partial ? TRUE : FALSE);
       fuel->SetStartUnknown(e.missed ? TRUE : FALSE);
       fuel->SetConditions(e.conditions);

@@ -16,7 +16,8 @@ struct CImportOutcome {
 class CImportMerge {
  public:
   // The entries as records, in the car's units (the distance and volume
-  // units of `prefs`; no conversion where either side's unit is unknown),
+  // units of `prefs`, converted as CFuelUnits does; no conversion where
+  // either side's unit is unknown or they measure different things),
   // with the money as the file states it. Fill-ups carry the partial bit;
   // service visits have their next service on their own date and no
   // reminder. Start odometers are set by Merge.

@@ -240,45 +240,28 @@ int CImportValues::ColumnStartingWith(const std::vector<std::string>& header,
   return -1;
 }
 
-namespace {
-constexpr double kMetresPerMile = 1609.344;
-constexpr double kLitresPerUsGallon = 3.785411784;
-constexpr double kLitresPerImperialGallon = 4.54609;
-
-double Metres(DistanceUnit unit) { return unit == DistanceUnit::miles ? kMetresPerMile : 1000; }
-double Litres(VolumeUnit unit) {
+CString CImportValues::UnitName(DistanceUnit unit) {
   switch (unit) {
-    case VolumeUnit::usGallons:
-      return kLitresPerUsGallon;
-    case VolumeUnit::imperialGallons:
-      return kLitresPerImperialGallon;
-    default:
-      return 1;
+    case DistanceUnit::kilometers:
+      return "Kilometers";
+    case DistanceUnit::miles:
+      return "Miles";
+    case DistanceUnit::unknown:
+      break;
   }
-}
-}  // namespace
-
-double CImportValues::Convert(double value, DistanceUnit from, DistanceUnit to) {
-  if (from == DistanceUnit::unknown || to == DistanceUnit::unknown || from == to) return value;
-  return value * Metres(from) / Metres(to);
+  return CString();
 }
 
-double CImportValues::Convert(double value, VolumeUnit from, VolumeUnit to) {
-  if (from == VolumeUnit::unknown || to == VolumeUnit::unknown || from == to) return value;
-  return value * Litres(from) / Litres(to);
-}
-
-DistanceUnit CImportValues::DistanceUnitOf(const CString& name) {
-  const std::string s = Lower(Trim(name.ToUtf8()));
-  if (s == "miles" || s == "mi") return DistanceUnit::miles;
-  if (s == "kilometers" || s == "kilometres" || s == "km") return DistanceUnit::kilometers;
-  return DistanceUnit::unknown;
-}
-
-VolumeUnit CImportValues::VolumeUnitOf(const CString& name) {
-  const std::string s = Lower(Trim(name.ToUtf8()));
-  if (s == "gallons" || s == "us gallons") return VolumeUnit::usGallons;
-  if (s == "imperial gallons") return VolumeUnit::imperialGallons;
-  if (s == "liters" || s == "litres") return VolumeUnit::liters;
-  return VolumeUnit::unknown;
+CString CImportValues::UnitName(VolumeUnit unit) {
+  switch (unit) {
+    case VolumeUnit::liters:
+      return "Liters";
+    case VolumeUnit::usGallons:
+      return "Gallons";
+    case VolumeUnit::imperialGallons:
+      return "Imperial Gallons";
+    case VolumeUnit::unknown:
+      break;
+  }
+  return CString();
 }

@@ -53,12 +53,8 @@ class CImportValues {
   static int ColumnStartingWith(const std::vector<std::string>& header, std::string_view prefix);
   static std::string Lower(std::string_view text);
 
-  // Multiplies a distance or a volume in the file's unit into `to`; an
-  // unknown unit on either side leaves the number as it is.
-  static double Convert(double value, DistanceUnit from, DistanceUnit to);
-  static double Convert(double value, VolumeUnit from, VolumeUnit to);
-  // The unit a preferences text names ("Miles", "Kilometers"; "Gallons",
-  // "Imperial Gallons", "Liters"), unknown for any other text.
-  static DistanceUnit DistanceUnitOf(const CString& name);
-  static VolumeUnit VolumeUnitOf(const CString& name);
+  // The preferences' name of a unit ("Kilometers", "Miles"; "Liters",
+  // "Gallons", "Imperial Gallons"); empty for an unknown one.
+  static CString UnitName(DistanceUnit unit);
+  static CString UnitName(VolumeUnit unit);
 };

@@ -103,7 +103,7 @@ TEST(ImportValuesTest, DatesInEveryOrderAndTheirLimits) {
             DateOrder::dayMonthYear);
 }
 
-TEST(ImportValuesTest, FlagsTextsAndUnits) {
+TEST(ImportValuesTest, FlagsAndTexts) {
   EXPECT_EQ(CImportValues::Flag("True"), true);
   EXPECT_EQ(CImportValues::Flag(" yes "), true);
   EXPECT_EQ(CImportValues::Flag(""), false);
@@ -112,13 +112,5 @@ TEST(ImportValuesTest, FlagsTextsAndUnits) {
   // UTF-8 stays UTF-8; other bytes are Windows-1252; controls become spaces.
   EXPECT_EQ(CImportValues::Text("Br\xC3\xBC" "cke"), CString(u"Br\u00FCcke"));
   EXPECT_EQ(CImportValues::Text("Br\xFC" "cke\x1B"), CString(u"Br\u00FCcke "));
-  EXPECT_NEAR(CImportValues::Convert(100, DistanceUnit::miles, DistanceUnit::kilometers),
-              160.9344, 1e-9);
-  EXPECT_NEAR(CImportValues::Convert(10, VolumeUnit::imperialGallons, VolumeUnit::usGallons),
-              12.00950, 1e-5);
-  EXPECT_EQ(CImportValues::Convert(10, VolumeUnit::unknown, VolumeUnit::liters), 10);
-  EXPECT_EQ(CImportValues::DistanceUnitOf("Kilometers"), DistanceUnit::kilometers);
-  EXPECT_EQ(CImportValues::VolumeUnitOf("Imperial Gallons"), VolumeUnit::imperialGallons);
-  EXPECT_EQ(CImportValues::VolumeUnitOf("Barrels"), VolumeUnit::unknown);
 }
 }  // namespace

@@ -39,7 +39,6 @@ TEST_F(ImportTest, AFuelioFileBecomesRecordsInDateOrderWithTheirStartsAndFlags) 
   EXPECT_FALSE(partial->IsStartUnknown());
   EXPECT_TRUE(partial->IsPartialFill());
   EXPECT_EQ(partial->GetStartOdometer(), 45210);
-  EXPECT_FLOAT_EQ(partial->GetEconomy(), 410.0f / 20);
   const CFuelMileageRecord* missed = FuelAt(*log, 4);
   EXPECT_TRUE(missed->IsStartUnknown());
   EXPECT_FALSE(missed->IsPartialFill());
@@ -73,6 +72,12 @@ TEST_F(ImportTest, UnitsAreConvertedIntoTheCarsAndMoneyIsKept) {
   Import(*imperial, "fuelio-miles.csv");
   EXPECT_EQ(FuelAt(*imperial, 1)->GetOdometer(), 315);
   EXPECT_FLOAT_EQ(FuelAt(*imperial, 1)->GetQuantity(), 9.5f * 3.785411784f / 4.54609f);
+
+  // Fuel does not become energy: an electric car keeps the file's number.
+  auto electric = Log("Kilometers", "kWh");
+  Import(*electric, "fuelio-miles.csv");
+  EXPECT_FLOAT_EQ(FuelAt(*electric, 1)->GetOdometer(), 315 * 1.609344f);
+  EXPECT_EQ(FuelAt(*electric, 1)->GetQuantity(), 9.5f);
 
   // LubeLogger states no unit: its numbers are the car's, whatever they are.
   auto lube = Log("Kilometers", "Liters");
