@@ -65,12 +65,14 @@ CDialogTemplate MaintenancePage1Template() {
               {P::IDC_SHOP, CtlKind::comboBox, "", 62, 52, 106, 80, kHistoryCombo},
               {P::IDC_LABEL_WARRANTY, CtlKind::label, "Warranty:", 4, 70, 56, 18, 0},
               {P::IDC_WARRANTY, CtlKind::edit, "", 62, 68, 40, 12, kNumberEdit},
+              // Three rows of 16 units: the heading, then "Date" and
+              // "Odometer" each beside its field.
               {P::IDC_LABEL_NEXT_SERVICE, CtlKind::label, "Next Service\n   Date\n   Odometer", 4,
-               92, 56, 26, 0},
-              {P::IDC_NEXT_DATE, CtlKind::datePicker, "", 62, 98, 70, 12, kDate},
-              {P::IDC_APPOINTMENT, CtlKind::checkBox, "Appt?", 136, 98, 34, 12, kCheck},
-              {P::IDC_NEXT_ODOMETER, CtlKind::edit, "", 62, 114, 70, 12, kNumberEdit},
-              {P::IDC_TASK, CtlKind::checkBox, "Task?", 136, 114, 34, 12, kCheck},
+               84, 56, 48, 0},
+              {P::IDC_NEXT_DATE, CtlKind::datePicker, "", 62, 102, 70, 12, kDate},
+              {P::IDC_APPOINTMENT, CtlKind::checkBox, "Appt?", 136, 102, 34, 12, kCheck},
+              {P::IDC_NEXT_ODOMETER, CtlKind::edit, "", 62, 118, 70, 12, kNumberEdit},
+              {P::IDC_TASK, CtlKind::checkBox, "Task?", 136, 118, 34, 12, kCheck},
           }};
 }
 

@@ -363,4 +363,60 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChangedDuringADialogTest,
                                   : info.param == IDNO ? "ReadAgainKeepingACopy"
                                                        : "SaveNothing";
                          });
+// Settings that hold values but refuse every write, as a read-only
+// Motlog.conf does.
+class ReadOnlySettings : public CMemorySettingsStore {
+ public:
+  bool WriteProfileString(const CString&, const CString&, const CString&) override { return false; }
+  bool WriteProfileInt(const CString&, const CString&, int) override { return false; }
+  SettingsAccess GetAccess() override {
+    SettingsAccess access;
+    access.exists = true;
+    access.writable = false;
+    access.location = "/home/user/.config/Quorvati/Motlog.conf";
+    access.reason = "the file is read-only";
+    return access;
+  }
+};
+
+TEST_F(ProfileSafetyTest, SettingsThatCannotBeSavedAreToldOnceAndNeverMakeAFirstRun) {
+  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+  for (const bool lastProfileKnown : {true, false}) {
+    SCOPED_TRACE(lastProfileKnown ? "settings name the last profile" : "settings lack RunOnce");
+    ReadOnlySettings settings;
+    if (lastProfileKnown) {
+      settings.CMemorySettingsStore::WriteProfileInt("Motlog", "RunOnce", 1);
+      settings.CMemorySettingsStore::WriteProfileString("Motlog", "FilePath", docs);
+      settings.CMemorySettingsStore::WriteProfileString("Motlog", "ProfileName", "Roadster");
+    } else {
+      // Not a first run: the profiles of the documents folder are offered.
+      driver.AnswerNextMessage(IDOK);  // the settings
+      driver.AnswerNextMessage(IDYES);
+      driver.AnswerNextFileDialog(docs + "/Roadster.cmr");
+    }
+    SetSettingsStore(&settings);
+    const std::size_t messages = driver.Messages().size();
+    const std::size_t dialogs = driver.Dialogs().size();
+    Start();
+    ASSERT_GT(driver.Messages().size(), messages);
+    EXPECT_EQ(driver.Messages()[messages],
+              CString("Motlog cannot save its settings to "
+                      "/home/user/.config/Quorvati/Motlog.conf:\nthe file is read-only.\n\nThe "
+                      "last profile, its folder and the preferences will not be remembered at "
+                      "the next start."));
+    EXPECT_EQ(driver.Dialogs().size(), dialogs);  // no first-run dialogs
+    EXPECT_EQ(Log()->GetRecordCount(), 2);
+    // Changes that write settings do not tell it again.
+    const std::size_t told = driver.Messages().size();
+    driver.PressOKOnNextDialog();
+    Command(ID_FILE_EDIT_PROFILE);
+    driver.PressOKOnNextDialog();
+    Command(ID_TOOLS_PREFERENCES);
+    EXPECT_EQ(driver.Messages().size(), told);
+    EXPECT_EQ(Odometers(docs + "/Roadster.cmr").size(), 2u);
+    app.reset();
+    SetSettingsStore(&store);
+  }
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
 }  // namespace

@@ -3,7 +3,11 @@
 // back to the record and the history lists.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <algorithm>
+#include <utility>
 
 #include "CDialogDriver.h"
 #include "CHistoryLists.h"
@@ -210,5 +214,44 @@ TEST_F(MaintenanceSheetTest, SheetShownTwiceFillsItsListsEachTime) {
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(shops, 1u) << i;
   }
+}
+// The rows of ink in a picture of `widget`: each line of text it shows, as
+// the top and bottom row (in the widget's coordinates).
+std::vector<std::pair<int, int>> InkRows(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  std::vector<std::pair<int, int>> rows;
+  const double scale = double(image.height()) / widget->height();
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) {
+      ink = qGray(image.pixel(x, y)) + 60 < qGray(background);
+    }
+    const int row = int(y / scale);
+    if (!ink) continue;
+    if (!rows.empty() && rows.back().second >= row - 1) {
+      rows.back().second = row;
+    } else {
+      rows.emplace_back(row, row);
+    }
+  }
+  return rows;
+}
+
+TEST_F(MaintenanceSheetTest, NextServiceDateAndOdometerLabelsStandBesideTheirFields) {
+  Run([](CDialogDriver& d) {
+    QWidget* label = d.GetControl(P1::IDC_LABEL_NEXT_SERVICE)->GetWidget();
+    const std::vector<std::pair<int, int>> lines = InkRows(label);
+    ASSERT_EQ(lines.size(), 3u);
+    const int fields[] = {P1::IDC_NEXT_DATE, P1::IDC_NEXT_ODOMETER};
+    for (int i = 0; i < 2; ++i) {
+      const QWidget* field = d.GetControl(fields[i])->GetWidget();
+      const int lineMiddle =
+          label->y() + (lines[std::size_t(i + 1)].first + lines[std::size_t(i + 1)].second) / 2;
+      const int fieldMiddle = field->y() + field->height() / 2;
+      EXPECT_NEAR(lineMiddle, fieldMiddle, 3) << "line " << i + 2;
+    }
+    d.PressCancel();
+  });
 }
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "CQtSettingsStore.h"
 
@@ -71,6 +75,10 @@ TEST_F(QtSettingsStoreTest, ReportsAWriteThatCannotReachTheDisk) {
   CQtSettingsStore store(blocker + QStringLiteral("/Motlog.conf"));
   EXPECT_FALSE(store.WriteProfileString("Motlog", "FilePath", "x"));
   EXPECT_FALSE(store.WriteProfileInt("Motlog", "RunOnce", 1));
+  const SettingsAccess access = store.GetAccess();
+  EXPECT_FALSE(access.exists);
+  EXPECT_FALSE(access.writable);
+  EXPECT_EQ(access.reason, CString("its folder does not accept new files"));
 }
 
 TEST_F(QtSettingsStoreTest, UserStoreLivesUnderTheConfigFolder) {
@@ -81,4 +89,63 @@ TEST_F(QtSettingsStoreTest, UserStoreLivesUnderTheConfigFolder) {
   EXPECT_EQ(store.FileName(), m_dir.filePath(QStringLiteral(".config/Quorvati/Motlog.conf")));
   EXPECT_TRUE(store.WriteProfileInt("Motlog", "RunOnce", 1));
   EXPECT_TRUE(QFile::exists(store.FileName()));
+}
+
+// Whether the store can be read and written, told with its place and the
+// reason. Permissions cannot stop the superuser, so those cases need an
+// ordinary user.
+TEST_F(QtSettingsStoreTest, SaysWhenItCannotBeReadOrWrittenAndWhy) {
+  struct Case {
+    const char* name;
+    bool needsOrdinaryUser;
+    std::function<void(const QString& file)> prepare;
+    bool exists, readable, writable;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"absent", false, [](const QString&) {}, false, true, true, ""},
+      {"ordinary file", false,
+       [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[Motlog]\nRunOnce=1\n");
+       },
+       true, true, true, ""},
+      {"a folder in its place", false,
+       [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, true, false, false,
+       "it is a folder, not a file"},
+      {"read-only file", true,
+       [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[Motlog]\nRunOnce=1\n");
+         f.close();
+         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+       },
+       true, true, false, "the file is read-only"},
+      {"unreadable file", true,
+       [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.close();
+         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+       },
+       true, false, false, "the file cannot be read (permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsOrdinaryUser && geteuid() == 0) continue;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Motlog.conf"));
+    c.prepare(file);
+    CQtSettingsStore store(file);
+    const SettingsAccess access = store.GetAccess();
+    EXPECT_EQ(access.exists, c.exists);
+    EXPECT_EQ(access.readable, c.readable);
+    EXPECT_EQ(access.writable, c.writable);
+    EXPECT_EQ(access.reason, CString(c.reason));
+    EXPECT_EQ(access.location, CString::FromUtf8(file.toStdString()));
+    // A store that cannot be written says so on every write.
+    EXPECT_EQ(store.WriteProfileInt("Motlog", "RunOnce", 1), c.writable);
+  }
 }

@@ -2,12 +2,39 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/ControlSignals.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+namespace {
+// A picture button draws no panel of its own, and with the panel the style
+// leaves out the mark of the keyboard focus; it is drawn here.
+class PictureButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // The style's mark may be faint on a picture: a line in the selection
+    // colour makes it plain.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+}  // namespace
 
 BOOL CButton::Create(const CString& caption, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd,
                      UINT nID) {
@@ -16,9 +43,11 @@ BOOL CButton::Create(const CString& caption, DWORD dwStyle, const CRect& rect, C
   if ((dwStyle & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
     button = new QCheckBox(ToQString(caption), parent);
   } else {
-    auto* push = new QPushButton(ToQString(caption), parent);
+    const bool picture = (dwStyle & BS_TYPEMASK) == BS_OWNERDRAW;
+    auto* push = picture ? new PictureButton(ToQString(caption), parent)
+                         : new QPushButton(ToQString(caption), parent);
     push->setAutoDefault(false);
-    push->setFlat((dwStyle & BS_TYPEMASK) == BS_OWNERDRAW);
+    push->setFlat(picture);
     push->setFocusPolicy(Qt::TabFocus);
     button = push;
   }

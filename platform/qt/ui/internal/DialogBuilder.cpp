@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "CButton.h"
 #include "CComboBox.h"
@@ -53,11 +57,36 @@ QDate LocalDate(CTime t) {
   return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// A label of several lines (split by line breaks) spreads them evenly over
+// its height, so that each line can stand beside a field of its own; one
+// line of text a row would put the lower lines above their fields.
+class LinesLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    if (lines.size() < 2) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    const int lineHeight = fontMetrics().height();
+    const int pitch = std::max(lineHeight, height() / int(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QRect row(0, int(i) * pitch + (pitch - lineHeight) / 2, width(), lineHeight);
+      style()->drawItemText(&painter, row, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                            lines[i], foregroundRole());
+    }
+  }
+};
+
 QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr<CWnd>& wrapper) {
   const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
   switch (item.kind) {
     case CtlKind::label: {
-      auto* label = new QLabel(text, container);
+      auto* label = new LinesLabel(text, container);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
