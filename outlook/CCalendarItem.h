@@ -29,7 +29,8 @@ class CCalendarItem {
   DWORD GetOid() const { return m_oid; }
 
   // Texts take the program's CR LF line breaks; they are written as
-  // iCalendar line breaks and given back with CR LF.
+  // iCalendar line breaks and given back with CR LF. Other control
+  // characters, which iCalendar text may not hold, are left out.
   void SetSubject(const CString& subject) { m_strSubject = subject; }
   CString GetSubject() const { return m_strSubject; }
   void SetBody(const CString& body) { m_strBody = body; }
@@ -40,25 +41,39 @@ class CCalendarItem {
   bool HasLocation() const { return m_bHasLocation; }
   void SetCategories(const CString& categories) { m_strCategories = categories; }
   CString GetCategories() const { return m_strCategories; }
-  // The appointment's start, written in UTC.
+  // The appointment's start, written in UTC with a length of none, so that
+  // it ends when it starts. Read back in the zone the file gives it.
   void SetStart(CTime start);
   CTime GetStart() const { return m_timeStart; }
-  // The task's due date, written in UTC.
+  // The task's due moment, written in UTC.
   void SetDueDate(CTime due);
+  // The task is due on the local day of `day`, written as a date; read back
+  // as that day's local midnight.
+  void SetDueDay(CTime day);
   CTime GetDueDate() const { return m_timeDue; }
 
-  // REQUIRES: an appointment. Its end: the end the file gives, else its start
-  // (no end is written, so a new appointment ends when it starts). For an
-  // all-day appointment, the start of its last day. False when the item has
-  // no readable start or end.
+  // A reminder (a display alarm) `minutesBefore` minutes before the
+  // appointment's start or the task's due date. REQUIRES: 0 <= minutesBefore.
+  void SetReminder(int minutesBefore);
+  // The lead of the item's first display alarm that is set relative to the
+  // item; false when it has none.
+  bool GetReminder(int& minutesBefore) const;
+
+  // REQUIRES: an appointment. Its end: the end the file gives (DTEND, or the
+  // start plus DURATION), else its start. For an all-day appointment, the
+  // start of its last day. False when the item has no readable start or end.
+  // Every date is read in its own zone: UTC, the zone its TZID names (the
+  // file's VTIMEZONE, else the system's zone of that name), or local time.
   bool GetEnd(CTime& end) const;
 
   // Writes a new item into its collection and gives it its identifier.
   // False, with the identifier still 0, when the store is not open or the
   // file cannot be written. An item read from the store is not saved again.
   bool Save();
-  // Removes the item's file. False when it is not in the store or the file
-  // cannot be removed.
+  // Removes the item from the store: its file, or, when the file also holds
+  // other components (another program's event in the same file), the item's
+  // part of it, the file rewritten atomically with the rest kept as it was.
+  // False when it is not in the store or the file cannot be changed.
   bool Delete();
 
   // The item as an iCalendar object (a VCALENDAR holding one component),
@@ -94,6 +109,8 @@ class CCalendarItem {
   bool m_bHasStart = false;
   CTime m_timeDue;
   bool m_bHasDue = false;
+  bool m_bDueIsDay = false;
+  int m_nReminderMinutes = -1;  // none
   bool m_bHasEnd = false;
   CTime m_timeEnd;
 };

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "CCalendarFileText.h"
 #include "CFile.h"
 #include "CTime.h"
 #include "Settings.h"
@@ -204,7 +205,18 @@ bool CCalendarStore::SaveItem(CCalendarItem& item) {
 
 bool CCalendarStore::DeleteItem(CCalendarItem& item) {
   if (!m_bOpen || item.m_strPath.IsEmpty()) return false;
-  if (::unlink(CFile::NativePath(item.m_strPath).c_str()) != 0) return false;
+  const std::string path = CFile::NativePath(item.m_strPath);
+  const std::optional<std::string> text = ReadItemFile(path);
+  if (!text) return false;
+  const CCalendarFileText::Removal removal = CCalendarFileText::Remove(*text, item.m_oid);
+  if (!removal.found) return false;
+  if (removal.othersRemain) {
+    // Other people's events share the file: it stays, without the item.
+    const std::vector<std::uint8_t> rest(removal.text.begin(), removal.text.end());
+    if (!CAtomicFile::WriteAll(item.m_strPath, rest)) return false;
+  } else if (::unlink(path.c_str()) != 0) {
+    return false;
+  }
   item.m_strPath.Empty();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "CServiceScheduler.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "CCalendarItem.h"
@@ -8,10 +9,13 @@
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
 #include "COverdueChecker.h"
+#include "Settings.h"
 
 namespace {
 
 const char* const kCategory = "Motlog";
+const char* const kPrefsSection = "MotlogPrefs";
+const char* const kReminderKey = "ReminderMinutes";
 
 // One connection to the store: open for the scope, closed on every path.
 class CConnection {
@@ -40,7 +44,25 @@ bool SameLocalDay(CTime a, CTime b) {
 
 CServiceScheduler::CServiceScheduler(CMotlogord* pLog, const CLocaleFormatter* pFormatter,
                                      CCalendarStore* pStore)
-    : m_pLog(pLog), m_pFormatter(pFormatter), m_pStore(pStore) {}
+    : m_pLog(pLog),
+      m_pFormatter(pFormatter),
+      m_pStore(pStore),
+      m_nReminderMinutes(ReadReminderMinutes()) {}
+
+void CServiceScheduler::SetReminderMinutes(int minutes) {
+  m_nReminderMinutes = std::clamp(minutes, 0, kMaxReminderMinutes);
+}
+
+int CServiceScheduler::ReadReminderMinutes() {
+  const int minutes =
+      GetSettingsStore().GetProfileInt(kPrefsSection, kReminderKey, kDefaultReminderMinutes);
+  return minutes >= 0 && minutes <= kMaxReminderMinutes ? minutes : kDefaultReminderMinutes;
+}
+
+bool CServiceScheduler::WriteReminderMinutes(int minutes) {
+  return GetSettingsStore().WriteProfileInt(kPrefsSection, kReminderKey,
+                                            std::clamp(minutes, 0, kMaxReminderMinutes));
+}
 
 CString CServiceScheduler::BuildSubject(const CMaintenanceRecord& record) const {
   const CCarProfile* profile = m_pLog->GetProfile();
@@ -70,6 +92,7 @@ bool CServiceScheduler::ScheduleServiceAppointment(CMaintenanceRecord* pRecord) 
     appointment->SetLocation("Last service: " + pRecord->GetShop());
   }
   appointment->SetCategories(kCategory);
+  appointment->SetReminder(m_nReminderMinutes);
   if (!appointment->Save()) return false;
   pRecord->SetAppointmentOid(appointment->GetOid());
   return true;
@@ -85,10 +108,11 @@ bool CServiceScheduler::ScheduleServiceTask(CMaintenanceRecord* pRecord) {
   if (!task) return false;
   task->SetSubject(subject);
   CString note = BuildNote(*pRecord);
-  task->SetDueDate(due);
+  task->SetDueDay(due);
   if (!pRecord->GetShop().IsEmpty()) note += "\r\nLast service: " + pRecord->GetShop();
   task->SetBody(note);
   task->SetCategories(kCategory);
+  task->SetReminder(m_nReminderMinutes);
   if (!task->Save()) return false;
   pRecord->SetTaskOid(task->GetOid());
   return true;

@@ -10,6 +10,10 @@
 // that does not parse simply leaves things as they were. A record's
 // identifiers change only after its item has been saved, and are never reset
 // to 0 here.
+//
+// Both kinds of item carry a reminder (a display alarm) a lead time before
+// the appointment's start or the task's due date: the setting
+// "ReminderMinutes" of section "MotlogPrefs", one day when it is not set.
 #pragma once
 
 #include "CString.h"
@@ -25,14 +29,27 @@ class CServiceScheduler {
  public:
   // None of the three is owned; each must outlive the scheduler. A null store
   // means there is no calendar: records are handled as usual, no item is made.
+  // The reminders' lead is read from the settings store here.
   CServiceScheduler(CMotlogord* pLog, const CLocaleFormatter* pFormatter, CCalendarStore* pStore);
   virtual ~CServiceScheduler() = default;
+
+  // The lead of the reminders, in minutes (0 to kMaxReminderMinutes).
+  static constexpr int kDefaultReminderMinutes = 24 * 60;
+  static constexpr int kMaxReminderMinutes = 365 * 24 * 60;
+  int GetReminderMinutes() const { return m_nReminderMinutes; }
+  // Values outside the range are taken as the nearest end of it.
+  void SetReminderMinutes(int minutes);
+  // The setting "ReminderMinutes" of section "MotlogPrefs": the default when
+  // it is missing or not a number of minutes in the range.
+  static int ReadReminderMinutes();
+  // False when the settings store could not write it.
+  static bool WriteReminderMinutes(int minutes);
 
   // Places an appointment on the record's next-service date and stores its
   // identifier as the record's appointment identifier. True when it was made.
   bool ScheduleServiceAppointment(CMaintenanceRecord* pRecord);
-  // Places a task due now and stores its identifier as the record's task
-  // identifier. True when it was made.
+  // Places a task due today (a date, the local day) and stores its identifier
+  // as the record's task identifier. True when it was made.
   bool ScheduleServiceTask(CMaintenanceRecord* pRecord);
   // Deletes the record's appointment when its end lies on the local day of
   // `date`; an appointment the user moved to another day stays. The record
@@ -59,4 +76,5 @@ class CServiceScheduler {
   CMotlogord* m_pLog;
   const CLocaleFormatter* m_pFormatter;
   CCalendarStore* m_pStore;
+  int m_nReminderMinutes;
 };

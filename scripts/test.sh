@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Test-only tools: a virtual display, a browser, two calendar clients, clang's fuzzer,
 # the desktop's file-type and AppStream tools, and the Debian package tools.
-scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman desktop-file-utils \
+scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman python3-icalendar desktop-file-utils \
   appstream shared-mime-info xdg-utils libglib2.0-bin file man-db dpkg-dev lintian
 
 jobs=$(nproc)

@@ -109,11 +109,13 @@ TEST_F(OutlookTest, AnItemIsOneICalendarFileNamedByItsIdentifierWithTimesInUtc) 
   for (const std::string& line : std::vector<std::string>{
            "BEGIN:VCALENDAR", "VERSION:2.0", "BEGIN:VEVENT", "UID:motlog-" + std::to_string(oid),
            "DTSTAMP:20040301T093000Z", "SUMMARY:Acme Roadster: Oil Change",
-           "DTSTART:20040620T170000Z", "DESCRIPTION:first\\nsecond", "CATEGORIES:Motlog"}) {
+           "DTSTART:20040620T170000Z", "DURATION:PT0S", "DESCRIPTION:first\\nsecond",
+           "CATEGORIES:Motlog"}) {
     EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << text;
   }
-  EXPECT_EQ(text.find("DTEND"), std::string::npos);
+  EXPECT_EQ(text.find("DTEND"), std::string::npos) << "it lasts no time";
   EXPECT_EQ(text.find("LOCATION"), std::string::npos) << "no location was set";
+  EXPECT_EQ(text.find("VALARM"), std::string::npos) << "no reminder was set";
   EXPECT_TRUE(Items(ITEM_TASK).empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Collection(ITEM_APPOINTMENT)),
                           std::filesystem::directory_iterator()),

@@ -1,7 +1,9 @@
 // Writes one service appointment and one due-service task into the calendar
 // store at the folder given as the only argument, through the same operations
-// the record view uses, so that real calendar clients can list them.
-// Appointment: "Acme Roadster: Oil Change" on 2031-06-20 at 09:00 UTC.
+// the record view uses, so that real calendar clients can list them. Times are
+// local (the TZ the program is started with):
+// appointment "Acme Roadster: Oil Change" on 2031-06-20 at 23:30, the task
+// made at 2031-06-10 03:00 UTC, so due on the local day of that moment.
 #include <cstdio>
 
 #include "CCalendarStore.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   CMemorySettingsStore settings;
   settings.WriteProfileString(u"Motlog", u"CalendarFolder", CString::FromUtf8(argv[1]));
   SetSettingsStore(&settings);
+  CTime::OverrideCurrentTime(1938826800u);  // 2031-06-10 03:00:00 UTC
 
   CMotlogord log;
   log.GetProfile()->SetMake(u"Acme");
@@ -27,7 +30,7 @@ int main(int argc, char** argv) {
   auto service = Service(CTime(2031, 3, 20, 17, 0, 0), 12400.0f, 45.0f, "Oil Change");
   service->SetShop(u"Quick Lube");
   service->SetNote(u"Synthetic 5W-30\r\nnew drain plug washer");
-  service->SetNextServiceDate(CTime(2031, 6, 20, 9, 0, 0));
+  service->SetNextServiceDate(CTime(2031, 6, 20, 23, 30, 0));
   service->SetNextOdometer(15400.0f);
   service->SetAppointment(TRUE);
   service->SetTaskRequested(TRUE);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,36 @@
 #include "TestRecords.h"
 
 inline constexpr DWORD k1March2004 = 0x40430298u;  // 2004-03-01 09:30:00 UTC
+
+// The process time zone for the scope (the tests run in UTC otherwise).
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) m_old = old;
+    Set(zone);
+  }
+  ~ScopedTimeZone() { Set(m_old.c_str()); }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  static void Set(const char* zone) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  std::string m_old = "UTC";
+};
+
+// A moment given in UTC calendar fields, whatever the process zone.
+inline CTime Utc(int year, int month, int day, int hour, int minute) {
+  tm fields{};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  return CTime(static_cast<DWORD>(::timegm(&fields)));
+}
 
 class OutlookTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "CCalendarItem.h"
+#include "ClientFiles.h"
 #include "OutlookFixture.h"
 
 namespace {
@@ -98,11 +99,11 @@ TEST_F(OutlookTest, TheItemsDescribeTheVisitAndNameTheShopOnlyWhenThereIsOne) {
     EXPECT_EQ(task->GetBody().ToUtf8(), c.taskBody.ToUtf8());
     EXPECT_FALSE(task->HasLocation());
     EXPECT_EQ(task->GetCategories().ToUtf8(), "Motlog");
-    EXPECT_EQ(task->GetDueDate(), CTime(k1March2004)) << "due when it is made";
+    EXPECT_EQ(task->GetDueDate(), CTime(2004, 3, 1, 0, 0, 0)) << "due on the day it is made";
 
     std::string raw =
         ReadText(Collection(ITEM_TASK) + "/" + std::to_string(r->GetTaskOid()) + ".ics");
-    EXPECT_NE(raw.find("\r\nDUE:20040301T093000Z\r\n"), std::string::npos) << raw;
+    EXPECT_NE(raw.find("\r\nDUE;VALUE=DATE:20040301\r\n"), std::string::npos) << raw;
     // Line breaks are iCalendar's: no CR is left inside a value.
     for (auto at = raw.find("\r\n"); at != std::string::npos; at = raw.find("\r\n", at)) {
       raw.erase(at, 2);
@@ -311,14 +312,7 @@ TEST_F(ServiceLifecycleTest, TheAppointmentIsRemovedOnlyWhenItsEndIsOnTheGivenDa
 }
 
 TEST_F(ServiceLifecycleTest, TheSameDayIsTheLocalDay) {
-  struct NewYork {
-    NewYork() { Set("America/New_York"); }
-    ~NewYork() { Set("UTC"); }
-    static void Set(const char* zone) {
-      ::setenv("TZ", zone, 1);
-      ::tzset();
-    }
-  } zone;
+  ScopedTimeZone zone("America/New_York");
   CMaintenanceRecord* r = AddOilChange();
   r->SetNextServiceDate(CTime(2004, 6, 20, 23, 30, 0));  // 2004-06-21 03:30 UTC
   ConfirmAdd(r, true, false);
@@ -348,4 +342,155 @@ TEST_F(ServiceLifecycleTest, ADamagedItemFileIsLeftAloneAndNothingFails) {
   EXPECT_EQ(r->GetTaskOid(), task);
   Delete(r);
   EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), 1u) << "the new one removed, the damaged one left";
+}
+
+TEST_F(ServiceLifecycleTest, AnAppointmentAClientRewroteInItsZoneIsRemovedOnlyOnItsDay) {
+  struct Case {
+    const char* zone;
+    int nextDay, nextHour, nextMinute;  // June 2004, local time
+    int shownDay, shownHour;            // where the client shows it (moved or not)
+    bool moved;
+  } cases[] = {
+      {"America/New_York", 21, 0, 30, 21, 0, false},   {"America/New_York", 21, 0, 30, 22, 0, true},
+      {"America/New_York", 20, 23, 30, 20, 23, false}, {"Asia/Kolkata", 20, 23, 30, 20, 23, false},
+      {"Asia/Kolkata", 21, 2, 0, 20, 22, true},        {"Asia/Kolkata", 21, 2, 0, 21, 9, false},
+  };
+  for (const Case& c : cases) {
+    for (const Style style : kStyles) {
+      SCOPED_TRACE(::testing::Message() << c.zone << " " << Name(style) << " June " << c.nextDay
+                                        << " " << c.nextHour << ":" << c.nextMinute);
+      ScopedTimeZone zone(c.zone);
+      CMaintenanceRecord* r = AddOilChange();
+      r->SetNextServiceDate(CTime(2004, 6, c.nextDay, c.nextHour, c.nextMinute, 0));
+      ConfirmAdd(r, true, false);
+      const DWORD oid = r->GetAppointmentOid();
+      ASSERT_NE(oid, 0u);
+      // The client writes the time in the user's zone; the sync tool files
+      // it under a name of its own.
+      std::filesystem::remove(Collection(ITEM_APPOINTMENT) + "/" + std::to_string(oid) + ".ics");
+      char wallClock[32];
+      std::snprintf(wallClock, sizeof wallClock, "200406%02dT%02d%02d00", c.shownDay, c.shownHour,
+                    c.moved ? 0 : c.nextMinute);
+      WriteText(Collection(ITEM_APPOINTMENT) + "/c3f1a2b4-sync.ics",
+                Rewritten(oid, style, c.zone, wallClock));
+      ASSERT_NE(Find(oid), nullptr);
+
+      Delete(r);
+      EXPECT_EQ(Find(oid) != nullptr, c.moved) << "a moved appointment stays, no other";
+      std::filesystem::remove_all(Collection(ITEM_APPOINTMENT));
+    }
+  }
+}
+
+TEST_F(OutlookTest, TheTaskIsDueOnTheLocalDayItIsMade) {
+  struct Case {
+    const char* zone;
+    CTime now;
+    const char* due;
+    int day;  // of the local date, in February or March 2004
+  } cases[] = {
+      {"America/New_York", Utc(2004, 3, 1, 2, 0), "20040229", 29},
+      {"Asia/Kolkata", Utc(2004, 2, 29, 20, 0), "20040301", 1},
+      {"Pacific/Kiritimati", Utc(2004, 2, 29, 11, 0), "20040301", 1},
+      {"UTC", Utc(2004, 3, 1, 23, 59), "20040301", 1},
+  };
+  CMaintenanceRecord* r = AddOilChange();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    ScopedTimeZone zone(c.zone);
+    CTime::OverrideCurrentTime(c.now.GetTime());
+    ASSERT_TRUE(m_scheduler.ScheduleServiceTask(r));
+    const std::string raw =
+        ReadText(Collection(ITEM_TASK) + "/" + std::to_string(r->GetTaskOid()) + ".ics");
+    EXPECT_NE(raw.find(std::string("\r\nDUE;VALUE=DATE:") + c.due + "\r\n"), std::string::npos)
+        << raw;
+    auto task = Find(r->GetTaskOid());
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetDueDate(), CTime(2004, c.day == 29 ? 2 : 3, c.day, 0, 0, 0));
+  }
+}
+
+TEST_F(OutlookTest, BothItemsRemindTheLeadTimeOfThePreferencesBeforeThem) {
+  struct Case {
+    const char* setting;  // null: not set
+    int minutes;
+    const char* trigger;
+  } cases[] = {
+      {nullptr, 1440, "-P1D"},     {"90", 90, "-PT1H30M"}, {"0", 0, "PT0S"},
+      {"10080", 10080, "-P1W"},    {"-5", 1440, "-P1D"},   {"soon", 1440, "-P1D"},
+      {"999999999", 1440, "-P1D"},
+  };
+  CMaintenanceRecord* r = AddOilChange();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting != nullptr ? c.setting : "not set");
+    m_settings.Clear();
+    m_settings.WriteProfileString(u"Motlog", u"CalendarFolder", CString::FromUtf8(m_root));
+    if (c.setting != nullptr) {
+      m_settings.WriteProfileString(u"MotlogPrefs", u"ReminderMinutes", c.setting);
+    }
+    EXPECT_EQ(CServiceScheduler::ReadReminderMinutes(), c.minutes);
+    CServiceScheduler scheduler(&m_log, &m_formatter, &m_store);  // reads the setting
+    EXPECT_EQ(scheduler.GetReminderMinutes(), c.minutes);
+    ASSERT_TRUE(scheduler.ScheduleServiceAppointment(r));
+    ASSERT_TRUE(scheduler.ScheduleServiceTask(r));
+
+    const std::string alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\n";
+    const std::string said = "\r\nDESCRIPTION:Acme Roadster: Oil Change\r\nEND:VALARM\r\n";
+    const std::string event = ReadText(Collection(ITEM_APPOINTMENT) + "/" +
+                                       std::to_string(r->GetAppointmentOid()) + ".ics");
+    EXPECT_NE(event.find(alarm + "TRIGGER:" + c.trigger + said), std::string::npos) << event;
+    const std::string task =
+        ReadText(Collection(ITEM_TASK) + "/" + std::to_string(r->GetTaskOid()) + ".ics");
+    EXPECT_NE(task.find(alarm + "TRIGGER;RELATED=END:" + c.trigger + said), std::string::npos)
+        << "counted from the due date\n"
+        << task;
+    for (const DWORD oid : {r->GetAppointmentOid(), r->GetTaskOid()}) {
+      int minutes = -1;
+      auto item = Find(oid);
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->GetReminder(minutes));
+      EXPECT_EQ(minutes, c.minutes);
+    }
+  }
+  EXPECT_TRUE(CServiceScheduler::WriteReminderMinutes(45));
+  EXPECT_EQ(m_settings.GetProfileInt(u"MotlogPrefs", u"ReminderMinutes", 0), 45);
+  CServiceScheduler scheduler(&m_log, &m_formatter, &m_store);
+  EXPECT_EQ(scheduler.GetReminderMinutes(), 45);
+  scheduler.SetReminderMinutes(-3);
+  EXPECT_EQ(scheduler.GetReminderMinutes(), 0);
+}
+
+TEST_F(OutlookTest, ControlCharactersAreLeftOutOfTheItemsAndLineBreaksKept) {
+  m_log.GetProfile()->SetMake(u"Ac\x1bme\x7f");
+  m_log.GetProfile()->SetModel(u"Road\x07ster\x0b");
+  CMaintenanceRecord* r = AddOilChange();
+  r->SetItem(u"Oil\x01 Change");
+  r->SetShop(u"Quick\x0c Lube\u0085");
+  using namespace std::string_literals;
+  r->SetNote(u"Synthetic\t5W-30\0\x1b[31m\r\nnew washer\x9b"s);
+  ASSERT_TRUE(m_scheduler.ScheduleServiceAppointment(r));
+  ASSERT_TRUE(m_scheduler.ScheduleServiceTask(r));
+
+  for (const DWORD oid : {r->GetAppointmentOid(), r->GetTaskOid()}) {
+    auto item = Find(oid);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetSubject().ToUtf8(), "Acme Roadster: Oil Change");
+    const std::string body = item->GetBody().ToUtf8();
+    EXPECT_NE(body.find("Synthetic\t5W-30[31m\r\nnew washer\r\nLast Oil Change service:"),
+              std::string::npos)
+        << body;
+    const std::string path = Collection(item->GetKind()) + "/" + std::to_string(oid) + ".ics";
+    const std::string raw = ReadText(path);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(raw[i]);
+      const bool lineEnd =
+          raw.compare(i, 2, "\r\n") == 0 || (i > 0 && raw.compare(i - 1, 2, "\r\n") == 0);
+      EXPECT_TRUE((byte >= 0x20 && byte != 0x7F) || byte == '\t' || lineEnd)
+          << "byte " << int(byte) << " at " << i << " of\n"
+          << raw;
+    }
+    EXPECT_EQ(raw.find("\xc2\x85"), std::string::npos) << "no C1 control either";
+    EXPECT_EQ(raw.find("\xc2\x9b"), std::string::npos);
+  }
+  EXPECT_EQ(Find(r->GetAppointmentOid())->GetLocation().ToUtf8(), "Last service: Quick Lube");
 }
