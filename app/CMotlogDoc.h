@@ -28,6 +28,8 @@ class CMotlogDoc : public CDocument {
   void Serialize(CArchive& ar) override;
 
   CMotlogord* GetCarLog() const { return m_pCarLog.get(); }
+  // Puts `log` in place of the open log (undo); the old one is destroyed.
+  void SetCarLog(std::unique_ptr<CMotlogord> log) { m_pCarLog = std::move(log); }
   CHistoryLists* GetHistoryLists() { return &m_historyLists; }
   int GetStartupCount() const { return m_nStartupCount; }
   void IncrementStartupCount() { ++m_nStartupCount; }

@@ -159,6 +159,33 @@ std::unique_ptr<CCalendarItem> CCalendarStore::GetItemFromOid(DWORD oid) {
   return nullptr;
 }
 
+bool CCalendarStore::GetItemFile(DWORD oid, int* pKind, std::string* pText) {
+  const std::unique_ptr<CCalendarItem> item = GetItemFromOid(oid);
+  if (!item) return false;
+  const std::optional<std::string> text = ReadItemFile(CFile::NativePath(item->m_strPath));
+  if (!text) return false;
+  *pKind = item->GetKind();
+  *pText = *text;
+  return true;
+}
+
+bool CCalendarStore::PutItemFile(int nKind, DWORD oid, const std::string& text) {
+  if (!m_bOpen || oid == 0 || (nKind != ITEM_APPOINTMENT && nKind != ITEM_TASK)) return false;
+  const CString path =
+      GetCollectionFolder(nKind) + CString::Format("/%u.ics", static_cast<unsigned>(oid));
+  // The item lives in one file only: one that a sync tool renamed gives way.
+  if (const std::unique_ptr<CCalendarItem> now = GetItemFromOid(oid);
+      now && now->m_strPath != path) {
+    DeleteItem(*now);
+  }
+  return CAtomicFile::WriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+bool CCalendarStore::RemoveItemFile(DWORD oid) {
+  const std::unique_ptr<CCalendarItem> item = GetItemFromOid(oid);
+  return item && DeleteItem(*item);
+}
+
 DWORD CCalendarStore::NewOid() {
   std::set<DWORD> used;
   for (const int kind : {ITEM_APPOINTMENT, ITEM_TASK}) {

@@ -52,6 +52,15 @@ class CCalendarStore {
   // is not open, or when no readable file holds it.
   std::unique_ptr<CCalendarItem> GetItemFromOid(DWORD oid);
 
+  // Undo of the program's own changes: the kind of item `oid` and the text
+  // of the file that holds it (false when no readable file holds it); the
+  // item put back as `text` holds it, as the file named after `oid` in the
+  // collection of `nKind`, in place of any file that holds it now; and the
+  // item's file removed (false when there is none or it stays).
+  bool GetItemFile(DWORD oid, int* pKind, std::string* pText);
+  bool PutItemFile(int nKind, DWORD oid, const std::string& text);
+  bool RemoveItemFile(DWORD oid);
+
  private:
   friend class CCalendarItem;
   bool SaveItem(CCalendarItem& item);

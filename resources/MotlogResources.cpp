@@ -99,7 +99,11 @@ void AddFrame() {
         IDS_MENU_FILE},
        {{"Edit",
          0,
-         {{"Delete Record", ID_EDIT_DELETE_RECORD, {}}, {"Edit Record", ID_EDIT_EDIT_RECORD, {}}}},
+         {{"Undo", ID_EDIT_UNDO, {}},
+          {"Redo", ID_EDIT_REDO, {}},
+          {"", 0, {}},
+          {"Delete Record", ID_EDIT_DELETE_RECORD, {}},
+          {"Edit Record", ID_EDIT_EDIT_RECORD, {}}}},
         ID_MENU_EDIT,
         IDS_MENU_EDIT},
        {{"Add...",
@@ -125,14 +129,19 @@ void AddFrame() {
                                          {ID_BUTTON_32788, 0},
                                          {ID_BUTTON_32787, 0}});
 
-  CResources::AddAccelerators(IDR_MAINFRAME, {{"Ctrl+N", ID_FILE_NEW},
-                                              {"Ctrl+O", ID_FILE_OPEN},
+  // The old table's keys, Ctrl+N and Ctrl+O on the profile commands they
+  // name on a desktop, and the desktop's usual keys for the rest.
+  CResources::AddAccelerators(IDR_MAINFRAME, {{"Ctrl+N", ID_FILE_NEW_PROFILE},
+                                              {"Ctrl+O", ID_FILE_OPEN_PROFILE},
                                               {"Ctrl+S", ID_FILE_SAVE},
                                               {"Ctrl+Q", ID_APP_EXIT},
                                               {"Ctrl+Z", ID_EDIT_UNDO},
+                                              {"Ctrl+Shift+Z", ID_EDIT_REDO},
                                               {"Ctrl+X", ID_EDIT_CUT},
                                               {"Ctrl+C", ID_EDIT_COPY},
-                                              {"Ctrl+V", ID_EDIT_PASTE}});
+                                              {"Ctrl+V", ID_EDIT_PASTE},
+                                              {"Del", ID_EDIT_DELETE_RECORD},
+                                              {"F1", ID_HELP}});
 }
 
 void AddStrings() {
@@ -156,6 +165,8 @@ void AddStrings() {
       {ID_FILE_EXPORT_CSV, "Export every record as CSV for a spreadsheet\nExport CSV"},
       {ID_FILE_EXPORT_JSON, "Export the profile and every record as JSON\nExport JSON"},
       {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+      {ID_EDIT_UNDO, "Undo the last change\nUndo"},
+      {ID_EDIT_REDO, "Redo the change undone last\nRedo"},
       {ID_EDIT_DELETE_RECORD, "Delete the selected record"},
       {ID_EDIT_EDIT_RECORD, "Edit this record"},
       {ID_ADD_FUEL_RECORD, "Add fuel record\n"},

@@ -3,6 +3,7 @@
 #include "CMotlogView.h"
 
 #include <QFontMetrics>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,6 +51,10 @@ CMotlogView::CMotlogView() {
   MapCommand(ID_VIEW_REVERSE_SORT, &CMotlogView::OnReverseSort);
   MapCommand(ID_VIEW_TOGGLE_MAINTENANCE, &CMotlogView::OnToggleMaintenance);
   MapCommand(ID_VIEW_TOGGLE_FUEL, &CMotlogView::OnToggleFuel);
+  MapCommand(ID_EDIT_UNDO, &CMotlogView::OnEditUndo);
+  MapCommand(ID_EDIT_REDO, &CMotlogView::OnEditRedo);
+  MapCommandState(ID_EDIT_UNDO, [this] { return CanUndo(); });
+  MapCommandState(ID_EDIT_REDO, [this] { return CanRedo(); });
 }
 
 CMotlogView::~CMotlogView() = default;

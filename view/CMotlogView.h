@@ -18,8 +18,13 @@
 #include "CRecordTreeCtrl.h"
 #include "CView.h"
 
+#include <memory>
+#include <set>
 #include <vector>
 
+#include "CLogSnapshot.h"
+
+class QUndoStack;
 class CMotlogDoc;
 class CMotlogord;
 
@@ -99,6 +104,14 @@ class CMotlogView : public CView {
   void OnExportCsv();
   void OnExportJson();
   void OnRecordsChanged();
+  // Steps back or forward through the changes of this run (Edit, Undo and
+  // Redo); each step ends in OnRecordsChanged.
+  void OnEditUndo();
+  void OnEditRedo();
+  BOOL CanUndo() const;
+  BOOL CanRedo() const;
+  // Another profile is open: the changes of the last one cannot be undone.
+  void ForgetChanges();
   // The record index in the selected tree item; -1 for none or the root.
   int GetSelectedRecordIndex() const;
 
@@ -147,6 +160,14 @@ class CMotlogView : public CView {
   CString NewUntitledName();
   // A name beside `name` in `folder` whose file does not exist: "name (copy)".
   static CString NewCopyName(const CString& folder, const CString& name);
+  // Undo: the profile as it stands now (with the calendar items of its
+  // service visits and of `oids`); a change, from the snapshot taken before
+  // it to now, put on the stack; a snapshot put back.
+  CLogSnapshot TakeSnapshot(const std::set<DWORD>& oids = {});
+  void RecordChange(const char* what, CLogSnapshot before);
+  void PutBack(const CLogSnapshot& snapshot);
+  // Asks before a record goes: TRUE to delete it.
+  BOOL ConfirmDelete(int index);
 
   CLocaleFormatter m_formatter;
   int m_nSortOrder = 1;
@@ -159,6 +180,7 @@ class CMotlogView : public CView {
   CImageList m_imageList;
   CRecordTreeCtrl m_tree;
   CCalendarStore m_calendar;
+  std::unique_ptr<QUndoStack> m_pUndoStack;
 
   CString m_strStartupFile;
   BOOL m_bInStartup = FALSE;

@@ -32,8 +32,8 @@ void CMotlogView::OnExportHtml() {
   }
   if (!why.empty() || !page.Commit(&why)) {
     page.Discard();
-    AfxMessageBox(CString::Format("Unable to save %s\n%s", path,
-                                  CString::FromUtf8(CFile::ErrorReason(why))));
+    AfxMessageBox(
+        CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
     return;
   }
   OpenPageInBrowser(path);
@@ -48,6 +48,9 @@ void CMotlogView::OnDeleteRecord() {
   CMotlogord* log = GetLog();
   CRecordBase* record = log->GetRecord(index);
   if (record == nullptr) return;
+  // The record goes only when the user says so; No is the answer Enter gives.
+  if (!ConfirmDelete(index)) return;
+  CLogSnapshot before = TakeSnapshot();
   if (record->GetType() == RECORD_MAINTENANCE) {
     auto* service = static_cast<CMaintenanceRecord*>(record);
     CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
@@ -58,6 +61,7 @@ void CMotlogView::OnDeleteRecord() {
   }
   log->DeleteRecordAt(index);
   OnRecordsChanged();
+  RecordChange("Delete Record", std::move(before));
 }
 
 void CMotlogView::OnReverseSort() {
@@ -94,10 +98,14 @@ void CMotlogView::OnEditCarProfile() {
   CCarProfile* profile = log->GetProfile();
   dialog.LoadFromProfile(*profile);
   if (dialog.DoModal() != IDOK) return;
+  // A new profile's first details are no change to step back from.
+  const BOOL record = !m_bUnnamed;
+  CLogSnapshot before = record ? TakeSnapshot() : CLogSnapshot();
   dialog.SaveToProfile(*profile);
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
   SetProfileName(profile->GetName());
   OnRecordsChanged();
+  if (record) RecordChange("Edit Car Profile", std::move(before));
 }
 
 void CMotlogView::OnPreferences() {

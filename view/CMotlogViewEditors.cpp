@@ -21,11 +21,13 @@ void CMotlogView::OnAddFuelRecord() {
   record->SetStartOdometer(log->GetMaxOdometer());
   dialog.LoadFromRecord(*record);
   if (dialog.DoModal() != IDOK) return;
+  CLogSnapshot before = TakeSnapshot();
   dialog.SaveToRecord(*record);
   record->ComputeEconomy();
   log->AddRecord(std::move(created));
   m_bShowFuel = TRUE;
   OnRecordsChanged();
+  RecordChange("Add Fuel Record", std::move(before));
 }
 
 void CMotlogView::OnAddMaintenanceRecord() {
@@ -43,6 +45,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   record->SetAppointment(log->GetPrefs()->GetApptDefault());
   sheet.LoadFromRecord(*record);
   if (sheet.DoModal() != IDOK) return;
+  CLogSnapshot before = TakeSnapshot();
   sheet.SaveToRecord(*record);
   record->SetTaskArmed(record->IsTaskRequested());
   log->AddRecord(std::move(created));
@@ -51,6 +54,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   }
   m_bShowMaintenance = TRUE;
   OnRecordsChanged();
+  RecordChange("Add Maintenance Record", std::move(before));
 }
 
 void CMotlogView::OnEditRecord() {
@@ -64,6 +68,7 @@ void CMotlogView::OnEditRecord() {
   CRecordBase* base = log->GetRecord(index);
   if (base == nullptr) return;
   BOOL confirmed = FALSE;
+  CLogSnapshot before;
   if (base->GetType() == RECORD_MAINTENANCE) {
     auto* record = static_cast<CMaintenanceRecord*>(base);
     CMaintenancePropertySheet sheet("Edit Maintenance Record", this);
@@ -73,6 +78,7 @@ void CMotlogView::OnEditRecord() {
     const CTime oldNextService = record->GetNextServiceDate();
     if (sheet.DoModal() == IDOK) {
       confirmed = TRUE;
+      before = TakeSnapshot();
       sheet.SaveToRecord(*record);
       CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
       if (record->GetAppointmentOid() != 0) {
@@ -89,6 +95,7 @@ void CMotlogView::OnEditRecord() {
     dialog.LoadFromRecord(*record);
     if (dialog.DoModal() == IDOK) {
       confirmed = TRUE;
+      before = TakeSnapshot();
       dialog.SaveToRecord(*record);
       record->ComputeEconomy();
     }
@@ -96,6 +103,7 @@ void CMotlogView::OnEditRecord() {
   if (!confirmed) return;
   log->ResortRecord(base);
   OnRecordsChanged();
+  RecordChange("Edit Record", std::move(before));
 }
 
 void CMotlogView::OnExpenseLog() {

@@ -156,6 +156,7 @@ void CMotlogView::OnNewProfile() {
   m_guard.Forget();
   m_bReadOnly = FALSE;
   m_bUnnamed = TRUE;
+  ForgetChanges();
   // The window and the question on closing name the log that a save would
   // write; it has no changes yet.
   const CString name = NewUntitledName();
@@ -208,6 +209,7 @@ void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
   m_bReadOnly = m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere;
   m_guard.Remember(path);
   doc->SetModifiedFlag(FALSE);
+  ForgetChanges();
   GetLog()->GetMaxOdometer();
   RebuildTree();
   Invalidate(TRUE);

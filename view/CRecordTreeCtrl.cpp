@@ -34,6 +34,12 @@ void CRecordTreeCtrl::OnContextMenu(CPoint screenPoint) {
   menu.DestroyMenu();
 }
 
+void CRecordTreeCtrl::OnItemActivated() {
+  HTREEITEM selected = GetSelectedItem();
+  if (selected == nullptr) return;
+  SetPendingAndInvalidate(selected == GetRootItem() ? PENDING_EDIT_PROFILE : PENDING_EDIT_RECORD);
+}
+
 BOOL CRecordTreeCtrl::OnCmdMsg(UINT nID, CmdCall call) {
   if (CFrameWnd* frame = GetParentFrame()) {
     if (CDocument* doc = frame->GetActiveDocument()) {

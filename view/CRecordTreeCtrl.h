@@ -25,6 +25,9 @@ class CRecordTreeCtrl : public CTreeCtrl {
   // "Edit Car Profile" on the root item, "Edit Record" and "Delete Record"
   // on any other; no menu without a selected item.
   void OnContextMenu(CPoint screenPoint) override;
+  // Enter or a double click: "Edit Record" on a record or its lines, "Edit
+  // Car Profile" on the car, as the next pass's action.
+  void OnItemActivated() override;
   // The document's other views first, then the tree's own table.
   BOOL OnCmdMsg(UINT nID, CmdCall call = CmdCall::run) override;
 

@@ -45,7 +45,9 @@ TEST_P(FillUpDefaultsTest, NewFillUpStartsAtTheHighestOdometerAndShowsItsEconomy
   } else if (GetParam() == Origin::allRecordsDeleted) {
     while (Log()->GetRecordCount() > 0) {
       Tree().SelectItem(RecordItem(0));
+      driver.AnswerNextMessage(IDYES);
       Command(ID_EDIT_DELETE_RECORD);
+      ASSERT_TRUE(driver.AllUsed());
     }
     expectedStart = 0;
   }
@@ -85,7 +87,7 @@ TEST_P(FillUpDefaultsTest, NewFillUpStartsAtTheHighestOdometerAndShowsItsEconomy
   ASSERT_EQ(CProfileFile::ReadHistory(CMotlogDoc::GetHistoryFilePath(), history, nullptr),
             CProfileFile::Status::ok);
   EXPECT_EQ(history.GetList(HISTORY_CONDITIONS)->Items().back(), CString("Mountain pass"));
-  EXPECT_TRUE(driver.Messages().empty());
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 std::string OriginName(const ::testing::TestParamInfo<Origin>& info) {

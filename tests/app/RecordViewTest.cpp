@@ -89,7 +89,7 @@ TEST_F(RecordViewTest, SortTwiceAndFiltersOnlyRebuild) {
   EXPECT_FALSE(Doc()->IsModified());
 }
 
-TEST_F(RecordViewTest, TapAndHoldOnADetailLineDeletesItsRecordAtTheNextPass) {
+TEST_F(RecordViewTest, TapAndHoldOnADetailLineDeletesItsRecordAtTheNextPassOnceConfirmed) {
   StartWithLog();
   Tree().SelectItem(Tree().GetChildItem(RecordItem(0)));  // a detail line of the 3 May fill-up
   driver.ChooseNextPopupItem(ID_TREE_DELETE_RECORD);
@@ -100,11 +100,13 @@ TEST_F(RecordViewTest, TapAndHoldOnADetailLineDeletesItsRecordAtTheNextPass) {
   EXPECT_EQ(driver.PopupMenus()[0][1].text, CString("Delete Record"));
   EXPECT_EQ(Log()->GetRecordCount(), 3);  // not yet: at the next pass
   EXPECT_EQ(Tree().GetPendingAction(), int(PENDING_DELETE_RECORD));
+  driver.AnswerNextMessage(IDYES);  // the question comes with the pass
   Settle();
   EXPECT_EQ(Tree().GetPendingAction(), int(PENDING_NONE));
   EXPECT_EQ(Log()->GetRecordCount(), 2);
   EXPECT_EQ(CProfileFile::Read(docs + "/Car.cmr", nullptr, nullptr)->GetRecordCount(), 2);
-  EXPECT_TRUE(driver.Messages().empty());
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 TEST_F(RecordViewTest, TapAndHoldOnTheCarOffersOnlyTheProfile) {

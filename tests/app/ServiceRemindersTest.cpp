@@ -106,6 +106,7 @@ TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) 
   EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), second);
 
   Tree().SelectItem(RecordItem(0));
+  driver.AnswerNextMessage(IDYES);
   Command(ID_EDIT_DELETE_RECORD);
   EXPECT_EQ(Log()->GetRecordCount(), 2);
   EXPECT_EQ(ItemCount("appointments"), 0);

@@ -122,7 +122,7 @@ TEST_F(CommandRoutingTest, MenuItemsButtonsAndShortcutsShareOneActionPerNumber) 
   EXPECT_EQ(frame->m_bar.GetMenuTitles(), (std::vector<CString>{"File", "Edit", "Tools"}));
   EXPECT_EQ(frame->m_bar.GetButtonCommands(), (std::vector<UINT>{ID_VIEW_ONLY, ID_NOBODY}));
   QAction* viewOnly = frame->GetCommandAction(ID_VIEW_ONLY);
-  EXPECT_EQ(viewOnly->text(), QStringLiteral("View Only"));
+  EXPECT_EQ(viewOnly->text(), QStringLiteral("&View Only"));  // Alt+V in its menu
   EXPECT_EQ(viewOnly->toolTip(), QStringLiteral("View"));
   viewOnly->trigger();
   EXPECT_EQ(Log(), std::vector<CString>{"view only"});

@@ -11,6 +11,7 @@
 #include "CFrameWnd.h"
 #include "CResources.h"
 #include "QtString.h"
+#include "internal/Mnemonics.h"
 #include "internal/PictureIcon.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CCeCommandBar, CWnd)
@@ -24,14 +25,21 @@ QToolBar* ToolBarOf(const CWnd* bar) {
 }
 
 void AddItems(QMenu* menu, const std::vector<CMenuItem>& items, CFrameWnd* frame) {
+  // Each menu gives its items access keys of their own.
+  QStringList texts;
+  for (const CMenuItem& item : items) {
+    if (!item.popup.empty() || item.nID != 0) texts.push_back(QString::fromUtf8(item.text));
+  }
+  const QStringList marked = WithMnemonics(texts);
+  qsizetype n = 0;
   for (const CMenuItem& item : items) {
     if (!item.popup.empty()) {
-      AddItems(menu->addMenu(QString::fromUtf8(item.text)), item.popup, frame);
+      AddItems(menu->addMenu(marked[n++]), item.popup, frame);
     } else if (item.nID == 0) {
       menu->addSeparator();
     } else {
       QAction* action = frame->GetCommandAction(item.nID);
-      action->setText(QString::fromUtf8(item.text));
+      action->setText(marked[n++]);
       menu->addAction(action);
     }
   }
@@ -63,10 +71,16 @@ BOOL CCeCommandBar::InsertMenuBar(UINT nID) {
   const auto* entries = CResources::FindMenuBar(nID);
   QMenuBar* menus = MenuBarOf(this);
   if (entries == nullptr || menus == nullptr) return FALSE;
+  QStringList labels;
   for (const CMenuBarEntry& entry : *entries) {
-    const CString label = entry.nLabelString != 0 ? CResources::LoadString(entry.nLabelString)
-                                                  : CString(entry.menu.text);
-    QMenu* menu = menus->addMenu(ToQString(label));
+    labels.push_back(ToQString(entry.nLabelString != 0 ? CResources::LoadString(entry.nLabelString)
+                                                       : CString(entry.menu.text)));
+  }
+  // Alt and the first letter opens a menu: File, Edit, Add..., Tools.
+  labels = WithMnemonics(labels);
+  qsizetype n = 0;
+  for (const CMenuBarEntry& entry : *entries) {
+    QMenu* menu = menus->addMenu(labels[n++]);
     AddItems(menu, entry.menu.popup, m_pFrame);
     CFrameWnd* frame = m_pFrame;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [frame] { frame->UpdateCommandStates(); });
@@ -105,7 +119,9 @@ BOOL CCeCommandBar::LoadToolBar(UINT nID) {
 std::vector<CString> CCeCommandBar::GetMenuTitles() const {
   std::vector<CString> titles;
   if (QMenuBar* menus = MenuBarOf(this)) {
-    for (QAction* action : menus->actions()) titles.push_back(FromQString(action->text()));
+    for (QAction* action : menus->actions()) {
+      titles.push_back(FromQString(WithoutMnemonic(action->text())));
+    }
   }
   return titles;
 }

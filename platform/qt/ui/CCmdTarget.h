@@ -34,8 +34,14 @@ class CCmdTarget : public CObject {
     m_commands[nID] = [self, handler] { (self->*handler)(); };
   }
   void MapCommand(UINT nID, std::function<void()> handler) { m_commands[nID] = std::move(handler); }
+  // The command `nID` is offered (its menu item and keys enabled) only while
+  // `isEnabled` says so; without it, whenever the command has a handler.
+  void MapCommandState(UINT nID, std::function<BOOL()> isEnabled) {
+    m_states[nID] = std::move(isEnabled);
+  }
   BOOL HasOwnCommand(UINT nID) const { return m_commands.count(nID) != 0; }
 
  private:
   std::map<UINT, std::function<void()>> m_commands;
+  std::map<UINT, std::function<BOOL()>> m_states;
 };

@@ -6,6 +6,7 @@
 
 #include "CWnd.h"
 #include "QtString.h"
+#include "internal/Mnemonics.h"
 
 BOOL CMenu::CreatePopupMenu() {
   m_items.clear();
@@ -26,11 +27,17 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) {
     chosen = driver->OnPopupMenu(m_items);
   } else {
     QMenu menu(pWnd != nullptr ? pWnd->GetWidget() : nullptr);
+    QStringList texts;
+    for (const CPopupMenuItem& item : m_items) {
+      if (item.nID != 0) texts.push_back(ToQString(item.text));
+    }
+    const QStringList marked = WithMnemonics(texts);
+    qsizetype n = 0;
     for (const CPopupMenuItem& item : m_items) {
       if (item.nID == 0) {
         menu.addSeparator();
       } else {
-        menu.addAction(ToQString(item.text))->setData(item.nID);
+        menu.addAction(marked[n++])->setData(item.nID);
       }
     }
     if (QAction* action = menu.exec(QPoint(x, y))) chosen = action->data().toUInt();

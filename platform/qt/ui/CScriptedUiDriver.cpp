@@ -41,6 +41,7 @@ void CScriptedUiDriver::OnDialog(CDialogDriver& dialog) {
 
 int CScriptedUiDriver::OnMessageBox(const CString& text, UINT nType) {
   m_messages.push_back(text);
+  m_messageTypes.push_back(nType);
   if (!m_answers.empty()) {
     const int answer = m_answers.front();
     m_answers.pop_front();

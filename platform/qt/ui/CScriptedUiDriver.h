@@ -37,6 +37,8 @@ class CScriptedUiDriver : public IUiDriver {
   void ChooseNextPopupItem(UINT nID);
 
   const std::vector<CString>& Messages() const { return m_messages; }
+  // The MB_ flags each message box was shown with, in the same order.
+  const std::vector<UINT>& MessageTypes() const { return m_messageTypes; }
   // Template numbers of the dialogs that opened, in order (0 for a sheet).
   const std::vector<UINT>& Dialogs() const { return m_dialogs; }
   const std::vector<CString>& DialogCaptions() const { return m_captions; }
@@ -60,6 +62,7 @@ class CScriptedUiDriver : public IUiDriver {
   std::deque<CString> m_files;
   std::deque<UINT> m_popupChoices;
   std::vector<CString> m_messages;
+  std::vector<UINT> m_messageTypes;
   std::vector<UINT> m_dialogs;
   std::vector<CString> m_captions;
   std::vector<CFileDialogRequest> m_fileDialogs;

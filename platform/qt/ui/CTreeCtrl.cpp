@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QTapAndHoldGesture>
@@ -34,6 +35,7 @@ class TreeWidget : public QTreeWidget {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    setExpandsOnDoubleClick(false);
     // Every text is shown whole: the one column is as wide as the longest
     // line shown (at least the view), and a scroll bar reaches the rest.
     setTextElideMode(Qt::ElideNone);
@@ -82,6 +84,29 @@ class TreeWidget : public QTreeWidget {
     const QPoint p = event->position().toPoint();
     m_tree->OnLButtonDown(0, CPoint(p.x(), p.y()));
     m_press = nullptr;
+  }
+
+  // Enter, or a double click on an item's picture or text, opens it.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !selectedItems().isEmpty()) {
+      m_tree->OnItemActivated();
+      return;
+    }
+    QTreeWidget::keyPressEvent(event);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    QTreeWidgetItem* item = itemAt(p);
+    if (event->button() == Qt::LeftButton && item != nullptr &&
+        p.x() >= visualItemRect(item).left()) {
+      setCurrentItem(item);
+      m_tree->OnItemActivated();
+      return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
@@ -316,6 +341,8 @@ CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int) {
 void CTreeCtrl::OnLButtonDown(UINT, CPoint) { Default(); }
 
 void CTreeCtrl::OnContextMenu(CPoint) {}
+
+void CTreeCtrl::OnItemActivated() {}
 
 void CTreeCtrl::Default() {
   if (TreeWidget* tree = TreeOf(this)) tree->CallDefault();

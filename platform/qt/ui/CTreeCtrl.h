@@ -81,6 +81,9 @@ class CTreeCtrl : public CWnd {
   virtual void OnLButtonDown(UINT nFlags, CPoint point);
   // The context-menu gesture at `screenPoint`. The base does nothing.
   virtual void OnContextMenu(CPoint screenPoint);
+  // Enter on the selected item, or a double click on an item (which it
+  // selects first). The base does nothing.
+  virtual void OnItemActivated();
 
  protected:
   // Within OnLButtonDown: the control's own handling of the press.

@@ -13,6 +13,7 @@ enum : UINT {
   ID_EDIT_CUT = 57635,
   ID_EDIT_PASTE = 57637,
   ID_EDIT_UNDO = 57643,
+  ID_EDIT_REDO = 57644,
   ID_APP_ABOUT = 57664,
   ID_APP_EXIT = 57665,  // the application's exit: closes the main frame
   ID_HELP = 57670,
