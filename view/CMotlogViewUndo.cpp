@@ -66,11 +66,15 @@ void CMotlogView::PutBack(const CLogSnapshot& snapshot) {
   OnRecordsChanged();
 }
 
+// A step back or forward is a change like any other: not while another copy
+// of the program has the profile, and on top of another program's version.
 void CMotlogView::OnEditUndo() {
+  if (!CanUndo() || !CanChangeProfile()) return;
   if (CanUndo()) m_pUndoStack->undo();
 }
 
 void CMotlogView::OnEditRedo() {
+  if (!CanRedo() || !CanChangeProfile()) return;
   if (CanRedo()) m_pUndoStack->redo();
 }
 

@@ -125,14 +125,17 @@ TEST_F(ProfileSafetyTest, YesReplacesTheOtherProfileAndTheOwnFileNeedsNoQuestion
   EXPECT_TRUE(driver.Messages().empty());
   // Deleting a record first tells the two files apart.
   Tree().SelectItem(RecordItem(0));
+  driver.AnswerNextMessage(IDYES);  // the question before a record goes
   Command(ID_EDIT_DELETE_RECORD);
+  ASSERT_EQ(driver.Messages().size(), 1u);
   driver.OnNextDialog([this](CDialogDriver& d) {
     d.SetText(IDC_PROFILE_NAME, "Van");
     driver.AnswerNextMessage(IDYES);
     EXPECT_TRUE(d.PressOK());
   });
   Command(ID_FILE_EDIT_PROFILE);
-  EXPECT_EQ(driver.Messages(), std::vector<CString>{Question("Van")});
+  EXPECT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(driver.Messages().back(), Question("Van"));
   EXPECT_EQ(Odometers(docs + "/Van.cmr").size(), 1u);  // it held two
 }
 
