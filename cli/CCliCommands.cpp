@@ -73,7 +73,7 @@ void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {
   CLogExport::WriteCsv(*log, kind, out);
 }
 
-void CCliCommands::Html(const std::string& file, const std::string& out) {
+void CCliCommands::Html(const std::string& file, const std::string& out, const CString& guideUrl) {
   const auto log = CProfileInput::Open(file);
   std::string error;
   if (out == "-") {
@@ -83,14 +83,14 @@ void CCliCommands::Html(const std::string& file, const std::string& out) {
     output.Attach(fd, "standard output");
     try {
       CTextFile text(output);
-      CHtmlReport::WritePage(text, *log);
+      CHtmlReport::WritePage(text, *log, guideUrl);
       output.Close();
     } catch (const CFileException& e) {
       throw CCliError(CCliError::badFile, e.what());
     }
     return;
   }
-  if (!CHtmlReport::Export(CFile::FromNativePath(out), *log, &error)) {
+  if (!CHtmlReport::Export(CFile::FromNativePath(out), *log, &error, guideUrl)) {
     throw CCliError(CCliError::badFile, error);
   }
 }

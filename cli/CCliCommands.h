@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "CString.h"
 #include "CTime.h"
 
 class CCliCommands {
@@ -37,6 +38,7 @@ class CCliCommands {
   // RECORD_ALL, RECORD_FUEL or RECORD_MAINTENANCE.
   static void Csv(const std::string& file, int kind, std::ostream& out);
   // Writes the HTML page of the log as Export HTML does, replacing `out`
-  // atomically ("-": to standard output); no browser is opened.
-  static void Html(const std::string& file, const std::string& out);
+  // atomically ("-": to standard output); no browser is opened. The footer
+  // links to `guideUrl`.
+  static void Html(const std::string& file, const std::string& out, const CString& guideUrl);
 };

@@ -16,6 +16,7 @@
 #include "CQtSettingsStore.h"
 #include "CRecordBase.h"
 #include "Settings.h"
+#include "UserGuide.h"
 
 namespace {
 const char kUsage[] =
@@ -142,7 +143,7 @@ int Run(int argc, char** argv) {
     choice.layout = kLayouts.at(layout);
     CCliCommands::Expenses(file, choice, std::cout);
   }
-  if (*html) CCliCommands::Html(file, second);
+  if (*html) CCliCommands::Html(file, second, UserGuideUrl());
   if (*csv) {
     CCliCommands::Csv(
         file, csvKind.empty() ? static_cast<int>(RECORD_ALL) : kRecordKinds.at(csvKind), std::cout);

@@ -12,16 +12,18 @@ class CTextFile;
 
 class CHtmlReport {
  public:
-  // The footer's "Motlog support page." link: the user guide the program
-  // ships, referred to by bare file name like the banner's two pictures.
-  static constexpr const char* SUPPORT_URL = "user-guide.html";
+  // The footer's "Motlog support page." link where the caller gives none:
+  // the user guide as the installed package keeps it. The program and the
+  // tool pass the address of the guide they ship (UserGuideUrl).
+  static constexpr const char* INSTALLED_GUIDE_URL = "file:///usr/share/doc/motlog/user-guide.html";
 
   // The first line of the page: the head text directly followed by the
   // banner text.
   static CString GetHeadText();
   static CString GetBannerText();
-  // The last line; it ends with its own CR LF, so the page ends with two.
-  static CString GetFooterText();
+  // The last line, linking to `guideUrl`; it ends with its own CR LF, so
+  // the page ends with two.
+  static CString GetFooterText(const CString& guideUrl = INSTALLED_GUIDE_URL);
 
   // `text` as HTML shows it literally: & < > and " escaped, and every line
   // break (CR LF, LF or CR) kept and preceded by <BR>, so that it also
@@ -32,10 +34,12 @@ class CHtmlReport {
   // banner, the log's body (CMotlogord::WriteHtmlBody), footer. The records
   // keep the cell separator as their row separator afterwards. Throws
   // CFileException when a write fails.
-  static void WritePage(CTextFile& file, CMotlogord& log);
+  static void WritePage(CTextFile& file, CMotlogord& log,
+                        const CString& guideUrl = INSTALLED_GUIDE_URL);
 
   // Writes the page to `path`, replacing an existing file only once the
   // whole page is on disk; a failure leaves any older file untouched.
   // Returns false with a one-line `error` instead of throwing.
-  static bool Export(const CString& path, CMotlogord& log, std::string* error) noexcept;
+  static bool Export(const CString& path, CMotlogord& log, std::string* error,
+                     const CString& guideUrl = INSTALLED_GUIDE_URL) noexcept;
 };

@@ -11,6 +11,7 @@
 #include "CServiceScheduler.h"
 #include "CTextFile.h"
 #include "MessageBox.h"
+#include "UserGuide.h"
 
 void CMotlogView::OnExportHtml() {
   // The page is proposed under the profile's name; replacing a page asks first.
@@ -26,7 +27,7 @@ void CMotlogView::OnExportHtml() {
   std::string why;
   try {
     CTextFile text(page.File());
-    CHtmlReport::WritePage(text, *GetLog());
+    CHtmlReport::WritePage(text, *GetLog(), UserGuideUrl());
   } catch (const CFileException& e) {
     why = e.what();
   }

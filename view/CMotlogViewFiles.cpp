@@ -1,5 +1,4 @@
 // The record view's profile files: start-up, New, Open, naming and saving.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +15,7 @@
 #include "MessageBox.h"
 #include "QtString.h"
 #include "Resource.h"
+#include "UserGuide.h"
 
 namespace {
 const CString kSection = "Motlog";
@@ -28,18 +28,6 @@ bool SameFile(const CString& a, const CString& b) {
   if (first.exists() && second.exists())
     return first.canonicalFilePath() == second.canonicalFilePath();
   return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
-// The user guide shipped with the program: beside it in the build tree, or
-// in the installed share folder.
-CString UserGuidePath() {
-  const QDir programDir(QCoreApplication::applicationDirPath());
-  for (const QString& candidate :
-       {programDir.filePath(QStringLiteral("user-guide.html")),
-        programDir.filePath(QStringLiteral("../share/doc/motlog/user-guide.html"))}) {
-    if (QFileInfo::exists(candidate)) return FromQString(QFileInfo(candidate).absoluteFilePath());
-  }
-  return CString();
 }
 }  // namespace
 
@@ -132,7 +120,7 @@ void CMotlogView::SetDefaultCurrency() {
 }
 
 void CMotlogView::OnHelp() {
-  const CString guide = UserGuidePath();
+  const CString guide = FindUserGuide();
   if (!guide.IsEmpty()) OpenPageInBrowser(guide, "contents");
 }
 

@@ -2,6 +2,7 @@
 // log's report, and File -> Export HTML with its save dialog, the question
 // before replacing a page, the page and the browser.
 #include <QFile>
+#include <QUrl>
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +98,11 @@ TEST_F(ReportCommandsTest, ExportHtmlCancelledDoesNothingAndConfirmedWritesAndOp
   EXPECT_TRUE(text.startsWith(QStringLiteral("<html>")));
   EXPECT_TRUE(text.contains(QStringLiteral("Data Log for Roadster")));
   EXPECT_TRUE(text.contains(QStringLiteral("Corner Garage")));
+  // The footer's link reaches the user guide the program ships.
+  const QString guide = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/user-guide.html"))
+                            .toString(QUrl::FullyEncoded);
+  EXPECT_TRUE(text.contains(QStringLiteral("<A HREF=\"%1\">").arg(guide))) << guide.toStdString();
   ASSERT_EQ(driver.OpenedUrls().size(), 1u);
   EXPECT_EQ(driver.OpenedUrls()[0], "file://" + page + ".htm");
   EXPECT_TRUE(driver.Messages().empty());

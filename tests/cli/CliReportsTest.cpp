@@ -51,14 +51,40 @@ std::string ExpenseLog() {
   return Bytes(CProfileFile::Store(log));
 }
 
+// The address of the footer's link in a page's bytes (UTF-16 after the
+// byte-order mark).
+std::string FooterLink(const std::string& page) {
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < page.size(); i += 2) {
+    text += static_cast<char16_t>(static_cast<unsigned char>(page[i]) |
+                                  (static_cast<unsigned char>(page[i + 1]) << 8));
+  }
+  const std::size_t start = text.rfind(u"<A HREF=\"");
+  if (start == std::u16string::npos) return {};
+  const std::size_t end = text.find(u'"', start + 9);
+  return CString(text.substr(start + 9, end - start - 9)).ToUtf8();
+}
+
+std::string PercentDecoded(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // Twelve histogram lines, zero except the months given (1..12).
 std::string Histogram(std::map<int, const char*> amounts) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::string text;
   for (int m = 1; m <= 12; ++m) {
-    text +=
-        std::string(kMonths[m - 1]) + ":\t" + (amounts.count(m) ? amounts[m] : "$0.00") + "\n";
+    text += std::string(kMonths[m - 1]) + ":\t" + (amounts.count(m) ? amounts[m] : "$0.00") + "\n";
   }
   return text;
 }
@@ -115,8 +141,7 @@ TEST_F(CliTest, ExpensesPrintsTheReportOfTheChoices) {
        " May 2004:\t$0.00\n",
        "Asia/Tokyo"},
       // A From after To becomes To.
-      {{"--layout", "months", "--from", "2004-07-01", "--to", "2004-05-31"},
-       " May 2004:\t$0.00\n"},
+      {{"--layout", "months", "--from", "2004-07-01", "--to", "2004-05-31"}, " May 2004:\t$0.00\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"expenses", file.string()};
@@ -157,10 +182,19 @@ TEST_F(CliTest, HtmlWritesThePageOfExportHtml) {
 
   const std::string page = ReadFileText(out);
   EXPECT_EQ(page.substr(0, 6), std::string("\xFF\xFE<\0h\0", 6));
+  // The footer links to the user guide that lies beside the tool in the
+  // build tree, by its file address.
+  const std::string guideUrl = FooterLink(page);
+  ASSERT_EQ(guideUrl.rfind("file:///", 0), 0u) << guideUrl;
+  const fs::path guide = PercentDecoded(guideUrl.substr(7));
+  ASSERT_TRUE(fs::exists(guide)) << guideUrl;
+  EXPECT_TRUE(fs::equivalent(guide, fs::path(MOTLOG_CLI_PATH).parent_path() / "user-guide.html"));
+  EXPECT_EQ(ReadFileText(guide), ReadFileText(kData / "../../docs/user-guide.html"));
   auto log = CProfileFile::Load(
       std::span<const BYTE>(reinterpret_cast<const BYTE*>(small.data()), small.size()));
   const fs::path expected = m_cli.Home() / "expected.htm";
-  ASSERT_TRUE(CHtmlReport::Export(CString::FromUtf8(expected.string()), *log, nullptr));
+  ASSERT_TRUE(CHtmlReport::Export(CString::FromUtf8(expected.string()), *log, nullptr,
+                                  CString::FromUtf8(guideUrl)));
   EXPECT_EQ(page, ReadFileText(expected));
 
   // A page that cannot be written is reported, and nothing is left behind.

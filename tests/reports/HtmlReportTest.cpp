@@ -76,6 +76,23 @@ TEST_F(HtmlReportTest, TheSmallLogsPageMatchesItsGoldenFileByteForByte) {
   EXPECT_EQ(log->GetRecord(0)->GetSeparator().ToUtf8(), "</TD><TD>");
 }
 
+TEST_F(HtmlReportTest, ThePageSaysItIsUtf16AndNeedsNoFileBesideIt) {
+  const std::string head = CHtmlReport::GetHeadText().ToUtf8();
+  EXPECT_NE(head.find("content=\"text/html; charset=utf-16\""), std::string::npos) << head;
+  // Every picture is embedded; the one link is the address given.
+  const std::string banner = CHtmlReport::GetBannerText().ToUtf8();
+  std::size_t pictures = 0;
+  for (std::size_t at = banner.find("src=\""); at != std::string::npos;
+       at = banner.find("src=\"", at + 1)) {
+    EXPECT_EQ(banner.compare(at + 5, 19, "data:image/svg+xml,"), 0) << banner.substr(at, 40);
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 2u);
+  const std::string footer = CHtmlReport::GetFooterText("file:///opt/a&b/guide.html").ToUtf8();
+  EXPECT_NE(footer.find("<A HREF=\"file:///opt/a&amp;b/guide.html\">"), std::string::npos)
+      << footer;
+}
+
 TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) {
   CMotlogord log;
   log.GetProfile()->InitNew();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Opens the page written for the small test log in headless Chromium and
 # checks the DOM the browser built from it: the page is read as markup (not
-# shown as text), both tables hold their rows, and the texts that look like
-# markup show as the text the user typed.
+# shown as text), both tables hold their rows, the texts that look like
+# markup show as the text the user typed, and the banner's embedded pictures
+# load.
 # Usage: page_in_chromium.sh WRITE_SAMPLE_PAGE
 # Exit 77 (skipped) only when Chromium is missing and cannot be installed.
 set -euo pipefail
@@ -85,7 +86,31 @@ expect_not "no element is made from the note" "<b>&amp; here"
 expect "the two-line note breaks inside its cell" "<td>first line<br>"
 expect "the shop name" "<td>Joe's &lt;Garage&gt;</td>"
 expect "the service row" "<td>Oil Change</td>"
-expect "the footer link" "<a href=\"user-guide.html\">Motlog support page.</a>"
+expect "the footer link" "<a href=\"file:///usr/share/doc/motlog/user-guide.html\">Motlog support page.</a>"
+expect_not "no picture is looked for beside the page" ".jpg\""
+
+# The banner's two pictures are embedded: the browser decodes both.
+grep -oE 'src="data:image/svg\+xml,[^"]*"' <<<"$dom" >"$work/pictures" || true
+pictures=$(wc -l <"$work/pictures")
+[ "$pictures" -eq 2 ] || { echo "FAIL: $pictures embedded pictures, want 2"; failures=$((failures + 1)); }
+{
+  echo '<html><body><script>let left = 2, seen = [];'
+  echo 'function done(i, w) { seen[i] = w; if (--left == 0) document.body.dataset.widths = seen.join(","); }'
+  echo '</script>'
+  i=0
+  while read -r src; do
+    echo "<img $src onload=\"done($i, this.naturalWidth)\" onerror=\"done($i, 0)\">"
+    i=$((i + 1))
+  done <"$work/pictures"
+  echo '</body></html>'
+} >"$work/pictures.html"
+timeout 120 "$browser" "${flags[@]}" --virtual-time-budget=5000 --dump-dom "file://$work/pictures.html" \
+  >"$work/pictures-dom.html" 2>"$work/stderr" || true
+if ! grep -qF 'data-widths="64,64"' "$work/pictures-dom.html"; then
+  echo "FAIL: the embedded pictures do not both load at 64 pixels:"
+  grep -oE 'data-widths="[^"]*"' "$work/pictures-dom.html" || echo "(no result)"
+  failures=$((failures + 1))
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "--- DOM ---"
