@@ -38,6 +38,7 @@ CMotlogView::CMotlogView() {
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);
   MapCommand(ID_FILE_EDIT_PROFILE, &CMotlogView::OnEditCarProfile);
   MapCommand(ID_FILE_EXPORT_HTML, &CMotlogView::OnExportHtml);
+  MapCommand(ID_FILE_IMPORT, &CMotlogView::OnImport);
   MapCommand(ID_FILE_EXPORT_CSV, &CMotlogView::OnExportCsv);
   MapCommand(ID_FILE_EXPORT_JSON, &CMotlogView::OnExportJson);
   MapCommand(ID_EDIT_DELETE_RECORD, &CMotlogView::OnDeleteRecord);

@@ -101,6 +101,9 @@ class CMotlogView : public CView {
   void OnPreferences();
   void OnExpenseLog();
   void OnExportHtml();
+  // Reads another tracker's export file, shows what it brings in the import
+  // dialog, and on Import merges the records and saves as every change does.
+  void OnImport();
   void OnExportCsv();
   void OnExportJson();
   void OnRecordsChanged();

@@ -1,10 +1,13 @@
-// The record view's exchange with other programs: the log exported as CSV
-// or JSON.
+// The record view's exchange with other programs: records imported from
+// other trackers' export files, the log exported as CSV or JSON.
 #include "CFileDialog.h"
+#include "CImportDlg.h"
+#include "CImportMerge.h"
 #include "CLogExport.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "MessageBox.h"
+#include "QtString.h"
 
 namespace {
 // The file the user chooses, proposed under the profile's name; replacing a
@@ -38,4 +41,28 @@ void CMotlogView::OnExportJson() {
   if (path.IsEmpty()) return;
   std::string error;
   if (!CLogExport::ExportJson(path, *log, &error)) ReportFailure(path, error);
+}
+
+void CMotlogView::OnImport() {
+  CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER | OFN_FILEMUSTEXIST,
+                     "Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||", this);
+  if (dialog.DoModal() != IDOK) return;
+  std::string text;
+  try {
+    text = CImportFormat::ReadFile(dialog.GetPathName());
+  } catch (const CImportError& e) {
+    AfxMessageBox(CString::Format("Unable to import %s\n%s", dialog.GetPathName(),
+                                  CString::FromUtf8(e.what())));
+    return;
+  }
+  CMotlogord* log = GetLog();
+  CImportDlg importer(std::move(text), ToQString(dialog.GetFileName()), *log, GetWidget());
+  // Nothing changes until the user presses Import.
+  if (importer.Run() != QDialog::Accepted) return;
+  std::vector<std::unique_ptr<CRecordBase>> records = importer.TakeRecords();
+  if (records.empty()) return;
+  CImportMerge::Merge(*log, std::move(records));
+  m_bShowFuel = TRUE;
+  m_bShowMaintenance = TRUE;
+  OnRecordsChanged();
 }

@@ -1,0 +1,298 @@
+#include "CImportDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "CFuelMileageRecord.h"
+#include "CImportMerge.h"
+#include "CMaintenanceRecord.h"
+#include "QtString.h"
+
+namespace {
+std::function<int(CImportDlg&)>& Driver() {
+  static std::function<int(CImportDlg&)> driver;
+  return driver;
+}
+
+// The formats in the order of the format box; the generic CSV last.
+const ImportFormat kFormats[] = {ImportFormat::fuelio, ImportFormat::lubeLogger,
+                                 ImportFormat::fuelly, ImportFormat::generic};
+constexpr int kPreviewRows = 8;
+
+const char* const kFieldLabels[] = {"Date:", "Odometer:", "Quantity:", "Cost:",
+                                    "Kind:", "Item:",     "Shop:",     "Note:"};
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
+
+QString DateText(CTime date) {
+  return QString::asprintf("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+}
+
+QComboBox* Choices(QWidget* parent, std::initializer_list<const char*> items) {
+  auto* box = new QComboBox(parent);
+  for (const char* item : items) box->addItem(QString::fromUtf8(item));
+  return box;
+}
+}  // namespace
+
+CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogord& log,
+                       QWidget* parent)
+    : QDialog(parent), m_text(std::move(text)), m_log(log) {
+  setWindowTitle(QStringLiteral("Import Records"));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QFormLayout;
+  top->addRow(QStringLiteral("File:"), new QLabel(fileName, this));
+  m_format = new QComboBox(this);
+  for (ImportFormat f : kFormats) {
+    m_format->addItem(f == ImportFormat::generic
+                          ? QStringLiteral("CSV, with the columns chosen below")
+                          : Text(CImportFormat::DisplayName(f)) + QStringLiteral(" export"));
+  }
+  top->addRow(QStringLiteral("&Format:"), m_format);
+  layout->addLayout(top);
+
+  m_mapping = new QGroupBox(QStringLiteral("Columns"), this);
+  BuildMapping(m_mapping);
+  layout->addWidget(m_mapping);
+
+  layout->addWidget(new QLabel(QStringLiteral("First records, in the car's units:"), this));
+  m_records = new QTableWidget(0, 7, this);
+  m_records->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Kind"),
+                                        QStringLiteral("Odometer"), QStringLiteral("Quantity"),
+                                        QStringLiteral("Cost"), QStringLiteral("Item"),
+                                        QStringLiteral("Note")});
+  m_records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_records->horizontalHeader()->setStretchLastSection(true);
+  m_records->verticalHeader()->hide();
+  layout->addWidget(m_records);
+
+  m_summary = new QLabel(this);
+  m_summary->setWordWrap(true);
+  layout->addWidget(m_summary);
+  m_problems = new QListWidget(this);
+  m_problems->setMaximumHeight(120);
+  layout->addWidget(m_problems);
+
+  auto* buttons = new QDialogButtonBox(this);
+  m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QDialogButtonBox::Cancel);
+  m_import->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  // The recognised format, else the generic CSV with the columns its header suggests.
+  const std::optional<ImportFormat> recognised = CImportFormat::Recognise(m_text);
+  m_filling = true;
+  m_format->setCurrentIndex(static_cast<int>(recognised.value_or(ImportFormat::generic)));
+  const CColumnMapping suggested = CGenericCsvReader::Suggest(m_text);
+  m_separator->setCurrentIndex(suggested.separator == ';' ? 1 : suggested.separator == '\t' ? 2 : 0);
+  FillColumnBoxes();
+  for (std::size_t i = 0; i < m_columns.size(); ++i) {
+    m_columns[i]->setCurrentIndex(suggested.ColumnOf(CColumnMapping::FieldNames()[i]) + 1);
+  }
+  m_filling = false;
+  connect(m_format, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  for (QComboBox* box : m_columns) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  }
+  for (QComboBox* box : {m_dateOrder, m_decimal, m_distance, m_volume}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  }
+  connect(m_separator, &QComboBox::currentIndexChanged, this, [this] {
+    FillColumnBoxes();
+    Refresh();
+  });
+  connect(m_header, &QCheckBox::toggled, this, [this] {
+    FillColumnBoxes();
+    Refresh();
+  });
+  Refresh();
+  resize(640, 560);
+}
+
+CImportDlg::~CImportDlg() = default;
+
+void CImportDlg::BuildMapping(QWidget* page) {
+  auto* layout = new QHBoxLayout(page);
+  auto* fields = new QFormLayout;
+  for (const char* label : kFieldLabels) {
+    auto* box = new QComboBox(page);
+    m_columns.push_back(box);
+    fields->addRow(QString::fromUtf8(label), box);
+  }
+  layout->addLayout(fields);
+  auto* right = new QVBoxLayout;
+  auto* options = new QFormLayout;
+  m_separator = Choices(page, {"Comma", "Semicolon", "Tab"});
+  options->addRow(QStringLiteral("Separator:"), m_separator);
+  m_header = new QCheckBox(QStringLiteral("The first row names the columns"), page);
+  m_header->setChecked(true);
+  options->addRow(m_header);
+  m_dateOrder = Choices(page, {"From the dates", "Year, month, day", "Day, month, year",
+                               "Month, day, year"});
+  options->addRow(QStringLiteral("Dates:"), m_dateOrder);
+  m_decimal = Choices(page, {"Point (12.5)", "Comma (12,5)"});
+  options->addRow(QStringLiteral("Decimals:"), m_decimal);
+  m_distance = Choices(page, {"The car's", "Kilometers", "Miles"});
+  options->addRow(QStringLiteral("Distances in:"), m_distance);
+  m_volume = Choices(page, {"The car's", "Liters", "Gallons", "Imperial Gallons"});
+  options->addRow(QStringLiteral("Volumes in:"), m_volume);
+  right->addLayout(options);
+  right->addWidget(new QLabel(QStringLiteral("First rows of the file:"), page));
+  m_rows = new QTableWidget(0, 0, page);
+  m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_rows->setMinimumWidth(280);
+  right->addWidget(m_rows);
+  layout->addLayout(right, 1);
+}
+
+// The boxes list "(none)" and the columns of the file's first row, and the
+// preview shows the first rows.
+void CImportDlg::FillColumnBoxes() {
+  const char separators[] = {',', ';', '\t'};
+  const char separator = separators[std::max(0, m_separator->currentIndex())];
+  const auto rows = CGenericCsvReader::Preview(m_text, separator, kPreviewRows);
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.size());
+  width = std::min<std::size_t>(width, 200);
+  const bool header = m_header->isChecked();
+  const bool filling = m_filling;
+  m_filling = true;
+  for (QComboBox* box : m_columns) {
+    const int chosen = box->currentIndex();
+    box->clear();
+    box->addItem(QStringLiteral("(none)"));
+    for (std::size_t c = 0; c < width; ++c) {
+      QString name = QString::number(c + 1);
+      if (header && !rows.empty() && c < rows[0].size() && !rows[0][c].empty()) {
+        name += QStringLiteral(": ") + Text(rows[0][c]).left(40);
+      }
+      box->addItem(name);
+    }
+    box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : 0);
+  }
+  m_filling = filling;
+  m_rows->clear();
+  m_rows->setColumnCount(static_cast<int>(width));
+  m_rows->setRowCount(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size() && c < width; ++c) {
+      m_rows->setItem(static_cast<int>(r), static_cast<int>(c),
+                      new QTableWidgetItem(Text(rows[r][c]).left(80)));
+    }
+  }
+}
+
+CColumnMapping CImportDlg::MappingOnScreen() const {
+  CColumnMapping m;
+  for (std::size_t i = 0; i < m_columns.size(); ++i) {
+    *m.ColumnOf(CColumnMapping::FieldNames()[i]) = m_columns[i]->currentIndex() - 1;
+  }
+  const DateOrder orders[] = {DateOrder::automatic, DateOrder::yearMonthDay,
+                              DateOrder::dayMonthYear, DateOrder::monthDayYear};
+  m.dateOrder = orders[std::max(0, m_dateOrder->currentIndex())];
+  m.decimal = m_decimal->currentIndex() == 1 ? ',' : '.';
+  const char separators[] = {',', ';', '\t'};
+  m.separator = separators[std::max(0, m_separator->currentIndex())];
+  m.header = m_header->isChecked();
+  const DistanceUnit distances[] = {DistanceUnit::unknown, DistanceUnit::kilometers,
+                                    DistanceUnit::miles};
+  m.distance = distances[std::max(0, m_distance->currentIndex())];
+  const VolumeUnit volumes[] = {VolumeUnit::unknown, VolumeUnit::liters, VolumeUnit::usGallons,
+                                VolumeUnit::imperialGallons};
+  m.volume = volumes[std::max(0, m_volume->currentIndex())];
+  return m;
+}
+
+QComboBox* CImportDlg::ColumnBox(const std::string& field) const {
+  const std::vector<std::string>& names = CColumnMapping::FieldNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == field) return m_columns[i];
+  }
+  return nullptr;
+}
+
+void CImportDlg::Refresh() {
+  if (m_filling) return;
+  const ImportFormat format = kFormats[std::max(0, m_format->currentIndex())];
+  m_mapping->setEnabled(format == ImportFormat::generic);
+  m_problems->clear();
+  m_recordsRead.clear();
+  m_file = CImportFile();
+  try {
+    m_file = CImportFormat::Read(m_text, format, MappingOnScreen());
+  } catch (const CImportError& e) {
+    m_summary->setText(Text(e.what()));
+    m_import->setEnabled(false);
+    ShowRecords();
+    return;
+  }
+  m_recordsRead = CImportMerge::MakeRecords(m_file, *m_log.GetPrefs());
+  const int duplicates = CImportMerge::CountDuplicates(m_log, m_recordsRead);
+  int unreadable = 0;
+  for (const CImportProblem& p : m_file.problems) {
+    unreadable += p.line > 0;
+    m_problems->addItem(p.line > 0 ? QStringLiteral("Line %1: %2").arg(p.line).arg(Text(p.reason))
+                                   : QStringLiteral("The file: ") + Text(p.reason));
+  }
+  const int toAdd = static_cast<int>(m_recordsRead.size()) - duplicates;
+  m_summary->setText(
+      QStringLiteral("%1 records to add, %2 already in the profile and left out, %3 rows that "
+                     "cannot be read and are left out%4")
+          .arg(toAdd)
+          .arg(duplicates)
+          .arg(unreadable)
+          .arg(m_file.problems.empty() ? QStringLiteral(".") : QStringLiteral(":")));
+  m_import->setEnabled(toAdd > 0);
+  ShowRecords();
+}
+
+void CImportDlg::ShowRecords() {
+  const int count = std::min<int>(kPreviewRows, static_cast<int>(m_recordsRead.size()));
+  m_records->setRowCount(count);
+  for (int r = 0; r < count; ++r) {
+    const CRecordBase& record = *m_recordsRead[static_cast<std::size_t>(r)];
+    const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
+    const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
+    QString kind = fuel ? QStringLiteral("Fill-up") : QStringLiteral("Service");
+    if (fuel && fuel->IsPartialFill()) kind += QStringLiteral(", partial");
+    if (fuel && fuel->IsStartUnknown()) kind += QStringLiteral(", after a missed one");
+    const QString cells[] = {DateText(record.GetDate()),
+                             kind,
+                             Number(record.GetOdometer()),
+                             fuel ? Number(fuel->GetQuantity()) : QString(),
+                             Number(record.GetCost()),
+                             service ? ToQString(service->GetItem()) : QString(),
+                             ToQString(record.GetNote()).replace(QStringLiteral("\r\n"),
+                                                                 QStringLiteral("; "))};
+    for (int c = 0; c < 7; ++c) m_records->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+}
+
+QString CImportDlg::Summary() const { return m_summary->text(); }
+
+std::vector<std::unique_ptr<CRecordBase>> CImportDlg::TakeRecords() {
+  return std::move(m_recordsRead);
+}
+
+int CImportDlg::Run() {
+  if (Driver()) return Driver()(*this);
+  return exec();
+}
+
+void CImportDlg::SetDriver(std::function<int(CImportDlg&)> driver) {
+  Driver() = std::move(driver);
+}

@@ -1,0 +1,136 @@
+// File -> Import...: the file dialog, the import dialog with its counts,
+// rows that cannot be read and column mapping, and the records merged and
+// saved only when the user presses Import.
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "AppFixture.h"
+#include "CImportDlg.h"
+
+namespace {
+const CString kImport = CString(MOTLOG_TEST_DATA "/import/");
+
+class ImportCommandTest : public AppFixture {
+ protected:
+  // The sample profile: a fill-up on 5 March 2003 and a service visit on 20 April 2003.
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+    LastProfileIs(docs, "Roadster");
+    Start();
+    saved = Bytes(docs + "/Roadster.cmr");
+  }
+  void TearDown() override {
+    CImportDlg::SetDriver(nullptr);
+    AppFixture::TearDown();
+  }
+  // Imports `fixture`, handing the dialog to `look` and pressing Import
+  // when it returns true.
+  void Import(const char* fixture, std::function<bool(CImportDlg&)> look) {
+    CImportDlg::SetDriver([look](CImportDlg& d) {
+      return look(d) ? QDialog::Accepted : QDialog::Rejected;
+    });
+    driver.AnswerNextFileDialog(kImport + fixture);
+    Command(ID_FILE_IMPORT);
+  }
+  std::unique_ptr<CMotlogord> SavedLog() {
+    CProfileFile::Status status{};
+    std::string error;
+    return CProfileFile::Read(docs + "/Roadster.cmr", &status, &error);
+  }
+  std::vector<BYTE> saved;
+};
+
+TEST_F(ImportCommandTest, TheDialogShowsWhatComesAndNothingIsSavedUntilImport) {
+  int shown = 0;
+  Import("fuelio-golf.csv", [&](CImportDlg& d) {
+    ++shown;
+    EXPECT_EQ(d.FormatBox()->currentText(), QStringLiteral("Fuelio export"));
+    EXPECT_FALSE(d.ColumnBox("date")->isEnabled());
+    EXPECT_EQ(d.Summary(), QStringLiteral("6 records to add, 0 already in the profile and left "
+                                          "out, 2 rows that cannot be read and are left out:"));
+    EXPECT_EQ(d.ProblemList()->count(), 2);
+    EXPECT_EQ(d.ProblemList()->item(0)->text(),
+              QStringLiteral("Line 8: the fuel quantity \"12x\" is not a number"));
+    EXPECT_EQ(d.RecordPreview()->rowCount(), 6);
+    EXPECT_TRUE(d.ImportButton()->isEnabled());
+    // The file is read as nothing is saved: the profile is as it was.
+    EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), saved);
+    return false;  // Cancel
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), saved);
+
+  Import("fuelio-golf.csv", [](CImportDlg&) { return true; });
+  EXPECT_EQ(Log()->GetRecordCount(), 8);
+  EXPECT_FALSE(Doc()->IsModified());
+  const auto onDisk = SavedLog();
+  ASSERT_NE(onDisk, nullptr);
+  EXPECT_EQ(onDisk->GetRecordCount(), 8);
+  // The Roadster counts miles: the file's kilometres are converted.
+  EXPECT_NEAR(onDisk->GetRecord(2)->GetOdometer(), 45210 / 1.609344, 0.01);
+
+  // Again: everything is a duplicate, and Import cannot be pressed.
+  Import("fuelio-golf.csv", [](CImportDlg& d) {
+    EXPECT_TRUE(d.Summary().startsWith(QStringLiteral("0 records to add, 6 already in the profile")));
+    EXPECT_FALSE(d.ImportButton()->isEnabled());
+    return false;
+  });
+  EXPECT_EQ(Log()->GetRecordCount(), 8);
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(ImportCommandTest, AGenericCsvIsMappedWithAPreviewOfItsRows) {
+  Import("generic-semicolon.csv", [](CImportDlg& d) {
+    EXPECT_EQ(d.FormatBox()->currentText(), QStringLiteral("CSV, with the columns chosen below"));
+    EXPECT_TRUE(d.ColumnBox("date")->isEnabled());
+    EXPECT_EQ(d.SeparatorBox()->currentText(), QStringLiteral("Semicolon"));
+    EXPECT_EQ(d.FilePreview()->rowCount(), 4);
+    EXPECT_EQ(d.FilePreview()->item(0, 1)->text(), QStringLiteral("Kilometerstand"));
+    // Nothing names a date column the dialog knows: the user chooses.
+    EXPECT_EQ(d.Summary(), QStringLiteral("Choose the column that holds the dates."));
+    EXPECT_FALSE(d.ImportButton()->isEnabled());
+    d.ColumnBox("date")->setCurrentIndex(1);
+    d.ColumnBox("odometer")->setCurrentIndex(2);
+    d.ColumnBox("quantity")->setCurrentIndex(3);
+    d.ColumnBox("cost")->setCurrentIndex(4);
+    d.ColumnBox("item")->setCurrentIndex(6);
+    d.ColumnBox("shop")->setCurrentIndex(7);
+    // With a decimal point, "40,5" is no number.
+    EXPECT_EQ(d.ProblemList()->item(0)->text(),
+              QStringLiteral("Line 2: the cost \"68,85\" is not a number"));
+    d.DecimalBox()->setCurrentIndex(1);
+    EXPECT_EQ(d.Summary(), QStringLiteral("3 records to add, 0 already in the profile and left "
+                                          "out, 0 rows that cannot be read and are left out."));
+    EXPECT_EQ(d.RecordPreview()->item(2, 5)->text(), QStringLiteral("Jahresinspektion"));
+    return true;
+  });
+  ASSERT_EQ(Log()->GetRecordCount(), 5);
+  const auto onDisk = SavedLog();
+  ASSERT_NE(onDisk, nullptr);
+  EXPECT_EQ(onDisk->GetRecordCount(), 5);
+  EXPECT_EQ(dynamic_cast<CMaintenanceRecord*>(onDisk->GetRecord(4))->GetShop(),
+            CString("Autohaus Berger"));
+}
+
+TEST_F(ImportCommandTest, AFileThatCannotBeReadIsNamedAndNothingChanges) {
+  bool shown = false;
+  CImportDlg::SetDriver([&](CImportDlg&) {
+    shown = true;
+    return QDialog::Accepted;
+  });
+  driver.AnswerNextFileDialog(FromQString(home.path()));  // a folder
+  Command(ID_FILE_IMPORT);
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].Find(CString("Unable to import ") + FromQString(home.path())), 0);
+  driver.AnswerNextFileDialog(CString());  // cancelled
+  Command(ID_FILE_IMPORT);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), saved);
+}
+}  // namespace
