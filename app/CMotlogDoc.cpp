@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "CFile.h"
 #include "CMotlogView.h"
+#include "CProfileGuard.h"
 #include "DocumentsFolder.h"
 #include "MessageBox.h"
 
@@ -102,6 +103,23 @@ void CMotlogDoc::LoadHistoryFile() {
       }
       break;
   }
+}
+
+BOOL CMotlogDoc::OnSaveDocument(const CString& path) {
+  CMotlogView* motlogView = nullptr;
+  for (CView* view : GetViews()) {
+    if (motlogView == nullptr) motlogView = dynamic_cast<CMotlogView*>(view);
+  }
+  CString holder;
+  if ((motlogView == nullptr || !motlogView->HoldsProfileLock(path)) &&
+      CProfileGuard::IsLockedElsewhere(path, &holder)) {
+    AfxMessageBox(CString::Format("Unable to save %s\nIt is open in another copy of Motlog (%s).",
+                                  path, holder));
+    return FALSE;
+  }
+  if (!CDocument::OnSaveDocument(path)) return FALSE;
+  if (motlogView != nullptr) motlogView->OnProfileFileWritten(path);
+  return TRUE;
 }
 
 BOOL CMotlogDoc::DoFileSave() {

@@ -44,6 +44,9 @@ class CMotlogDoc : public CDocument {
 
   // "Yes" to the question on closing: saves the open profile to its own file.
   BOOL DoFileSave() override;
+  // Save As: never onto a profile that another copy of the program holds;
+  // a copy written onto the open profile's own file is that file's content.
+  BOOL OnSaveDocument(const CString& path) override;
 
   // The history file: the default documents folder and "motlog.crd".
   static CString GetHistoryFilePath();

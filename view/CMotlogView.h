@@ -84,6 +84,11 @@ class CMotlogView : public CView {
   // nothing here is unsaved. Every command that changes the log asks first.
   BOOL CanChangeProfile();
   BOOL IsReadOnly() const { return m_bReadOnly; }
+  // Whether this copy holds the lock of the profile file `path`.
+  BOOL HoldsProfileLock(const CString& path) const { return m_guard.HoldsLock(path); }
+  // A file was written outside SaveProfile (Save As): when it is the open
+  // profile's file, what it holds now is this copy's.
+  void OnProfileFileWritten(const CString& path);
   // The car profile dialog's check of the name confirmed: TRUE when the
   // profile may take the file of that name (its own file, a new file, or
   // another profile's file that the user agreed to replace).

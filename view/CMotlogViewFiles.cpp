@@ -381,6 +381,10 @@ void CMotlogView::ResetProfileFolder() {
   if (m_bFileKnown) m_strFolder = GetDefaultDocumentsFolder();
 }
 
+void CMotlogView::OnProfileFileWritten(const CString& path) {
+  if (!m_bUnnamed && SameFile(path, GetProfileFilePath())) m_guard.Remember(path);
+}
+
 CString CMotlogView::GetDialogFolder() {
   const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
   if (QFileInfo(ToQString(folder)).isDir()) return folder;

@@ -268,6 +268,32 @@ TEST_F(ProfileSafetyTest, EachCopySavesToTheFileItOpenedWhateverTheSettingsSay) 
   EXPECT_FALSE(CProfileGuard::IsLockedElsewhere(docs + "/Roadster.cmr", nullptr));
 }
 
+TEST_F(ProfileSafetyTest, SaveAsNeverWritesOverAProfileAnotherCopyHolds) {
+  StartWithRoadster();
+  const CString van = docs + "/Van.cmr";
+  WriteSampleProfile(van, "Van");
+  const std::vector<BYTE> before = Bytes(van);
+  QLockFile other(ToQString(CProfileGuard::LockFilePath(van)));
+  ASSERT_TRUE(other.tryLock(0));
+  driver.AnswerNextFileDialog(van);
+  driver.AnswerNextMessage(IDYES);  // replace the file that exists
+  Command(ID_FILE_SAVE_AS);
+  ASSERT_FALSE(driver.Messages().empty());
+  EXPECT_EQ(driver.Messages().back().Left(
+                int(CString("Unable to save " + van + "\nIt is open in another copy").GetLength())),
+            "Unable to save " + van + "\nIt is open in another copy");
+  EXPECT_EQ(Bytes(van), before);
+  // Onto the profile's own file: what it holds then is this copy's, and
+  // the next change asks nothing.
+  driver.AnswerNextFileDialog(docs + "/Roadster.cmr");
+  driver.AnswerNextMessage(IDYES);
+  Command(ID_FILE_SAVE_AS);
+  const std::size_t messages = driver.Messages().size();
+  AddFillUp(1600);
+  EXPECT_EQ(driver.Messages().size(), messages);
+  EXPECT_EQ(Odometers(docs + "/Roadster.cmr").size(), 3u);
+}
+
 TEST_F(ProfileSafetyTest, ALockLeftByAProcessThatEndedIsTakenOver) {
   const CString path = docs + "/Roadster.cmr";
   WriteSampleProfile(path, "Roadster");
