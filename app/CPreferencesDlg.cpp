@@ -25,4 +25,6 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_CBString(pDX, IDC_WARRANTY_UNITS, m_strWarrantyUnits);
   DDV_MaxChars(pDX, m_strWarrantyUnits, 7);
   DDX_Check(pDX, IDC_APPT_DEFAULT, m_bApptDefault);
+  DDX_Text(pDX, IDC_REMINDER_MINUTES, m_nReminderMinutes);
+  DDV_MinMaxInt(pDX, m_nReminderMinutes, 0, 365 * 24 * 60);
 }

@@ -1,5 +1,6 @@
-// CPreferencesDlg: the names of the distance, volume and warranty units.
-// The appointment default passes through a hidden check box unchanged.
+// CPreferencesDlg: the names of the distance, volume and warranty units, and
+// how long before a service the calendar reminds of it. The appointment
+// default passes through a hidden check box unchanged.
 #pragma once
 
 #include "CDialog.h"
@@ -17,6 +18,8 @@ class CPreferencesDlg : public CDialog {
   CString m_strVolumeUnits;
   CString m_strWarrantyUnits;
   BOOL m_bApptDefault = 0;
+  // The reminders' lead in minutes; the caller loads and stores it.
+  int m_nReminderMinutes = 24 * 60;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

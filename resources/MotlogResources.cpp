@@ -66,6 +66,9 @@ void AddDialogs() {
          CBS_DROPDOWN | CBS_SORT},
         {IDC_APPT_DEFAULT, CtlKind::checkBox, "Schedule maintenance in calendar", 6, 104, 128, 10,
          WS_HIDDEN},
+        {IDC_LABEL_REMINDER_MINUTES, CtlKind::label, "Remind before (minutes):", 6, 102, 128, 10,
+         0},
+        {IDC_REMINDER_MINUTES, CtlKind::edit, "", 6, 113, 60, 13, ES_NUMBER},
         {IDOK, CtlKind::pushButton, "OK", 30, 146, 48, 15, BS_DEFPUSHBUTTON},
         {IDCANCEL, CtlKind::pushButton, "Cancel", 86, 146, 48, 15, 0}}});
 

@@ -114,9 +114,11 @@ void CMotlogView::OnPreferences() {
   CPreferencesDlg dialog(this);
   CUserPreferences* prefs = GetLog()->GetPrefs();
   dialog.LoadFromPreferences(*prefs);
+  dialog.m_nReminderMinutes = CServiceScheduler::ReadReminderMinutes();
   if (dialog.DoModal() != IDOK) return;
   dialog.SaveToPreferences(*prefs);
   prefs->SaveToSettings();
+  CServiceScheduler::WriteReminderMinutes(dialog.m_nReminderMinutes);
   OnRecordsChanged();
 }
 

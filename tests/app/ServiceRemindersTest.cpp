@@ -32,6 +32,14 @@ class ServiceRemindersTest : public AppFixture {
                    .entryList({"*.ics"}, QDir::Files)
                    .size());
   }
+  // The lead of item `oid`'s reminder, or -1 when it has none or is not there.
+  int ReminderOf(DWORD oid) const {
+    CCalendarStore calendar(CalendarRoot());
+    if (!calendar.Open()) return -1;
+    const auto item = calendar.GetItemFromOid(oid);
+    int minutes = -1;
+    return item != nullptr && item->GetReminder(minutes) ? minutes : -1;
+  }
   // The appointment's start, or 0 when the store has no item `oid`.
   CTime AppointmentStart(DWORD oid) const {
     CCalendarStore calendar(CalendarRoot());
@@ -164,5 +172,39 @@ TEST_F(ServiceRemindersTest, TaskWithinTheMarginIsMadeInTheSameChange) {
   EXPECT_FALSE(later->IsTaskArmed());
   EXPECT_EQ(ItemCount("appointments"), 0);  // "Appt?" was never checked
   EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(ServiceRemindersTest, ThePreferencesSetHowLongBeforeTheRemindersCome) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_TRUE(d.IsVisible(IDC_REMINDER_MINUTES));
+    EXPECT_EQ(d.GetText(IDC_REMINDER_MINUTES), CString("1440")) << "one day unless set";
+    d.SetText(IDC_REMINDER_MINUTES, "90");
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_TOOLS_PREFERENCES);
+  EXPECT_EQ(store.GetProfileInt("MotlogPrefs", "ReminderMinutes", 0), 90);
+
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(P1::IDC_ITEM, "Oil Change");
+    d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 10, 1, 0, 0, 0));
+    d.Focus(P1::IDC_NEXT_DATE);  // asks for the appointment
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  EXPECT_EQ(ReminderOf(Newest()->GetAppointmentOid()), 90);
+
+  // A lead that is not a number of minutes up to a year is refused; Cancel
+  // keeps the one set.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_EQ(d.GetText(IDC_REMINDER_MINUTES), CString("90"));
+    for (const char* wrong : {"", "soon", "525601"}) {
+      d.SetText(IDC_REMINDER_MINUTES, wrong);
+      EXPECT_FALSE(d.PressOK()) << wrong;
+    }
+    d.SetText(IDC_REMINDER_MINUTES, "0");
+    d.PressCancel();
+  });
+  Command(ID_TOOLS_PREFERENCES);
+  EXPECT_EQ(store.GetProfileInt("MotlogPrefs", "ReminderMinutes", 0), 90);
 }
 }  // namespace
