@@ -11,15 +11,13 @@ trap 'rm -rf "$work"' EXIT
 "$cmake" --install "$build" --prefix "$work/prefix with space" >/dev/null
 HOME="$work/home" "$work/prefix with space/bin/motlog-cli" html "$profile" "$work/page.htm"
 
-link=$(python3 - "$work/page.htm" <<'PY'
-import sys, urllib.parse
-text = open(sys.argv[1], "rb").read()[2:].decode("utf-16-le")
-start = text.rindex('<A HREF="') + 9
-url = text[start:text.index('"', start)]
-assert url.startswith("file:///"), url
-print(urllib.parse.unquote(url[len("file://"):]))
-PY
-)
+url=$(iconv -f UTF-16 -t UTF-8 "$work/page.htm" | grep -oE '<A HREF="[^"]*"' | tail -n 1 | cut -d'"' -f2)
+case "$url" in
+  file:///*) ;;
+  *) echo "FAIL: the footer links to '$url', not to a file address"; exit 1 ;;
+esac
+path=${url#file://}
+link=$(printf '%b' "${path//%/\\x}")  # percent-decoded
 want="$work/prefix with space/share/doc/motlog/user-guide.html"
 if [ "$link" != "$want" ] || [ ! -f "$link" ]; then
   echo "FAIL: the footer links to '$link', want the installed guide '$want'"
