@@ -1,6 +1,7 @@
-// CPreferencesDlg: the names of the distance, volume and warranty units, and
-// how long before a service the calendar reminds of it. The appointment
-// default passes through a hidden check box unchanged.
+// CPreferencesDlg: the names of the car's distance, volume and warranty
+// units, how its economy is shown, and how long before a service the
+// calendar reminds of it. The appointment default passes through a hidden
+// check box unchanged.
 #pragma once
 
 #include "CDialog.h"
@@ -11,7 +12,8 @@ class CPreferencesDlg : public CDialog {
   explicit CPreferencesDlg(CWnd* pParent = nullptr);
 
   void LoadFromPreferences(const CUserPreferences& prefs);
-  // Distance, volume and warranty units, then the appointment default.
+  // Distance, volume and warranty units, the appointment default, then the
+  // way the economy is shown.
   void SaveToPreferences(CUserPreferences& prefs) const;
 
   CString m_strDistanceUnits;
@@ -20,6 +22,9 @@ class CPreferencesDlg : public CDialog {
   BOOL m_bApptDefault = 0;
   // The reminders' lead in minutes; the caller loads and stores it.
   int m_nReminderMinutes = 24 * 60;
+  // One of CFuelUnits::EconomyForms, or kLetters for the units' letters.
+  CString m_strEconomyUnits;
+  static const char kLetters[];
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

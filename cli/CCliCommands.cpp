@@ -13,6 +13,8 @@
 #include "CProfileInput.h"
 #include "CSummaryPanel.h"
 #include "CTextFile.h"
+#include "CFuelUnits.h"
+#include "CUserPreferences.h"
 #include "CTreePrinter.h"
 #include "CValueText.h"
 
@@ -29,8 +31,39 @@ void CCliCommands::Resave(const std::string& in, const std::string& out) {
   }
 }
 
-void CCliCommands::Summary(const std::string& file, std::ostream& out) {
+void CCliCommands::ApplyUnits(const std::string& units, CUserPreferences& prefs) {
+  if (units.empty()) return;
+  std::size_t begin = 0;
+  while (begin <= units.size()) {
+    std::size_t end = units.find(',', begin);
+    if (end == std::string::npos) end = units.size();
+    const CString word = CString::FromUtf8(units.substr(begin, end - begin)).Trimmed();
+    begin = end + 1;
+    const CString form = CFuelUnits::FindEconomyForm(word);
+    const double km = CFuelUnits::KilometresPerUnit(word);
+    const double litres = CFuelUnits::LitresPerUnit(word);
+    if (!form.IsEmpty()) {
+      prefs.SetEconomyUnits(form);
+    } else if (km != 0) {
+      prefs.SetDistanceUnits(km == 1.0 ? "Kilometers" : "Miles");
+    } else if (litres != 0) {
+      prefs.SetVolumeUnits(litres == 1.0                              ? "Liters"
+                           : litres == CFuelUnits::kLitresPerUsGallon ? "Gallons"
+                                                                      : "Imperial Gallons");
+    } else if (CFuelUnits::IsEnergy(word)) {
+      prefs.SetVolumeUnits("kWh");
+    } else {
+      throw CCliError(CCliError::usage,
+                      "--units: not a unit or a way of showing the economy: " + word.ToUtf8());
+    }
+  }
+}
+
+void CCliCommands::Summary(const std::string& file, const std::string& units, std::ostream& out) {
+  CUserPreferences check;
+  ApplyUnits(units, check);  // a mistyped unit is reported before the file is read
   const auto log = CProfileInput::Open(file);
+  ApplyUnits(units, *log->GetPrefs());
   // The name is the user's text; keep it on its one line.
   bool name = true;
   for (const CString& line : CSummaryPanel::Texts(*log)) {

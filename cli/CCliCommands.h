@@ -17,8 +17,15 @@ class CCliCommands {
   // Writes the log read from `in` to `out` as the program saves a profile
   // file. `out` is replaced atomically and left alone when `in` is unreadable.
   static void Resave(const std::string& in, const std::string& out);
-  // The six summary panel texts, one per line.
-  static void Summary(const std::string& file, std::ostream& out);
+  // The summary panel texts, one per line, in the car's units (its own
+  // settings, see CUserPreferences) or in `units` when it is not empty: a
+  // comma-separated list of a distance unit (km, mi), a volume unit (L, gal,
+  // UK gal, kWh) and a way of showing the economy (mpg, mpg-uk, km/L,
+  // L/100km, kWh/100km, mi/kWh), any of them, in any order. Throws
+  // CCliError(usage) for a word that is none of these.
+  static void Summary(const std::string& file, const std::string& units, std::ostream& out);
+  // Applies `units` (as for Summary) to `prefs`.
+  static void ApplyUnits(const std::string& units, class CUserPreferences& prefs);
   // The service records the due check marks, one per line: index, date,
   // item and next-service odometer, separated by tabs. No task is made and
   // nothing is saved.

@@ -23,7 +23,7 @@ const char kUsage[] =
     "Usage:\n"
     "  motlog-cli show [--json] FILE.cmr\n"
     "  motlog-cli resave IN.cmr OUT.cmr\n"
-    "  motlog-cli summary FILE.cmr\n"
+    "  motlog-cli summary FILE.cmr [--units UNITS]\n"
     "  motlog-cli due FILE.cmr\n"
     "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
     "                      [--summary totals|averages] [--layout histogram|months]\n"
@@ -74,8 +74,13 @@ int Run(int argc, char** argv) {
   CLI::App* resave = app.add_subcommand("resave", "Read IN and save it as OUT");
   resave->add_option("IN", file, "Profile file to read")->required();
   resave->add_option("OUT", second, "Profile file to write")->required();
-  CLI::App* summary = app.add_subcommand("summary", "The six texts of the summary panel");
+  CLI::App* summary = app.add_subcommand("summary", "The texts of the summary panel");
   summary->add_option("FILE", file, "Profile file")->required();
+  std::string units;  // empty: the car's own
+  summary->add_option("--units", units,
+                      "Override the car's units: any of a distance (km, mi), a volume (L, gal, "
+                      "UK gal, kWh) and an economy (mpg, mpg-uk, km/L, L/100km, kWh/100km, "
+                      "mi/kWh), separated by commas");
   CLI::App* due = app.add_subcommand("due", "The service records that are due");
   due->add_option("FILE", file, "Profile file")->required();
   CLI::App* expenses = app.add_subcommand("expenses", "The expense report, one line per month");
@@ -133,7 +138,7 @@ int Run(int argc, char** argv) {
 
   if (*show) CCliCommands::Show(file, json, std::cout);
   if (*resave) CCliCommands::Resave(file, second);
-  if (*summary) CCliCommands::Summary(file, std::cout);
+  if (*summary) CCliCommands::Summary(file, units, std::cout);
   if (*due) CCliCommands::Due(file, std::cout);
   if (*expenses) {
     if (!from.empty()) choice.from = CDateArgument::Parse(from, CDateArgument::startOfDay);

@@ -2,10 +2,12 @@
 
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CFuelChecks.h"
 #include "CFuelMileageRecord.h"
 #include "CHistoryLists.h"
 #include "EditorResources.h"
 #include "InputPanel.h"
+#include "MessageBox.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CFuelRecordDlg, CDialog)
 
@@ -23,9 +25,15 @@ void CFuelRecordDlg::LoadFromRecord(const CFuelMileageRecord& record) {
   m_fFuelCost = record.GetCost();
   m_strNotes = record.GetNote();
   m_bStartUnknown = record.IsStartUnknown();
+  m_bFilledUp = record.IsPartialFill() ? FALSE : TRUE;
 }
 
 void CFuelRecordDlg::SaveToRecord(CFuelMileageRecord& record) const {
+  CopyToRecord(record);
+  if (m_pHistoryLists != nullptr) m_pHistoryLists->AddEntry(m_strConditions, HISTORY_CONDITIONS);
+}
+
+void CFuelRecordDlg::CopyToRecord(CFuelMileageRecord& record) const {
   record.SetDate(m_date);
   record.SetQuantity(m_fQuantity);
   record.SetOdometer(m_fCurrentOdometer);
@@ -34,7 +42,7 @@ void CFuelRecordDlg::SaveToRecord(CFuelMileageRecord& record) const {
   record.SetCost(m_fFuelCost);
   record.SetNote(m_strNotes);
   record.SetStartUnknown(m_bStartUnknown);
-  if (m_pHistoryLists != nullptr) m_pHistoryLists->AddEntry(m_strConditions, HISTORY_CONDITIONS);
+  record.SetPartialFill(m_bFilledUp ? FALSE : TRUE);
 }
 
 void CFuelRecordDlg::DoDataExchange(CDataExchange* pDX) {
@@ -49,6 +57,7 @@ void CFuelRecordDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_NOTES, m_strNotes);
   DDX_Text(pDX, IDC_FUEL_COST, m_fFuelCost);
   DDX_Check(pDX, IDC_START_UNKNOWN, m_bStartUnknown);
+  DDX_Check(pDX, IDC_FILLED_UP, m_bFilledUp);
   if (pDX->m_bSaveAndValidate || pDX->HasFailed()) return;
 
   // Opening: the start edit follows the box, and the remembered conditions
@@ -63,8 +72,40 @@ void CFuelRecordDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CFuelRecordDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (CWnd* box = GetDlgItem(IDC_START_UNKNOWN)) {
+    box->SetToolTipText(
+        "A fill-up was missed before this one: the distance since the last fill-up cannot be "
+        "matched to fuel, so it counts in no economy. Its cost still counts in the totals.");
+  }
+  if (CWnd* box = GetDlgItem(IDC_FILLED_UP)) {
+    box->SetToolTipText(
+        "Clear for a top-up: its fuel and distance count toward the next full tank's economy.");
+  }
   SHSipPreference(this, SIP_UP);
   return TRUE;
+}
+
+void CFuelRecordDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  if (m_pCarLog != nullptr) {
+    // The entry as it would be saved; an edited fill-up keeps its other bits.
+    CFuelMileageRecord entry;
+    if (m_pEditing != nullptr) {
+      entry = *m_pEditing;
+    } else {
+      entry.InitNew();
+    }
+    CopyToRecord(entry);
+    entry.ComputeEconomy();
+    const std::vector<CString> problems = CFuelChecks::CheckEntry(*m_pCarLog, entry, m_pEditing);
+    if (!problems.empty()) {
+      CString text = "This fill-up looks wrong:";
+      for (const CString& problem : problems) text += "\n" + problem;
+      text += "\n\nSave anyway?";
+      if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
+    }
+  }
+  EndDialog(IDOK);
 }
 
 void CFuelRecordDlg::OnUnknownClicked() {

@@ -13,6 +13,7 @@
 
 class CFuelMileageRecord;
 class CHistoryLists;
+class CMotlogord;
 
 class CFuelRecordDlg : public CDialog {
   MOTLOG_DECLARE_DYNAMIC(CFuelRecordDlg)
@@ -36,6 +37,7 @@ class CFuelRecordDlg : public CDialog {
     IDC_NOTES = 1044,
     IDC_LABEL_CONDITIONS = 1049,
     IDC_CONDITIONS = 1048,
+    IDC_FILLED_UP = 1079,
   };
 
   explicit CFuelRecordDlg(CWnd* pParent = nullptr);
@@ -43,12 +45,21 @@ class CFuelRecordDlg : public CDialog {
   // The document's lists (not owned; they must outlive the dialog). Without
   // them the conditions box offers nothing and nothing is remembered.
   void SetHistoryLists(CHistoryLists& lists) { m_pHistoryLists = &lists; }
+  // The car log the fill-up goes into (not owned), and the fill-up of it
+  // being edited (null for a new one). With a log, OK first checks the
+  // entry (CFuelChecks) and asks "Save anyway?" when something looks
+  // wrong; No keeps the dialog open.
+  void SetCarLog(CMotlogord* log, const CFuelMileageRecord* editing) {
+    m_pCarLog = log;
+    m_pEditing = editing;
+  }
   void LoadFromRecord(const CFuelMileageRecord& record);
   // Copies the members into `record` and remembers the conditions text in
   // the driving-conditions list (once per exact text).
   void SaveToRecord(CFuelMileageRecord& record) const;
 
   BOOL OnInitDialog() override;
+  void OnOK() override;
   // The start odometer can be typed only while "Unknown" is not checked; its
   // value is still exchanged and checked either way.
   void OnUnknownClicked();
@@ -62,10 +73,16 @@ class CFuelRecordDlg : public CDialog {
   CString m_strNotes;
   float m_fFuelCost = 0;
   BOOL m_bStartUnknown = 0;
+  BOOL m_bFilledUp = TRUE;  // "Filled up": clear for a top-up
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
+  // The record's fields from the members, without remembering anything.
+  void CopyToRecord(CFuelMileageRecord& record) const;
+
   CHistoryLists* m_pHistoryLists = nullptr;
+  CMotlogord* m_pCarLog = nullptr;
+  const CFuelMileageRecord* m_pEditing = nullptr;
 };

@@ -44,6 +44,8 @@ CDialogTemplate FuelRecordTemplate() {
           {D::IDC_CONDITIONS, CtlKind::comboBox, "", 76, 122, 127, 60, kHistoryCombo},
           {IDOK, CtlKind::pushButton, "OK", 164, 4, 39, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
           {IDCANCEL, CtlKind::pushButton, "Cancel", 164, 22, 39, 14, WS_TABSTOP},
+          // Last in the tab order, so that the fields keep their places.
+          {D::IDC_FILLED_UP, CtlKind::checkBox, "Filled up", 162, 52, 44, 12, kCheck},
       }};
 }
 

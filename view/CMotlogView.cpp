@@ -11,6 +11,7 @@
 
 #include "CDC.h"
 #include "CFrameWnd.h"
+#include "CFuelChecks.h"
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogDoc.h"
@@ -80,7 +81,7 @@ int CMotlogView::OnCreate() {
   m_btnMaintenance.LoadBitmaps(IDB_MAINTENANCE_SHOWN);
   m_btnFuel.LoadBitmaps(IDB_FUEL_SHOWN);
   m_imageList.Create(13, 13, ILC_COLOR, 3, 0);
-  for (UINT icon : {IDI_WRENCH, IDI_PUMP, IDI_WHEEL, IDI_PAGE}) m_imageList.Add(icon);
+  for (UINT icon : {IDI_WRENCH, IDI_PUMP, IDI_WHEEL, IDI_PAGE, IDI_WARNING}) m_imageList.Add(icon);
   m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
                 CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
                 IDC_RECORD_TREE);
@@ -221,6 +222,7 @@ void CMotlogView::RebuildTree() {
   CMotlogord* log = GetLog();
   if (log == nullptr) return;
   const int n = log->GetRecordCount();
+  m_checks = CFuelChecks::CheckLog(*log);
   m_tree.DeleteAllItems();
   const CCarProfile* profile = log->GetProfile();
   m_hRootItem = m_tree.InsertItem(
@@ -271,16 +273,24 @@ void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
   const auto* record = static_cast<const CFuelMileageRecord*>(GetLog()->GetRecord(index));
   const CUserPreferences* prefs = GetLog()->GetPrefs();
   // A full tank shows the economy of its whole span (the log computes it);
-  // a top-up has none of its own.
+  // a top-up has none of its own. A fill-up that looks wrong wears a
+  // warning and says why.
   const CString date = m_formatter.FormatDate(record->GetDate());
   const CString cost = m_formatter.FormatCurrency(record->GetCost());
+  const std::size_t at = static_cast<std::size_t>(index);
+  CString why;
+  if (at < m_checks.size()) {
+    for (const CString& problem : m_checks[at]) why += (why.IsEmpty() ? "" : "\n") + problem;
+  }
+  const int image = why.IsEmpty() ? 1 : 4;
   HTREEITEM item = m_tree.InsertItem(
       record->IsPartialFill()
           ? CString::Format("%s %s (not filled up)", date, cost)
           : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(record->GetEconomy()),
                             prefs->GetEconomyLabel()),
-      1, 1, parent);
+      image, image, parent);
   m_tree.SetItemData(item, DWORD_PTR(index));
+  if (!why.IsEmpty()) m_tree.SetItemToolTip(item, why);
   std::vector<CString> lines = {
       CString::Format(" %.1f %s", record->GetQuantity(), prefs->GetVolumeUnits().Left(3)),
       CString::Format("Odom: %.1f-%.1f", record->GetStartOdometer(), record->GetOdometer()),

@@ -189,6 +189,8 @@ class CMotlogView : public CView {
   CRecordTreeCtrl m_tree;
   CCalendarStore m_calendar;
   std::unique_ptr<QUndoStack> m_pUndoStack;
+  // What looks wrong with each record, from the last rebuild of the tree.
+  std::vector<std::vector<CString>> m_checks;
 
   CString m_strStartupFile;
   BOOL m_bInStartup = FALSE;

@@ -19,6 +19,7 @@ void CMotlogView::OnAddFuelRecord() {
   auto* record = static_cast<CFuelMileageRecord*>(created.get());
   record->InitNew();
   record->SetStartOdometer(log->GetMaxOdometer());
+  dialog.SetCarLog(log, nullptr);
   dialog.LoadFromRecord(*record);
   if (dialog.DoModal() != IDOK) return;
   CLogSnapshot before = TakeSnapshot();
@@ -92,6 +93,7 @@ void CMotlogView::OnEditRecord() {
     auto* record = static_cast<CFuelMileageRecord*>(base);
     CFuelRecordDlg dialog;
     dialog.SetHistoryLists(*doc->GetHistoryLists());
+    dialog.SetCarLog(log, record);
     dialog.LoadFromRecord(*record);
     if (dialog.DoModal() == IDOK) {
       confirmed = TRUE;

@@ -212,6 +212,16 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
   return hItem != nullptr ? FromQString(ItemOf(hItem)->text(0)) : CString();
 }
 
+BOOL CTreeCtrl::SetItemToolTip(HTREEITEM hItem, const CString& text) {
+  if (hItem == nullptr) return FALSE;
+  ItemOf(hItem)->setToolTip(0, ToQString(text));
+  return TRUE;
+}
+
+CString CTreeCtrl::GetItemToolTip(HTREEITEM hItem) const {
+  return hItem != nullptr ? FromQString(ItemOf(hItem)->toolTip(0)) : CString();
+}
+
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
   if (hItem == nullptr) return FALSE;
   nImage = ItemOf(hItem)->data(0, kDataRole + 1).toInt();

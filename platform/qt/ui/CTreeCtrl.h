@@ -55,6 +55,9 @@ class CTreeCtrl : public CWnd {
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;
   CString GetItemText(HTREEITEM hItem) const;
+  // The text shown when the pointer rests on the item; empty for none.
+  BOOL SetItemToolTip(HTREEITEM hItem, const CString& text);
+  CString GetItemToolTip(HTREEITEM hItem) const;
   BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
   BOOL DeleteAllItems();
   BOOL Expand(HTREEITEM hItem, UINT nCode);

@@ -75,6 +75,15 @@ CFrameWnd* CWnd::GetParentFrame() const {
   return nullptr;
 }
 
+void CWnd::SetToolTipText(const CString& text) {
+  if (QWidget* w = GetWidget()) w->setToolTip(ToQString(text));
+}
+
+CString CWnd::GetToolTipText() const {
+  QWidget* w = GetWidget();
+  return w != nullptr ? FromQString(w->toolTip()) : CString();
+}
+
 void CWnd::SetWindowText(const CString& text) {
   QWidget* w = GetWidget();
   if (w == nullptr) return;

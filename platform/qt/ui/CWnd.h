@@ -38,6 +38,9 @@ class CWnd : public CCmdTarget {
   virtual void SetWindowText(const CString& text);
   virtual CString GetWindowText() const;
   BOOL EnableWindow(BOOL bEnable = TRUE);
+  // The text shown when the pointer rests on the window; empty for none.
+  void SetToolTipText(const CString& text);
+  CString GetToolTipText() const;
   BOOL IsWindowEnabled() const;
   // SW_SHOW or SW_HIDE; returns whether the window was visible before.
   BOOL ShowWindow(int nCmdShow);

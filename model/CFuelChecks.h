@@ -1,0 +1,34 @@
+// CFuelChecks: what looks wrong with a fill-up, so that a mistyped entry is
+// questioned before it is saved and an old one can be found in the tree.
+//
+// A fill-up looks wrong when its current odometer is below its start
+// odometer, when it covers more than 3,000 distance units in one tank, when
+// its quantity is 0 but it cost something, or when the economy of the span
+// it closes is more than three times above or below the car's average over
+// its other complete spans (asked only once the car has at least two of
+// them, so that a second tank is never judged by a single first one). A
+// fill-up whose start is unknown has no distance to check.
+#pragma once
+
+#include <vector>
+
+#include "CString.h"
+
+class CFuelMileageRecord;
+class CMotlogord;
+
+class CFuelChecks {
+ public:
+  static constexpr float kMaxTankDistance = 3000;
+  static constexpr float kEconomyFactor = 3;
+  static constexpr int kMinOtherSpans = 2;
+
+  // For every record of `log`, by index, one sentence per thing that looks
+  // wrong; empty for a fill-up that looks right and for every service visit.
+  static std::vector<std::vector<CString>> CheckLog(CMotlogord& log);
+  // The same for `entry`, a fill-up not in the log, as if it were filed in
+  // `log` in place of `replacing` (a fill-up of the log being edited) or,
+  // with `replacing` null, as a new fill-up by its date.
+  static std::vector<CString> CheckEntry(CMotlogord& log, const CFuelMileageRecord& entry,
+                                         const CFuelMileageRecord* replacing);
+};
