@@ -30,13 +30,18 @@ std::vector<CString> Problems(const std::vector<const CFuelMileageRecord*>& fill
   const int s = spans.SpanOf()[i];
   if (spans.ClosesSpan(i) && s >= 0) {
     const CFuelSpans::Span& span = spans.Spans()[static_cast<std::size_t>(s)];
+    // The average of the other complete spans that had fuel: a span without
+    // a quantity says nothing about the economy.
     int others = 0;
-    for (const CFuelSpans::Span& other : spans.Spans()) {
-      if (other.complete && other.volume > 0) ++others;
+    float distance = 0;
+    float volume = 0;
+    for (std::size_t k = 0; k < spans.Spans().size(); ++k) {
+      const CFuelSpans::Span& other = spans.Spans()[k];
+      if (k == static_cast<std::size_t>(s) || !other.complete || other.volume <= 0) continue;
+      ++others;
+      distance += other.distance;
+      volume += other.volume;
     }
-    if (span.complete && span.volume > 0) --others;
-    const float distance = spans.GetDistance() - (span.complete ? span.distance : 0.0f);
-    const float volume = spans.GetVolume() - (span.complete ? span.volume : 0.0f);
     if (span.complete && span.economy > 0 && others >= CFuelChecks::kMinOtherSpans &&
         distance > 0 && volume > 0) {
       const float average = distance / volume;

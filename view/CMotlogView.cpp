@@ -290,7 +290,8 @@ void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
                             prefs->GetEconomyLabel()),
       image, image, parent);
   m_tree.SetItemData(item, DWORD_PTR(index));
-  if (!why.IsEmpty()) m_tree.SetItemToolTip(item, why);
+  // The tip keeps the item's own text first.
+  if (!why.IsEmpty()) m_tree.SetItemToolTip(item, m_tree.GetItemToolTip(item) + "\n" + why);
   std::vector<CString> lines = {
       CString::Format(" %.1f %s", record->GetQuantity(), prefs->GetVolumeUnits().Left(3)),
       CString::Format("Odom: %.1f-%.1f", record->GetStartOdometer(), record->GetOdometer()),

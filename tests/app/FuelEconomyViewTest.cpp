@@ -130,7 +130,8 @@ TEST_F(FuelEconomyViewTest, AnEntryThatLooksWrongAsksFirstAndIsMarked) {
   EXPECT_NE(Tree().GetItemToolTip(RecordItem(0)).Find("below the start odometer"), -1);
   Tree().GetItemImage(RecordItem(2), image, selected);
   EXPECT_EQ(image, 1);  // the sample's fill-up looks right
-  EXPECT_TRUE(Tree().GetItemToolTip(RecordItem(2)).IsEmpty());
+  EXPECT_EQ(Tree().GetItemToolTip(RecordItem(2)).Find("looks"), -1);
+  EXPECT_EQ(Tree().GetItemToolTip(RecordItem(2)).Find("odometer"), -1);
 
   // A quantity of 0 with a cost, and a tank of more than 3,000 miles.
   driver.OnNextDialog([this](CDialogDriver& d) {
