@@ -57,8 +57,10 @@ CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
     if (!m.header) throw CCliError(CCliError::usage, "a file without a header needs --map");
     return m;
   }
-  const std::vector<std::vector<std::string>> first = CGenericCsvReader::Preview(text, m.separator, 1);
-  const std::vector<std::string> header = m.header && !first.empty() ? first[0] : std::vector<std::string>();
+  const std::vector<std::vector<std::string>> first =
+      CGenericCsvReader::Preview(text, m.separator, 1);
+  const std::vector<std::string> header =
+      m.header && !first.empty() ? first[0] : std::vector<std::string>();
   CColumnMapping mapped = m;
   for (const std::string& name : CColumnMapping::FieldNames()) *mapped.ColumnOf(name) = -1;
   std::size_t start = 0;
@@ -72,7 +74,8 @@ CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
     if (slot == nullptr) {
       throw CCliError(CCliError::usage,
                       "--map takes FIELD=COLUMN pairs; the fields are date, odometer, quantity, "
-                      "cost, kind, item, shop and note: " + pair);
+                      "cost, kind, item, shop and note: " +
+                          pair);
     }
     const std::string column = Trim(pair.substr(eq + 1));
     *slot = ColumnIndex(column, header);
@@ -86,8 +89,8 @@ CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
 
 void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) {
   if (c.into.empty() && Exists(c.out)) {
-    throw CCliError(CCliError::badFile, c.out + " exists; give --into " + c.out +
-                                            " to add the records to it");
+    throw CCliError(CCliError::badFile,
+                    c.out + " exists; give --into " + c.out + " to add the records to it");
   }
   // The profile first: a profile that cannot be read stops everything.
   std::unique_ptr<CMotlogord> log;

@@ -11,9 +11,9 @@
 class CImportCommand {
  public:
   struct Choice {
-    std::string in;    // the export file
-    std::string out;   // the profile to write
-    std::string into;  // the profile to merge into; empty: a new profile
+    std::string in;                      // the export file
+    std::string out;                     // the profile to write
+    std::string into;                    // the profile to merge into; empty: a new profile
     std::optional<ImportFormat> format;  // null: recognised from the headers
     // The generic CSV: FIELD=COLUMN pairs separated by commas (a column by
     // its header name or its number from 1); empty: guessed from the header.

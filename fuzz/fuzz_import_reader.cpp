@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static CMemorySettingsStore settings;
   SetSettingsStore(&settings);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (ImportFormat format : {ImportFormat::fuelio, ImportFormat::lubeLogger, ImportFormat::fuelly}) {
+  for (ImportFormat format :
+       {ImportFormat::fuelio, ImportFormat::lubeLogger, ImportFormat::fuelly}) {
     ReadAndMerge(text, format, CColumnMapping());
   }
   CColumnMapping mapping = CGenericCsvReader::Suggest(text);

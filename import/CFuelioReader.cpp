@@ -55,8 +55,8 @@ DateOrder OrderOfPattern(const std::string& pattern) {
   return DateOrder::automatic;
 }
 
-void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode,
-                 std::string& fuelCode, DateOrder& order) {
+void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode, std::string& fuelCode,
+                 DateOrder& order) {
   if (!s.haveHeader || s.rows.empty()) return;
   const std::vector<std::string>& h = s.header.fields;
   const CCsvRow& row = s.rows.front();
@@ -65,7 +65,8 @@ void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode,
   file.vehicle.make = r.Text(CImportValues::Column(h, {"Make"}));
   file.vehicle.model = r.Text(CImportValues::Column(h, {"Model"}));
   file.vehicle.vin = r.Text(CImportValues::Column(h, {"VIN"}));
-  const std::optional<double> year = CImportValues::Number(row.Field(CImportValues::Column(h, {"Year"})));
+  const std::optional<double> year =
+      CImportValues::Number(row.Field(CImportValues::Column(h, {"Year"})));
   if (year && *year >= 1900 && *year <= 2200) file.vehicle.year = static_cast<int>(*year);
   distCode = row.Field(CImportValues::Column(h, {"DistUnit"}));
   fuelCode = row.Field(CImportValues::Column(h, {"FuelUnit"}));
@@ -112,8 +113,8 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
   }
 }
 
-void ReadCosts(const Section& s, const std::map<std::string, CString>& categories,
-               DateOrder order, CImportFile& file) {
+void ReadCosts(const Section& s, const std::map<std::string, CString>& categories, DateOrder order,
+               CImportFile& file) {
   const std::vector<std::string>& h = s.header.fields;
   const int title = CImportValues::Column(h, {"CostTitle"});
   const int date = CImportValues::Column(h, {"Date", "Data"});
@@ -172,7 +173,8 @@ bool CFuelioReader::Recognises(std::string_view text) {
 CImportFile CFuelioReader::Read(std::string_view text) {
   if (!Recognises(text)) {
     throw CImportError(
-        "The file is not a Fuelio export: it does not begin with a section such as \"## Vehicle\".");
+        "The file is not a Fuelio export: it does not begin with a section such as \"## "
+        "Vehicle\".");
   }
   CImportFile file;
   file.format = "Fuelio";
@@ -213,11 +215,14 @@ CImportFile CFuelioReader::Read(std::string_view text) {
   const std::vector<std::string>& logHeader = log->second.header.fields;
   const int odo = CImportValues::ColumnStartingWith(logHeader, "Odo");
   const int fuel = CImportValues::ColumnStartingWith(logHeader, "Fuel (");
-  file.distance = DistanceFromCode(distCode, odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "");
-  file.volume = VolumeFromCode(fuelCode, fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "");
+  file.distance =
+      DistanceFromCode(distCode, odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "");
+  file.volume =
+      VolumeFromCode(fuelCode, fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "");
   if (file.distance == DistanceUnit::unknown || file.volume == VolumeUnit::unknown) {
     file.problems.push_back(
-        {0, "the file does not say its distance or volume unit: the numbers are taken as they are"});
+        {0,
+         "the file does not say its distance or volume unit: the numbers are taken as they are"});
   }
   ReadLog(log->second, order, file);
 

@@ -86,8 +86,8 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
       }
     }
   }
-  const std::size_t width =
-      m.header ? table.header.fields.size() : (table.rows.empty() ? 0 : table.rows[0].fields.size());
+  const std::size_t width = m.header ? table.header.fields.size()
+                                     : (table.rows.empty() ? 0 : table.rows[0].fields.size());
   for (const std::string& name : CColumnMapping::FieldNames()) {
     const int column = m.ColumnOf(name);
     if (column >= 0 && static_cast<std::size_t>(column) >= width) {
@@ -95,10 +95,10 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
                          name + ".");
     }
   }
-  const DateOrder order = m.dateOrder == DateOrder::automatic
-                              ? V::GuessDateOrder(ColumnTexts(table.rows, m.date),
-                                                  DateOrder::dayMonthYear)
-                              : m.dateOrder;
+  const DateOrder order =
+      m.dateOrder == DateOrder::automatic
+          ? V::GuessDateOrder(ColumnTexts(table.rows, m.date), DateOrder::dayMonthYear)
+          : m.dateOrder;
   for (const CCsvRow& row : table.rows) {
     CRowReader r(row);
     CImportEntry e;

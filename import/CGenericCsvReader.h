@@ -17,9 +17,9 @@ struct CColumnMapping {
   int date = -1, odometer = -1, quantity = -1, cost = -1, kind = -1, item = -1, shop = -1,
       note = -1;
   DateOrder dateOrder = DateOrder::automatic;
-  char decimal = '.';    // or ','
-  char separator = ',';  // or ';' or TAB
-  bool header = true;    // the first row names the columns
+  char decimal = '.';                             // or ','
+  char separator = ',';                           // or ';' or TAB
+  bool header = true;                             // the first row names the columns
   DistanceUnit distance = DistanceUnit::unknown;  // unknown: the car's own
   VolumeUnit volume = VolumeUnit::unknown;
 

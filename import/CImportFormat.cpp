@@ -85,8 +85,9 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
       file = CGenericCsvReader::Read(text, mapping);
       break;
   }
-  std::stable_sort(file.problems.begin(), file.problems.end(),
-                   [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
+  std::stable_sort(
+      file.problems.begin(), file.problems.end(),
+      [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
   return file;
 }
 

@@ -19,9 +19,9 @@ struct CImportEntry {
   int line = 0;  // the file line its row starts on, from 1
   DWORD kind = RECORD_FUEL;
   CTime date;
-  double odometer = 0;  // 0: the file gives none
-  double cost = 0;      // as the file states it
-  double quantity = 0;  // fill-ups only
+  double odometer = 0;   // 0: the file gives none
+  double cost = 0;       // as the file states it
+  double quantity = 0;   // fill-ups only
   bool partial = false;  // the tank was not filled up
   bool missed = false;   // a fill-up before this one was not recorded
   CString conditions;    // fill-ups

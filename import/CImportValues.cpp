@@ -127,8 +127,8 @@ std::optional<double> CImportValues::Number(std::string_view text, char decimal)
   }
   if (plain.front() == '+') plain.erase(0, 1);
   double value = 0;
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                      std::chars_format::fixed);
+  const auto result =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
   if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
       !std::isfinite(value)) {
     return std::nullopt;
@@ -165,8 +165,7 @@ std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order)
   return std::nullopt;
 }
 
-DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts,
-                                        DateOrder fallback) {
+DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback) {
   for (const std::string& text : texts) {
     const std::optional<DateParts> p = SplitDate(text);
     if (!p || p->aDigits == 4) continue;

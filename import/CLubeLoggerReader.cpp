@@ -55,15 +55,15 @@ CImportFile CLubeLoggerReader::Read(std::string_view text) {
   const int full = V::Column(h, {"IsFillToFull"});
   const int missed = V::Column(h, {"MissedFuelUp"});
   const int description = V::Column(h, {"Description"});
-  const DateOrder order =
-      V::GuessDateOrder(ColumnTexts(table.rows, date), DateOrder::monthDayYear);
+  const DateOrder order = V::GuessDateOrder(ColumnTexts(table.rows, date), DateOrder::monthDayYear);
   for (const CCsvRow& row : table.rows) {
     CRowReader r(row);
     CImportEntry e;
     e.line = row.line;
     e.kind = kind == fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
     e.date = r.Date(date, order);
-    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer, kind == service ? 0.0 : std::optional<double>());
+    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer,
+                          kind == service ? 0.0 : std::optional<double>());
     e.cost = r.Number(cost, "cost", -kMaxAmount, kMaxAmount, 0.0);
     e.note = r.Text(notes);
     if (kind == fuel) {

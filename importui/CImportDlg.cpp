@@ -29,8 +29,8 @@ const ImportFormat kFormats[] = {ImportFormat::fuelio, ImportFormat::lubeLogger,
                                  ImportFormat::fuelly, ImportFormat::generic};
 constexpr int kPreviewRows = 8;
 
-const char* const kFieldLabels[] = {"Date:", "Odometer:", "Quantity:", "Cost:",
-                                    "Kind:", "Item:",     "Shop:",     "Note:"};
+const char* const kFieldLabels[] = {
+    "Date:", "Odometer:", "Quantity:", "Cost:", "Kind:", "Item:", "Shop:", "Note:"};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -98,7 +98,9 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   m_filling = true;
   m_format->setCurrentIndex(static_cast<int>(recognised.value_or(ImportFormat::generic)));
   const CColumnMapping suggested = CGenericCsvReader::Suggest(m_text);
-  m_separator->setCurrentIndex(suggested.separator == ';' ? 1 : suggested.separator == '\t' ? 2 : 0);
+  m_separator->setCurrentIndex(suggested.separator == ';'    ? 1
+                               : suggested.separator == '\t' ? 2
+                                                             : 0);
   FillColumnBoxes();
   for (std::size_t i = 0; i < m_columns.size(); ++i) {
     m_columns[i]->setCurrentIndex(suggested.ColumnOf(CColumnMapping::FieldNames()[i]) + 1);
@@ -141,8 +143,8 @@ void CImportDlg::BuildMapping(QWidget* page) {
   m_header = new QCheckBox(QStringLiteral("The first row names the columns"), page);
   m_header->setChecked(true);
   options->addRow(m_header);
-  m_dateOrder = Choices(page, {"From the dates", "Year, month, day", "Day, month, year",
-                               "Month, day, year"});
+  m_dateOrder =
+      Choices(page, {"From the dates", "Year, month, day", "Day, month, year", "Month, day, year"});
   options->addRow(QStringLiteral("Dates:"), m_dateOrder);
   m_decimal = Choices(page, {"Point (12.5)", "Comma (12,5)"});
   options->addRow(QStringLiteral("Decimals:"), m_decimal);
@@ -270,14 +272,14 @@ void CImportDlg::ShowRecords() {
     QString kind = fuel ? QStringLiteral("Fill-up") : QStringLiteral("Service");
     if (fuel && fuel->IsPartialFill()) kind += QStringLiteral(", partial");
     if (fuel && fuel->IsStartUnknown()) kind += QStringLiteral(", after a missed one");
-    const QString cells[] = {DateText(record.GetDate()),
-                             kind,
-                             Number(record.GetOdometer()),
-                             fuel ? Number(fuel->GetQuantity()) : QString(),
-                             Number(record.GetCost()),
-                             service ? ToQString(service->GetItem()) : QString(),
-                             ToQString(record.GetNote()).replace(QStringLiteral("\r\n"),
-                                                                 QStringLiteral("; "))};
+    const QString cells[] = {
+        DateText(record.GetDate()),
+        kind,
+        Number(record.GetOdometer()),
+        fuel ? Number(fuel->GetQuantity()) : QString(),
+        Number(record.GetCost()),
+        service ? ToQString(service->GetItem()) : QString(),
+        ToQString(record.GetNote()).replace(QStringLiteral("\r\n"), QStringLiteral("; "))};
     for (int c = 0; c < 7; ++c) m_records->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
 }
@@ -293,6 +295,4 @@ int CImportDlg::Run() {
   return exec();
 }
 
-void CImportDlg::SetDriver(std::function<int(CImportDlg&)> driver) {
-  Driver() = std::move(driver);
-}
+void CImportDlg::SetDriver(std::function<int(CImportDlg&)> driver) { Driver() = std::move(driver); }

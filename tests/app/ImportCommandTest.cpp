@@ -30,9 +30,8 @@ class ImportCommandTest : public AppFixture {
   // Imports `fixture`, handing the dialog to `look` and pressing Import
   // when it returns true.
   void Import(const char* fixture, std::function<bool(CImportDlg&)> look) {
-    CImportDlg::SetDriver([look](CImportDlg& d) {
-      return look(d) ? QDialog::Accepted : QDialog::Rejected;
-    });
+    CImportDlg::SetDriver(
+        [look](CImportDlg& d) { return look(d) ? QDialog::Accepted : QDialog::Rejected; });
     driver.AnswerNextFileDialog(kImport + fixture);
     Command(ID_FILE_IMPORT);
   }
@@ -76,7 +75,8 @@ TEST_F(ImportCommandTest, TheDialogShowsWhatComesAndNothingIsSavedUntilImport) {
 
   // Again: everything is a duplicate, and Import cannot be pressed.
   Import("fuelio-golf.csv", [](CImportDlg& d) {
-    EXPECT_TRUE(d.Summary().startsWith(QStringLiteral("0 records to add, 6 already in the profile")));
+    EXPECT_TRUE(
+        d.Summary().startsWith(QStringLiteral("0 records to add, 6 already in the profile")));
     EXPECT_FALSE(d.ImportButton()->isEnabled());
     return false;
   });

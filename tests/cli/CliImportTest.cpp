@@ -18,8 +18,7 @@ nlohmann::json Show(const CliRunner& cli, const fs::path& profile) {
 TEST_F(CliTest, ImportMakesANewProfileAndListsTheRowsLeftOut) {
   const fs::path golf = m_cli.Home() / "Golf.cmr";
   const std::string in = (kImport / "fuelio-golf.csv").string();
-  const CliResult r = m_cli.Run({"import", in, golf.string()},
-                                {{"TZ", "America/New_York"}});
+  const CliResult r = m_cli.Run({"import", in, golf.string()}, {{"TZ", "America/New_York"}});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Fuelio: 6 added, 0 skipped as duplicates, 2 rows left out\n");
   EXPECT_EQ(r.err, in + ":8: the fuel quantity \"12x\" is not a number\n" + in +
@@ -51,8 +50,7 @@ TEST_F(CliTest, ImportIntoAProfileSkipsDuplicatesAndNeverReplacesUnasked) {
                              civic.string() + " to add the records to it\n");
   EXPECT_EQ(ReadFileText(civic), before);
 
-  const CliResult again =
-      m_cli.Run({"import", fuelly, civic.string(), "--into", civic.string()});
+  const CliResult again = m_cli.Run({"import", fuelly, civic.string(), "--into", civic.string()});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, "Fuelly: 0 added, 4 skipped as duplicates, 0 rows left out\n");
   const fs::path both = m_cli.Home() / "Both.cmr";
@@ -90,10 +88,10 @@ TEST_F(CliTest, ImportRefusesAFileOfAnotherFormatAndWritesNothing) {
 
 TEST_F(CliTest, ImportReadsAGenericCsvThroughTheMappingGiven) {
   const fs::path out = m_cli.Home() / "Mapped.cmr";
-  const CliResult r = m_cli.Run(
-      {"import", "--format", "generic", "--decimal", ",", "--date-order", "dmy", "--map",
-       "date=Datum,odometer=2,quantity=Liter,cost=4,item=6,shop=7,note=8",
-       (kImport / "generic-semicolon.csv").string(), out.string()});
+  const CliResult r =
+      m_cli.Run({"import", "--format", "generic", "--decimal", ",", "--date-order", "dmy", "--map",
+                 "date=Datum,odometer=2,quantity=Liter,cost=4,item=6,shop=7,note=8",
+                 (kImport / "generic-semicolon.csv").string(), out.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "CSV: 3 added, 0 skipped as duplicates, 0 rows left out\n");
   const nlohmann::json log = Show(m_cli, out);

@@ -14,7 +14,9 @@ std::vector<CCsvRow> Rows(std::string_view text, char separator = ',') {
 }
 
 TEST(CsvReaderTest, QuotesLineBreaksAndLineNumbers) {
-  const auto rows = Rows("\xEF\xBB\xBF" "a,\"b, \"\"c\"\"\",d\r\n\"two\nlines\",x\n\nlast,\"\"");
+  const auto rows = Rows(
+      "\xEF\xBB\xBF"
+      "a,\"b, \"\"c\"\"\",d\r\n\"two\nlines\",x\n\nlast,\"\"");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].line, 1);
   EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"a", "b, \"c\"", "d"}));
@@ -41,10 +43,19 @@ TEST(ImportValuesTest, Numbers) {
     char decimal;
     std::optional<double> value;
   } cases[] = {
-      {"42.10", '.', 42.1},  {" $19.99 ", '.', 19.99}, {"68,85", ',', 68.85},
-      {"-3.5", '.', -3.5},   {"1e5", '.', std::nullopt}, {"1,234.50", '.', std::nullopt},
-      {"1.5", ',', std::nullopt}, {"12x", '.', std::nullopt}, {"", '.', std::nullopt},
-      {"nan", '.', std::nullopt}, {"\xE2\x82\xAC" "7", '.', 7.0},
+      {"42.10", '.', 42.1},
+      {" $19.99 ", '.', 19.99},
+      {"68,85", ',', 68.85},
+      {"-3.5", '.', -3.5},
+      {"1e5", '.', std::nullopt},
+      {"1,234.50", '.', std::nullopt},
+      {"1.5", ',', std::nullopt},
+      {"12x", '.', std::nullopt},
+      {"", '.', std::nullopt},
+      {"nan", '.', std::nullopt},
+      {"\xE2\x82\xAC"
+       "7",
+       '.', 7.0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CImportValues::Number(c.text, c.decimal), c.value) << c.text;
@@ -110,7 +121,11 @@ TEST(ImportValuesTest, FlagsAndTexts) {
   EXPECT_EQ(CImportValues::Flag("0"), false);
   EXPECT_EQ(CImportValues::Flag("maybe"), std::nullopt);
   // UTF-8 stays UTF-8; other bytes are Windows-1252; controls become spaces.
-  EXPECT_EQ(CImportValues::Text("Br\xC3\xBC" "cke"), CString(u"Br\u00FCcke"));
-  EXPECT_EQ(CImportValues::Text("Br\xFC" "cke\x1B"), CString(u"Br\u00FCcke "));
+  EXPECT_EQ(CImportValues::Text("Br\xC3\xBC"
+                                "cke"),
+            CString(u"Br\u00FCcke"));
+  EXPECT_EQ(CImportValues::Text("Br\xFC"
+                                "cke\x1B"),
+            CString(u"Br\u00FCcke "));
 }
 }  // namespace

@@ -34,20 +34,43 @@ TEST_F(ImportTest, EachFormatIsRecognisedAndReadWithItsUnitsAndFlags) {
     Counts counts;
     std::vector<std::pair<int, std::string>> problems;
   } cases[] = {
-      {"fuelio-golf.csv", ImportFormat::fuelio, DistanceUnit::kilometers, VolumeUnit::liters,
+      {"fuelio-golf.csv",
+       ImportFormat::fuelio,
+       DistanceUnit::kilometers,
+       VolumeUnit::liters,
        {4, 2, 1, 1},
        {{8, "the fuel quantity \"12x\" is not a number"},
         {19, "a reminder template, not a cost: left out"}}},
-      {"fuelio-miles.csv", ImportFormat::fuelio, DistanceUnit::miles, VolumeUnit::usGallons,
-       {2, 0, 0, 0}, {}},
-      {"lubelogger-fuel.csv", ImportFormat::lubeLogger, DistanceUnit::unknown,
-       VolumeUnit::unknown, {4, 0, 1, 1}, {{6, "the fuel consumed \"bad\" is not a number"}}},
-      {"lubelogger-service.csv", ImportFormat::lubeLogger, DistanceUnit::unknown,
-       VolumeUnit::unknown, {0, 2, 0, 0}, {}},
-      {"fuelly-classic.csv", ImportFormat::fuelly, DistanceUnit::miles, VolumeUnit::usGallons,
-       {4, 0, 1, 1}, {}},
-      {"fuelly-app.csv", ImportFormat::fuelly, DistanceUnit::miles, VolumeUnit::usGallons,
-       {3, 1, 1, 0}, {{6, "the date \"06/31/2023\" is not a date"}}},
+      {"fuelio-miles.csv",
+       ImportFormat::fuelio,
+       DistanceUnit::miles,
+       VolumeUnit::usGallons,
+       {2, 0, 0, 0},
+       {}},
+      {"lubelogger-fuel.csv",
+       ImportFormat::lubeLogger,
+       DistanceUnit::unknown,
+       VolumeUnit::unknown,
+       {4, 0, 1, 1},
+       {{6, "the fuel consumed \"bad\" is not a number"}}},
+      {"lubelogger-service.csv",
+       ImportFormat::lubeLogger,
+       DistanceUnit::unknown,
+       VolumeUnit::unknown,
+       {0, 2, 0, 0},
+       {}},
+      {"fuelly-classic.csv",
+       ImportFormat::fuelly,
+       DistanceUnit::miles,
+       VolumeUnit::usGallons,
+       {4, 0, 1, 1},
+       {}},
+      {"fuelly-app.csv",
+       ImportFormat::fuelly,
+       DistanceUnit::miles,
+       VolumeUnit::usGallons,
+       {3, 1, 1, 0},
+       {{6, "the date \"06/31/2023\" is not a date"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -178,8 +201,8 @@ TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   EXPECT_EQ(message("generic-semicolon.csv", ImportFormat::fuelio),
             "The file is not a Fuelio export: it does not begin with a section such as "
             "\"## Vehicle\".");
-  EXPECT_EQ(message("generic-semicolon.csv", ImportFormat::lubeLogger).rfind(
-                "The file is not a LubeLogger export: its first line names neither", 0),
+  EXPECT_EQ(message("generic-semicolon.csv", ImportFormat::lubeLogger)
+                .rfind("The file is not a LubeLogger export: its first line names neither", 0),
             0u);
   EXPECT_THROW(CImportFormat::Read(Fixture("generic-semicolon.csv")), CImportError);
   EXPECT_THROW(CImportFormat::Read(""), CImportError);

@@ -18,9 +18,9 @@ TEST_F(ImportTest, AFuelioFileBecomesRecordsInDateOrderWithTheirStartsAndFlags) 
     int day, month;
     float odometer, cost;
   } want[] = {
-      {RECORD_FUEL, 5, 1, 45210, 68.9f},        {RECORD_MAINTENANCE, 10, 1, 45300, 89},
-      {RECORD_FUEL, 19, 1, 45620, 32.8f},       {RECORD_MAINTENANCE, 11, 2, 0, 25},
-      {RECORD_FUEL, 20, 2, 46700, 33.6f},       {RECORD_FUEL, 2, 3, 47310, 61.6f},
+      {RECORD_FUEL, 5, 1, 45210, 68.9f},  {RECORD_MAINTENANCE, 10, 1, 45300, 89},
+      {RECORD_FUEL, 19, 1, 45620, 32.8f}, {RECORD_MAINTENANCE, 11, 2, 0, 25},
+      {RECORD_FUEL, 20, 2, 46700, 33.6f}, {RECORD_FUEL, 2, 3, 47310, 61.6f},
   };
   for (int i = 0; i < 6; ++i) {
     const CRecordBase* r = log->GetRecord(i);
