@@ -128,6 +128,8 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
   const int notes = CImportValues::Column(h, {"Notes"});
   const int templ = CImportValues::Column(h, {"isTemplate"});
   const int income = CImportValues::Column(h, {"isIncome"});
+  const int remindOdo = CImportValues::Column(h, {"RemindOdo"});
+  const int remindDate = CImportValues::Column(h, {"RemindDate"});
   if (order == DateOrder::automatic) {
     order = CImportValues::GuessDateOrder(ColumnTexts(s.rows, date), DateOrder::dayMonthYear);
   }
@@ -148,6 +150,11 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
     e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer, 0.0);
     e.cost = r.Number(cost, "cost", -kMaxAmount, kMaxAmount);
     e.item = r.Text(title, kMaxShortText);
+    // The reminder, when the cost has one: 0 and a date before the cost's
+    // own (Fuelio writes 2011-01-01) mean none.
+    e.nextOdometer = r.Number(remindOdo, "reminder odometer", 0, kMaxOdometer, 0.0);
+    const std::optional<CTime> next = CImportValues::Date(row.Field(remindDate), order);
+    if (next && *next > e.date) e.nextDate = *next;
     e.note = r.Text(notes);
     const auto category = categories.find(row.Field(type));
     if (category != categories.end()) AppendNote(e.note, "Category", category->second);

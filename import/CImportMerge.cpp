@@ -61,7 +61,8 @@ std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImpor
       service->InitNew();
       service->SetItem(e.item);
       service->SetShop(e.shop);
-      service->SetNextServiceDate(e.date);
+      service->SetNextServiceDate(e.nextDate.GetTime() != 0 ? e.nextDate : e.date);
+      service->SetNextOdometer(distance(e.nextOdometer));
       // The total is known, not how it splits: it is all parts.
       service->SetPartsCost(static_cast<float>(e.cost));
     }

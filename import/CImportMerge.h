@@ -19,8 +19,9 @@ class CImportMerge {
   // units of `prefs`, converted as CFuelUnits does; no conversion where
   // either side's unit is unknown or they measure different things),
   // with the money as the file states it. Fill-ups carry the partial bit;
-  // service visits have their next service on their own date and no
-  // reminder. Start odometers are set by Merge.
+  // service visits have their next service where the file says (else on
+  // their own date, at no odometer) and neither appointment nor task.
+  // Start odometers are set by Merge.
   static std::vector<std::unique_ptr<CRecordBase>> MakeRecords(const CImportFile& file,
                                                                const CUserPreferences& prefs);
 

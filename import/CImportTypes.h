@@ -26,6 +26,8 @@ struct CImportEntry {
   bool missed = false;   // a fill-up before this one was not recorded
   CString conditions;    // fill-ups
   CString item, shop;    // service visits
+  double nextOdometer = 0;  // service visits: when the next is due; 0 for none
+  CTime nextDate;           // service visits: when the next is due; 0 for none
   CString note;
 };
 

@@ -114,6 +114,9 @@ TEST_F(ImportTest, FuelioFieldsCostsAndCategories) {
   EXPECT_EQ(oil->item, CString("Oil change"));
   EXPECT_EQ(oil->note, CString("5W-30\r\nCategory: Service"));
   EXPECT_EQ(oil->cost, 89);
+  EXPECT_EQ(oil->nextOdometer, 60300);
+  EXPECT_EQ(oil->nextDate, CTime(2025, 1, 10, 0, 0, 0));
+  EXPECT_EQ(At(file, 18)->nextDate, CTime());  // 2011-01-01: none
   EXPECT_EQ(At(file, 18)->note, CString("Category: Ferry"));
 }
 

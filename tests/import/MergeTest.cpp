@@ -48,11 +48,14 @@ TEST_F(ImportTest, AFuelioFileBecomesRecordsInDateOrderWithTheirStartsAndFlags) 
   EXPECT_FLOAT_EQ(last->GetEconomy(), 610.0f / 38.5f);
   EXPECT_EQ(last->GetQuantity(), 38.5f);
   // A service visit: its item, all of its cost as parts (so that editing it
-  // keeps the total), its next service on its own date, no reminder.
+  // keeps the total), its next service as the file says (else on its own
+  // date), no appointment or task.
   const CMaintenanceRecord* oil = ServiceAt(*log, 1);
   EXPECT_EQ(oil->GetItem(), CString("Oil change"));
   EXPECT_EQ(oil->GetPartsCost() + oil->GetLaborCost(), oil->GetCost());
-  EXPECT_EQ(oil->GetNextServiceDate(), oil->GetDate());
+  EXPECT_EQ(oil->GetNextServiceDate(), CTime(2025, 1, 10, 0, 0, 0));
+  EXPECT_EQ(oil->GetNextOdometer(), 60300);
+  EXPECT_EQ(ServiceAt(*log, 3)->GetNextServiceDate(), ServiceAt(*log, 3)->GetDate());
   EXPECT_FALSE(oil->GetAppointment());
   EXPECT_FALSE(oil->IsTaskRequested());
   EXPECT_EQ(log->GetMaxOdometer(), 47310);
