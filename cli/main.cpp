@@ -14,6 +14,7 @@
 #include "CImportCommand.h"
 #include "CQtLocaleSource.h"
 #include "CQtSettingsStore.h"
+#include "CRemind.h"
 #include "CRecordBase.h"
 #include "Settings.h"
 #include "UserGuide.h"
@@ -34,6 +35,7 @@ const char kUsage[] =
     "                    [--date-order auto|ymd|dmy|mdy] [--decimal .|,]\n"
     "                    [--separator ,|;|tab] [--no-header] [--distance km|mi]\n"
     "                    [--volume l|gal|impgal]\n"
+    "  motlog-cli remind [PROFILE.cmr ...]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
 const std::map<std::string, int> kKinds = {
@@ -127,6 +129,13 @@ int Run(int argc, char** argv) {
   importer->add_option("--volume", import.volume, "Generic CSV: the file's unit, l, gal or impgal")
       ->check(CLI::IsMember({"l", "gal", "impgal"}));
 
+  std::vector<std::string> profiles;
+  CLI::App* remind =
+      app.add_subcommand("remind", "Make the reminder tasks of the services that are due");
+  remind->add_option("PROFILE", profiles,
+                     "Profile files (default: the last profile and every profile in the "
+                     "documents folder)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -157,6 +166,7 @@ int Run(int argc, char** argv) {
     if (!importFormat.empty()) import.format = CImportFormat::FromName(importFormat);
     CImportCommand::Run(import, std::cout, std::cerr);
   }
+  if (*remind) return CRemind::Run(profiles, std::cout, std::cerr);
   return 0;
 }
 }  // namespace

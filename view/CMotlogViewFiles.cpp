@@ -11,6 +11,7 @@
 #include "CSaveChangesDlg.h"
 #include "CWinApp.h"
 #include "DocumentsFolder.h"
+#include "LastProfile.h"
 #include "Locale.h"
 #include "MessageBox.h"
 #include "QtString.h"
@@ -364,12 +365,12 @@ void CMotlogView::SetProfileFile(const CString& path, const CString& name) {
 
 CString CMotlogView::GetProfileFolder() {
   if (m_bFileKnown) return m_strFolder;
-  return App().GetProfileString(kSection, "FilePath", GetDefaultDocumentsFolder());
+  return GetLastProfileFolder();
 }
 
 CString CMotlogView::GetProfileName() {
   if (m_bFileKnown) return m_strName;
-  return App().GetProfileString(kSection, "ProfileName", "Untitled");
+  return GetLastProfileName();
 }
 
 CString CMotlogView::GetProfileFilePath() {

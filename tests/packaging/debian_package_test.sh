@@ -37,10 +37,14 @@ for path in /usr/bin/motlog /usr/bin/motlog-cli /usr/share/applications/motlog.d
     /usr/share/icons/hicolor/scalable/apps/motlog.svg /usr/share/icons/hicolor/48x48/apps/motlog.png \
     /usr/share/icons/hicolor/256x256/apps/motlog.png /usr/share/doc/motlog/user-guide.html \
     /usr/share/doc/motlog/copyright /usr/share/doc/motlog/changelog.gz \
-    /usr/share/man/man1/motlog.1.gz /usr/share/man/man1/motlog-cli.1.gz; do
+    /usr/share/man/man1/motlog.1.gz /usr/share/man/man1/motlog-cli.1.gz \
+    /usr/lib/systemd/user/motlog-remind.service /usr/lib/systemd/user/motlog-remind.timer; do
   grep -qx "$path" "$work/files" || problem "the package lacks $path"
 done
 grep -q '^/usr/bin/.*test' "$work/files" && problem "the package holds a test program"
+# Nothing runs at install: the daily reminder timer stays off until a user enables it.
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq 'postinst|preinst|prerm|postrm' &&
+  problem "the package runs maintainer scripts"
 
 # Installed with dpkg into an empty root with its own package database (the
 # libraries are not there, so their dependencies are not checked here). dpkg
