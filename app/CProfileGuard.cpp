@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CProfileLock.h"
 #include "QtString.h"
 
 namespace {
@@ -27,11 +28,8 @@ CString DescribeHolder(QLockFile& lock) {
 CProfileGuard::CProfileGuard() = default;
 CProfileGuard::~CProfileGuard() = default;
 
-CString CProfileGuard::LockFilePath(const CString& path) {
-  const QFileInfo info(ToQString(path));
-  return FromQString(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                     QStringLiteral(".lock"));
-}
+// The one name of the lock, shared with the tools that respect it (motlog-cli remind).
+CString CProfileGuard::LockFilePath(const CString& path) { return CProfileLock::LockFilePath(path); }
 
 CProfileGuard::LockResult CProfileGuard::Lock(const CString& path, CString* holder) {
   const QString canonical = Canonical(path);
