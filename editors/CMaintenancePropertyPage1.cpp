@@ -11,7 +11,10 @@ MOTLOG_IMPLEMENT_DYNCREATE(CMaintenancePropertyPage1, CPropertyPage)
 CMaintenancePropertyPage1::CMaintenancePropertyPage1() : CPropertyPage(IDD) {
   RegisterEditorResources();
   MapNotify(IDC_NEXT_ODOMETER, EN_CHANGE, &CMaintenancePropertyPage1::OnNextOdometerChange);
-  MapNotify(IDC_NEXT_DATE, NM_SETFOCUS, &CMaintenancePropertyPage1::OnNextDateFocus);
+  // The user's own change of the date, or the calendar opened to choose
+  // one; moving the focus through the field asks for nothing.
+  MapNotify(IDC_NEXT_DATE, DTN_DATETIMECHANGE, &CMaintenancePropertyPage1::OnNextDateChange);
+  MapNotify(IDC_NEXT_DATE, DTN_DROPDOWN, &CMaintenancePropertyPage1::OnNextDateChange);
 }
 
 BOOL CMaintenancePropertyPage1::OnInitDialog() {
@@ -68,4 +71,4 @@ BOOL CMaintenancePropertyPage1::OnSetActive() {
 
 void CMaintenancePropertyPage1::OnNextOdometerChange() { CheckDlgButton(IDC_TASK, 1); }
 
-void CMaintenancePropertyPage1::OnNextDateFocus() { CheckDlgButton(IDC_APPOINTMENT, 1); }
+void CMaintenancePropertyPage1::OnNextDateChange() { CheckDlgButton(IDC_APPOINTMENT, 1); }

@@ -35,10 +35,11 @@ class CMaintenancePropertyPage1 : public CPropertyPage {
   CMaintenancePropertyPage1();
 
   BOOL OnSetActive() override;
-  // Typing in the next-service odometer asks for a task; focusing the
-  // next-service date asks for an appointment. Neither ever clears its box.
+  // Typing in the next-service odometer asks for a task; changing the
+  // next-service date, or opening its calendar, asks for an appointment.
+  // Neither ever clears its box, and the focus passing through asks nothing.
   void OnNextOdometerChange();
-  void OnNextDateFocus();
+  void OnNextDateChange();
 
   // Dialog data.
   CTime m_date;

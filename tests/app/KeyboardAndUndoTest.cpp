@@ -130,8 +130,7 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
   // An added service visit with an appointment.
   driver.OnNextDialog([](CDialogDriver& d) {
     d.SetText(P1::IDC_ITEM, "Brakes");
-    d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 10, 1, 0, 0, 0));
-    d.Click(P1::IDC_APPOINTMENT);
+    d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 10, 1, 0, 0, 0));  // asks for the appointment
     ASSERT_TRUE(d.GetCheck(P1::IDC_APPOINTMENT));
     EXPECT_TRUE(d.PressOK());
   });

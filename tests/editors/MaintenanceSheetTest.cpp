@@ -3,10 +3,13 @@
 // back to the record and the history lists.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "CDialogDriver.h"
@@ -95,7 +98,7 @@ TEST_F(MaintenanceSheetTest, WarrantyLabelNamesTheUnit) {
 
 TEST_F(MaintenanceSheetTest, NextServiceFieldsAskForAppointmentAndTask) {
   const INT_PTR result = Run([](CDialogDriver& d) {
-    d.Focus(P1::IDC_NEXT_DATE);
+    d.SetDate(P1::IDC_NEXT_DATE, CTime(2003, 12, 1, 9, 0, 0));
     EXPECT_TRUE(d.GetCheck(P1::IDC_APPOINTMENT));
     EXPECT_FALSE(d.GetCheck(P1::IDC_TASK));
     d.SetText(P1::IDC_NEXT_ODOMETER, "18500");
@@ -110,6 +113,61 @@ TEST_F(MaintenanceSheetTest, NextServiceFieldsAskForAppointmentAndTask) {
   EXPECT_TRUE(record->GetAppointment());
   EXPECT_FALSE(record->IsTaskRequested());
   EXPECT_FLOAT_EQ(record->GetNextOdometer(), 18500);
+}
+
+TEST_F(MaintenanceSheetTest, OnlyTheUsersIntentAsksForAnAppointment) {
+  // What the user does at the next-service date, and whether "Appt?" is
+  // then checked; "Task?" stays as it was throughout.
+  const struct {
+    const char* what;
+    std::function<void(CDialogDriver&)> act;
+    bool appointment;
+  } cases[] = {
+      {"Tab through the date",
+       [](CDialogDriver& d) {
+         d.Focus(P1::IDC_WARRANTY);
+         QWidget* odometer = d.GetControl(P1::IDC_NEXT_ODOMETER)->GetWidget();
+         for (int i = 0; i < 8 && !d.HasFocus(P1::IDC_NEXT_ODOMETER); ++i) {
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         }
+         ASSERT_TRUE(odometer->hasFocus());
+         QTest::keyClick(odometer, Qt::Key_Tab);  // and on out of the odometer too
+       },
+       false},
+      {"a click into the date", [](CDialogDriver& d) { d.Focus(P1::IDC_NEXT_DATE); }, false},
+      {"the calendar opened by its arrow",
+       [](CDialogDriver& d) {
+         QWidget* date = d.GetControl(P1::IDC_NEXT_DATE)->GetWidget();
+         QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+         QApplication::activePopupWidget()->close();
+       },
+       true},
+      {"the calendar opened with F4",
+       [](CDialogDriver& d) {
+         d.Focus(P1::IDC_NEXT_DATE);
+         QTest::keyClick(d.GetControl(P1::IDC_NEXT_DATE)->GetWidget(), Qt::Key_F4);
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+         QApplication::activePopupWidget()->close();
+       },
+       true},
+      {"a day typed",
+       [](CDialogDriver& d) {
+         d.Focus(P1::IDC_NEXT_DATE);
+         QTest::keyClick(d.GetControl(P1::IDC_NEXT_DATE)->GetWidget(), Qt::Key_Up);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run([&](CDialogDriver& d) {
+      ASSERT_FALSE(d.GetCheck(P1::IDC_APPOINTMENT));
+      c.act(d);
+      EXPECT_EQ(d.GetCheck(P1::IDC_APPOINTMENT) != FALSE, c.appointment);
+      EXPECT_FALSE(d.GetCheck(P1::IDC_TASK));
+      d.PressCancel();
+    });
+  }
 }
 
 TEST_F(MaintenanceSheetTest, TotalFollowsPartsAndLaborAsTyped) {

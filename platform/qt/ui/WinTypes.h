@@ -60,4 +60,5 @@ enum : int {
   NM_SETFOCUS = 3,         // the control received the keyboard focus
   NM_KILLFOCUS = 4,        // the control lost the keyboard focus
   DTN_DATETIMECHANGE = 5,  // a date picker's date changed
+  DTN_DROPDOWN = 6,        // a date picker's calendar opened
 };

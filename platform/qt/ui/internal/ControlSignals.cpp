@@ -1,6 +1,7 @@
 #include "internal/ControlSignals.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -26,6 +27,22 @@ class FocusNotifier : public QObject {
   CWnd* m_target;
   UINT m_id;
 };
+// A date picker's calendar coming up.
+class DropDownNotifier : public QObject {
+ public:
+  DropDownNotifier(QObject* parent, CWnd* target, UINT id)
+      : QObject(parent), m_target(target), m_id(id) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) m_target->OnCommand(m_id, DTN_DROPDOWN);
+    return false;
+  }
+
+ private:
+  CWnd* m_target;
+  UINT m_id;
+};
 }  // namespace
 
 void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID) {
@@ -44,6 +61,11 @@ void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID) {
   } else if (auto* date = qobject_cast<QDateTimeEdit*>(control)) {
     QObject::connect(date, &QDateTimeEdit::dateChanged, control,
                      [notify] { notify(DTN_DATETIMECHANGE); });
+    if (date->calendarPopup()) {
+      if (QCalendarWidget* calendar = date->calendarWidget()) {
+        calendar->installEventFilter(new DropDownNotifier(control, pTarget, nID));
+      }
+    }
   }
   control->installEventFilter(new FocusNotifier(control, pTarget, nID));
 }

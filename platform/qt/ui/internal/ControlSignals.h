@@ -8,7 +8,8 @@ class QWidget;
 class CWnd;
 
 // Connects clicks (BN_CLICKED), text changes (EN_CHANGE), list selection
-// (CBN_SELCHANGE), date changes (DTN_DATETIMECHANGE) and focus (NM_SETFOCUS,
+// (CBN_SELCHANGE), date changes (DTN_DATETIMECHANGE), a date picker's
+// calendar opening (DTN_DROPDOWN) and focus (NM_SETFOCUS,
 // NM_KILLFOCUS) of `control` to `pTarget`->OnCommand(nID, code). `pTarget`
 // must outlive the control.
 void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID);

@@ -5,8 +5,10 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,6 +84,28 @@ class LinesLabel : public QLabel {
   }
 };
 
+// A date field whose calendar also opens from the keyboard: F4 or Alt+Down,
+// as a drop-down list opens.
+class DatePicker : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool open = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
+                      (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (open && calendarPopup()) {
+      // The arrow at the field's right end opens it, for a key as for the pointer.
+      const QPointF arrow(width() - 4, height() / 2.0);
+      QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      mousePressEvent(&press);
+      return;
+    }
+    QDateEdit::keyPressEvent(event);
+  }
+};
+
 QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr<CWnd>& wrapper) {
   const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
   switch (item.kind) {
@@ -149,7 +173,7 @@ QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr
       return combo;
     }
     case CtlKind::datePicker: {
-      auto* date = new QDateEdit(container);
+      auto* date = new DatePicker(container);
       date->setCalendarPopup(true);
       date->setDisplayFormat(ShortDateFormat());
       date->setDateRange(LocalDate(CTime(0)), LocalDate(CTime(0xFFFFFFFFu)));
