@@ -37,6 +37,17 @@ BOOL CExpenseReportDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* report = dynamic_cast<CEdit*>(GetDlgItem(IDC_REPORT));
   if (report != nullptr) report->SetTabStops(24);
+  // The choices and the report have no label of their own to be named by.
+  const struct {
+    int control;
+    const char* name;
+  } names[] = {{IDC_KIND, "Records"},
+               {IDC_SUMMARY, "Totals or averages"},
+               {IDC_LAYOUT, "Months"},
+               {IDC_REPORT, "Expenses"}};
+  for (const auto& n : names) {
+    if (CWnd* control = GetDlgItem(n.control)) control->SetAccessibleName(n.name);
+  }
   const struct {
     int control;
     int position;

@@ -86,6 +86,7 @@ int CMotlogView::OnCreate() {
                 CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
                 IDC_RECORD_TREE);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
+  m_tree.SetAccessibleName("Records");
   return 0;
 }
 
@@ -95,6 +96,8 @@ void CMotlogView::OnInitialUpdate() {
   if (QWidget* view = GetWidget()) {
     view->setMinimumSize(kMinViewWidth, StripHeight() + 4 * LineHeight() + PanelHeight());
   }
+  // The keyboard starts in the records.
+  m_tree.SetFocus();
   CView::OnInitialUpdate();
 }
 
@@ -192,6 +195,14 @@ void CMotlogView::LayOutTree() {
   m_btnMaintenance.MoveWindow(CRect(maintenanceLeft, 0, maintenanceLeft + filterWidth, strip));
   const int height = std::max(0, client.Height() - strip - PanelHeight());
   m_tree.MoveWindow(CRect(0, strip, width, strip + height));
+  // The summary is drawn, not a control: a screen reader finds it as the
+  // view's description.
+  if (QWidget* view = GetWidget()) {
+    QStringList texts;
+    for (const CString& text : PanelTexts()) texts.push_back(ToQString(text));
+    view->setAccessibleName(QStringLiteral("Summary"));
+    view->setAccessibleDescription(texts.join(QStringLiteral(", ")));
+  }
 }
 
 void CMotlogView::OnDraw(CDC* pDC) {

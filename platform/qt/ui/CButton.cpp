@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "CResources.h"
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/ControlSignals.h"
@@ -52,6 +53,12 @@ BOOL CButton::Create(const CString& caption, DWORD dwStyle, const CRect& rect, C
     button = push;
   }
   button->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  // The command's prompt tells what the button does; a button that shows a
+  // picture only is also named by it.
+  CString prompt = CResources::LoadString(nID);
+  if (const int newline = prompt.Find(u'\n'); newline >= 0) prompt = prompt.Left(newline);
+  if (!prompt.IsEmpty()) button->setToolTip(ToQString(prompt));
+  button->setAccessibleName(ToQString(caption.IsEmpty() ? prompt : caption));
   AttachWidget(button, pParentWnd, nID);
   ConnectControlSignals(button, pParentWnd, nID);
   button->setVisible((dwStyle & WS_VISIBLE) != 0);

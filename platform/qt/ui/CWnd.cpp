@@ -14,6 +14,8 @@
 
 #include "CFrameWnd.h"
 #include "QtString.h"
+#include "internal/DialogBuilder.h"
+#include "internal/Mnemonics.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -26,6 +28,16 @@ QString FromWindowsLines(const CString& text) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return s;
 }
+// Labels and check boxes of a dialog carry an access key the program's text
+// does not have: it reads and writes its own text, and the key stays.
+bool HasAccessKey(const QWidget* w) { return w->property(kAccessKeyProperty).toBool(); }
+QString KeepAccessKey(const QWidget* w, const QString& old, const QString& text) {
+  return HasAccessKey(w) ? WithSameMnemonic(text, old) : text;
+}
+QString PlainText(const QWidget* w, const QString& text) {
+  return HasAccessKey(w) ? WithoutMnemonic(text) : text;
+}
+
 CString ToWindowsLines(const QString& text) {
   QString s = text;
   s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -98,9 +110,15 @@ void CWnd::SetWindowText(const CString& text) {
       combo->setCurrentIndex(combo->findText(ToQString(text)));
     }
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    button->setText(ToQString(text));
+    button->setText(KeepAccessKey(w, button->text(), ToQString(text)));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(ToQString(text));
+    label->setText(KeepAccessKey(w, label->text(), ToQString(text)));
+    // The field it names is named anew.
+    if (label->buddy() != nullptr && !label->text().contains(QLatin1Char('\n'))) {
+      QString name = ToQString(text).trimmed();
+      if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+      label->buddy()->setAccessibleName(name.trimmed());
+    }
   } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
     group->setTitle(ToQString(text));
   } else if (w->isWindow()) {
@@ -114,8 +132,10 @@ CString CWnd::GetWindowText() const {
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQString(edit->text());
   if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return ToWindowsLines(plain->toPlainText());
   if (auto* combo = qobject_cast<QComboBox*>(w)) return FromQString(combo->currentText());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQString(button->text());
-  if (auto* label = qobject_cast<QLabel*>(w)) return FromQString(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    return FromQString(PlainText(w, button->text()));
+  }
+  if (auto* label = qobject_cast<QLabel*>(w)) return FromQString(PlainText(w, label->text()));
   if (auto* group = qobject_cast<QGroupBox*>(w)) return FromQString(group->title());
   return FromQString(w->windowTitle());
 }
@@ -142,6 +162,10 @@ BOOL CWnd::IsWindowVisible() const {
   QWidget* w = GetWidget();
   if (w == nullptr) return FALSE;
   return w->isWindow() ? !w->isHidden() : w->isVisibleTo(w->window());
+}
+
+void CWnd::SetAccessibleName(const CString& name) {
+  if (QWidget* w = GetWidget()) w->setAccessibleName(ToQString(name));
 }
 
 void CWnd::SetFocus() {

@@ -48,6 +48,9 @@ class CWnd : public CCmdTarget {
   // not be on screen).
   BOOL IsWindowVisible() const;
   void SetFocus();
+  // What a screen reader calls the control; a labelled control of a dialog
+  // is named after its label already.
+  void SetAccessibleName(const CString& name);
   // Asks for the window to be drawn again soon.
   virtual void Invalidate(BOOL bErase = TRUE);
   void UpdateWindow();

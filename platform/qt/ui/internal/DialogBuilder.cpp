@@ -1,5 +1,6 @@
 #include "internal/DialogBuilder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +28,7 @@
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/ControlSignals.h"
+#include "internal/Mnemonics.h"
 
 namespace {
 QPoint DialogUnitsToPoint(const QWidget* widget, int x, int y) {
@@ -194,11 +196,90 @@ QSize DialogUnitsToPixels(const QWidget* widget, int cx, int cy) {
   return QSize(cx * baseX / 4, cy * baseY / 8);
 }
 
+namespace {
+bool IsField(CtlKind kind) {
+  return kind == CtlKind::edit || kind == CtlKind::comboBox || kind == CtlKind::datePicker;
+}
+
+// A label's text as a name: without the colon and the blanks around it.
+QString AsName(QString text) {
+  text = text.trimmed();
+  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text.trimmed();
+}
+
+// Ties each label to the fields it names and gives every control a name a
+// screen reader can say: a label names the field after it in the template
+// (check boxes between them have their own text), a label of several lines
+// names the next fields one line each after its first ("Next Service" /
+// "Date" / "Odometer": "Next Service Date", "Next Service Odometer"). The
+// labels that name a field and the check boxes get access keys, no letter
+// twice in a dialog; Alt and the key moves the focus to the field.
+void LinkLabels(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widgets) {
+  std::vector<std::size_t> keyed;  // labels and check boxes, in template order
+  for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
+    QWidget* widget = widgets[i];
+    if (widget == nullptr) continue;
+    const CtlKind kind = tmpl.items[i].kind;
+    if (kind == CtlKind::checkBox) {
+      widget->setAccessibleName(QString::fromUtf8(tmpl.items[i].text));
+      keyed.push_back(i);
+      continue;
+    }
+    if (kind == CtlKind::pushButton) {
+      widget->setAccessibleName(QString::fromUtf8(tmpl.items[i].text));
+      continue;
+    }
+    if (kind != CtlKind::label) continue;
+    const QStringList lines = QString::fromUtf8(tmpl.items[i].text).split(QLatin1Char('\n'));
+    std::vector<QWidget*> fields;
+    for (std::size_t j = i + 1; j < tmpl.items.size(); ++j) {
+      const CtlKind next = tmpl.items[j].kind;
+      if (next == CtlKind::label || next == CtlKind::groupBox || next == CtlKind::pushButton) break;
+      if (IsField(next) && widgets[j] != nullptr) fields.push_back(widgets[j]);
+      if (fields.size() == std::size_t(std::max<qsizetype>(1, lines.size() - 1))) break;
+    }
+    if (fields.empty()) continue;
+    auto* label = static_cast<QLabel*>(widget);
+    label->setBuddy(fields.front());
+    if (lines.size() == 1) {
+      fields.front()->setAccessibleName(AsName(lines.front()));
+    } else {
+      for (std::size_t f = 0; f < fields.size(); ++f) {
+        fields[f]->setAccessibleName(AsName(lines.front()) + QLatin1Char(' ') +
+                                     AsName(lines[qsizetype(f) + 1]));
+      }
+    }
+    keyed.push_back(i);
+  }
+  QStringList texts;
+  for (std::size_t i : keyed) {
+    texts.push_back(QString::fromUtf8(tmpl.items[i].text).split(QLatin1Char('\n')).front());
+  }
+  const QStringList marked = WithMnemonics(texts);
+  for (std::size_t k = 0; k < keyed.size(); ++k) {
+    QWidget* widget = widgets[keyed[k]];
+    const QString full = QString::fromUtf8(tmpl.items[keyed[k]].text);
+    const qsizetype newline = full.indexOf(QLatin1Char('\n'));
+    const QString text =
+        newline < 0 ? marked[qsizetype(k)] : marked[qsizetype(k)] + full.mid(newline);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->setText(text);
+    }
+    widget->setProperty(kAccessKeyProperty, true);
+  }
+}
+}  // namespace
+
 void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* pOwner,
                          BuiltControls& out) {
+  std::vector<QWidget*> widgets;
   for (const CDialogItem& item : tmpl.items) {
     std::unique_ptr<CWnd> wrapper;
     QWidget* widget = MakeWidget(item, container, wrapper);
+    widgets.push_back(widget);
     if (widget == nullptr) continue;
     const QPoint topLeft = DialogUnitsToPoint(container, item.x, item.y);
     QSize size = DialogUnitsToPixels(container, item.cx, item.cy);
@@ -222,4 +303,5 @@ void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* 
     if (item.nID != IDC_STATIC) out.byId[item.nID] = wrapper.get();
     out.wrappers.push_back(std::move(wrapper));
   }
+  LinkLabels(tmpl, widgets);
 }

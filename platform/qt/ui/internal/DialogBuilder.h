@@ -12,6 +12,10 @@
 class QWidget;
 class CWnd;
 
+// Set on a label or check box whose text carries an access key that the
+// program's own text does not have.
+inline constexpr const char* kAccessKeyProperty = "motlogAccessKey";
+
 struct BuiltControls {
   std::vector<std::unique_ptr<CWnd>> wrappers;  // in template order
   std::map<int, CWnd*> byId;                    // controls that have an id

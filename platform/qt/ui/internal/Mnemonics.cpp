@@ -43,3 +43,32 @@ QString WithoutMnemonic(const QString& text) {
   }
   return plain;
 }
+
+QString WithSameMnemonic(const QString& text, const QString& marked) {
+  QChar key;
+  for (qsizetype i = 0; i + 1 < marked.size(); ++i) {
+    if (marked[i] != QLatin1Char('&')) continue;
+    if (marked[i + 1] != QLatin1Char('&')) {
+      key = marked[i + 1].toLower();
+      break;
+    }
+    ++i;
+  }
+  qsizetype at = -1;
+  for (int pass = 0; pass < 2 && at < 0 && !key.isNull(); ++pass) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const bool startsWord = i == 0 || !text[i - 1].isLetterOrNumber();
+      if (text[i].toLower() == key && (pass == 1 || startsWord)) {
+        at = i;
+        break;
+      }
+    }
+  }
+  QString result;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i == at) result += QLatin1Char('&');
+    result += text[i];
+    if (text[i] == QLatin1Char('&')) result += QLatin1Char('&');
+  }
+  return result;
+}

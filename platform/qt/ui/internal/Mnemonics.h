@@ -9,3 +9,6 @@
 QStringList WithMnemonics(const QStringList& texts);
 // The text without its access key: what the program gave.
 QString WithoutMnemonic(const QString& text);
+// `text` with the access key of `marked` (a text with one): the same letter,
+// at a word's start where it can be; without one where `text` lacks it.
+QString WithSameMnemonic(const QString& text, const QString& marked);
