@@ -53,6 +53,9 @@ class TreeWidget : public QTreeWidget {
     viewport()->grabGesture(Qt::TapAndHoldGesture);
     viewport()->installEventFilter(this);
   }
+  // The base class empties the model after this class is gone: its signals
+  // must not reach the handlers above then.
+  ~TreeWidget() override { disconnect(model(), nullptr, this, nullptr); }
 
   void FitColumn() {
     m_bFitPending = false;
