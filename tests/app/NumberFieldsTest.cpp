@@ -1,6 +1,6 @@
-// The number fields of the record editors and the car profile dialog: each
-// shows the stored value so that OK stores it again unchanged, and each is
-// wide enough for its largest value.
+// The number fields of the record editors, the car profile dialog and the
+// preferences: each shows the stored value so that OK stores it again
+// unchanged, and each is wide enough for its largest value.
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -194,6 +194,11 @@ TEST_F(NumberFieldWidthTest, EveryFieldShowsItsLargestValueWhole) {
     d.PressCancel();
   });
   Command(ID_FILE_EDIT_PROFILE);
-  EXPECT_EQ(driver.Dialogs().size(), 3u);
+  driver.OnNextDialog([](CDialogDriver& d) {
+    ExpectWideEnough(d, {{IDC_REMINDER_MINUTES, "525600"}});  // a year
+    d.PressCancel();
+  });
+  Command(ID_TOOLS_PREFERENCES);
+  EXPECT_EQ(driver.Dialogs().size(), 4u);
 }
 }  // namespace
