@@ -37,12 +37,15 @@ inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
 }
 
 #ifdef MOTLOG_FUZZ_CALENDAR
+#include "CCalendarFileText.h"
 #include "CCalendarItem.h"
 
-// The calendar item reader: text another program wrote into the store.
+// The calendar item reader, and the cutting of an item out of a file it
+// shares: text another program wrote into the store.
 inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   for (DWORD oid : CCalendarItem::OidsInICalendar(text)) {
+    CCalendarFileText::Remove(text, oid);
     if (auto item = CCalendarItem::FromICalendar(nullptr, text, oid)) {
       item->ToICalendar(oid, CTime(0));
       CTime end;
