@@ -41,10 +41,14 @@ inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
 #include "CCalendarItem.h"
 
 // The calendar item reader, and the cutting of an item out of a file it
-// shares: text another program wrote into the store.
+// shares: text another program wrote into the store. The first few
+// identifiers it names are looked up (each a whole parse): more would only
+// repeat the same parse.
 inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  int lookups = 0;
   for (DWORD oid : CCalendarItem::OidsInICalendar(text)) {
+    if (++lookups > 4) break;
     CCalendarFileText::Remove(text, oid);
     if (auto item = CCalendarItem::FromICalendar(nullptr, text, oid)) {
       item->ToICalendar(oid, CTime(0));

@@ -1,5 +1,8 @@
 // Start-up: the first run, reopening the last profile, a missing or
 // damaged last profile, and the routine never running twice.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "AppFixture.h"
 
 namespace {
@@ -123,5 +126,28 @@ TEST_F(StartupTest, AboutBoxShowsTheVersion) {
   ASSERT_EQ(driver.OpenedUrls().size(), 1u);
   EXPECT_EQ(driver.OpenedUrls()[0].Left(8), CString("file:///"));
   EXPECT_EQ(driver.OpenedUrls()[0].Right(24), CString("user-guide.html#contents"));
+}
+
+// Named pipes where the last profile and the history file should be: the
+// program starts at once (reading one used to wait for a writer forever),
+// says why the profile cannot be opened, and leaves both pipes alone.
+TEST_F(StartupTest, NamedPipesForTheLastProfileAndTheHistoryFileDoNotHangTheStart) {
+  const CString profile = docs + "/Van.cmr";
+  const CString history = CMotlogDoc::GetHistoryFilePath();
+  for (const CString& pipe : {profile, history}) {
+    ASSERT_EQ(::mkfifo(CFile::NativePath(pipe).c_str(), 0644), 0);
+  }
+  LastProfileIs(docs, "Van");
+  driver.PressCancelOnNextDialog();
+  ::alarm(60);  // a hang ends the test program instead of the whole run
+  Start();
+  ::alarm(0);
+  ASSERT_GE(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0], "Unable to open " + profile + "\nNot a regular file (a named pipe)");
+  for (const CString& pipe : {profile, history}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(CFile::NativePath(pipe).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << pipe.ToUtf8();
+  }
 }
 }  // namespace
