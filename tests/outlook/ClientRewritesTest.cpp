@@ -39,6 +39,15 @@ TEST_F(OutlookTest, TimesWithANamedZoneAreReadInThatZoneWhereverTheProgramRuns) 
         EXPECT_EQ(end, c.moment);
       }
     }
+    // A task that todoman or Thunderbird gave a due time in a zone.
+    const auto [vtimezone, tzid] = ZoneAs(Style::thunderbird, "America/New_York");
+    WriteText(Collection(ITEM_TASK) + "/6.ics",
+              "BEGIN:VCALENDAR\r\n" + vtimezone + "BEGIN:VTODO\r\nUID:motlog-6\r\nDUE;TZID=" +
+                  tzid + ":20040620T233000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    auto task = m_store.GetItemFromOid(6);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetDueDate(), Utc(2004, 6, 21, 3, 30)) << here;
+
     // Without a zone the time is the local one; an unknown zone is read so too.
     WriteText(path,
               "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:motlog-5\r\nDTSTART:20040620T233000\r\n"
