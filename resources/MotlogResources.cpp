@@ -95,6 +95,7 @@ void AddFrame() {
          0,
          {{"New Car Profile", ID_FILE_NEW_PROFILE, {}},
           {"Open Car Profile", ID_FILE_OPEN_PROFILE, {}},
+          {"Recent Profiles", 0, {{"", ID_FILE_MRU_FILE1, {}}}},
           {"Edit Car Profile", ID_FILE_EDIT_PROFILE, {}},
           {"Save As...", ID_FILE_SAVE_AS, {}},
           {"Import...", ID_FILE_IMPORT, {}},

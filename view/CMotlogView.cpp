@@ -57,6 +57,9 @@ CMotlogView::CMotlogView() {
   MapCommand(ID_EDIT_REDO, &CMotlogView::OnEditRedo);
   MapCommandState(ID_EDIT_UNDO, [this] { return CanUndo(); });
   MapCommandState(ID_EDIT_REDO, [this] { return CanRedo(); });
+  for (int n = 0; n < int(ID_FILE_MRU_COUNT); ++n) {
+    MapCommand(ID_FILE_MRU_FILE1 + UINT(n), [this, n] { OnOpenRecentProfile(n); });
+  }
 }
 
 CMotlogView::~CMotlogView() = default;

@@ -60,6 +60,9 @@ class CMotlogView : public CView {
   // Profile files.
   void OnNewProfile();
   void OnOpenProfile();
+  // File, Recent Profiles: opens the `n`-th of the profiles opened last (as
+  // Open Car Profile does); one whose file is gone leaves the list.
+  void OnOpenRecentProfile(int n);
   // Writes the open profile to its file; "Unable to save %s" and the reason
   // when it fails, and the modified flag stays set. A file that another
   // program changed since this copy read or wrote it is replaced only when

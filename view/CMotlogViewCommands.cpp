@@ -10,6 +10,7 @@
 #include "CPreferencesDlg.h"
 #include "CServiceScheduler.h"
 #include "CTextFile.h"
+#include "CWinApp.h"
 #include "MessageBox.h"
 #include "UserGuide.h"
 
@@ -106,6 +107,8 @@ void CMotlogView::OnEditCarProfile() {
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
   SetProfileName(profile->GetName());
   OnRecordsChanged();
+  // A profile renamed is offered under its new file.
+  if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());
   if (record) RecordChange("Edit Car Profile", std::move(before));
 }
 

@@ -199,6 +199,8 @@ void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
   m_guard.Remember(path);
   doc->SetModifiedFlag(FALSE);
   ForgetChanges();
+  // File, Recent Profiles offers it from now on.
+  AfxGetApp()->AddToRecentFileList(FromQString(QFileInfo(ToQString(path)).absoluteFilePath()));
   GetLog()->GetMaxOdometer();
   RebuildTree();
   Invalidate(TRUE);

@@ -46,10 +46,11 @@ focus "User Preferences"
 xdotool key Return
 closed "User Preferences"
 
-# File -> Import...: Alt opens the menu bar on File, Down opens it on its
-# first item, four more reach Import... (after New, Open, Edit, Save As...).
+# File -> Import...: Alt+F opens File, I is Import...'s access key.
 focus "Golf - Motlog"
-xdotool key alt Down Down Down Down Down Return
+xdotool key alt+f
+sleep 0.3
+xdotool key i
 # Qt's own file dialog takes the typed path in its file name field.
 wid=$(timeout 20 xdotool search --sync --name "^Open$|^Import" | head -1)
 [ -n "$wid" ] || fail "no file dialog"

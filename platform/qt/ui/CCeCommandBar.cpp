@@ -1,6 +1,7 @@
 #include "CCeCommandBar.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "CFrameWnd.h"
 #include "CResources.h"
+#include "CWinApp.h"
 #include "QtString.h"
 #include "internal/Mnemonics.h"
 #include "internal/PictureIcon.h"
@@ -24,6 +26,33 @@ QToolBar* ToolBarOf(const CWnd* bar) {
   return bar->GetWidget() != nullptr ? bar->GetWidget()->findChild<QToolBar*>() : nullptr;
 }
 
+// A drop-down whose only item is ID_FILE_MRU_FILE1 lists the recent files,
+// afresh each time its menu opens: "&1 Roadster", the path as its tip.
+void FillRecentFiles(QMenu* recent, CFrameWnd* frame) {
+  recent->clear();
+  CWinApp* app = AfxGetApp();
+  const std::vector<CString> paths =
+      app != nullptr ? app->GetRecentFileList().GetExisting() : std::vector<CString>();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const QFileInfo file(ToQString(paths[i]));
+    QString name = file.completeBaseName();
+    // Two profiles of one name are told apart by their folders.
+    for (std::size_t j = 0; j < paths.size(); ++j) {
+      if (j != i && QFileInfo(ToQString(paths[j])).completeBaseName() == name) {
+        name += QStringLiteral(" (") + file.absolutePath() + QLatin1Char(')');
+        break;
+      }
+    }
+    QAction* action = frame->GetCommandAction(ID_FILE_MRU_FILE1 + UINT(i));
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    action->setToolTip(file.absoluteFilePath());
+    action->setStatusTip(file.absoluteFilePath());
+    recent->addAction(action);
+  }
+  recent->menuAction()->setEnabled(!paths.empty());
+}
+
 void AddItems(QMenu* menu, const std::vector<CMenuItem>& items, CFrameWnd* frame) {
   // Each menu gives its items access keys of their own.
   QStringList texts;
@@ -33,7 +62,12 @@ void AddItems(QMenu* menu, const std::vector<CMenuItem>& items, CFrameWnd* frame
   const QStringList marked = WithMnemonics(texts);
   qsizetype n = 0;
   for (const CMenuItem& item : items) {
-    if (!item.popup.empty()) {
+    if (item.popup.size() == 1 && item.popup.front().nID == ID_FILE_MRU_FILE1) {
+      QMenu* recent = menu->addMenu(marked[n++]);
+      QObject::connect(menu, &QMenu::aboutToShow, recent,
+                       [recent, frame] { FillRecentFiles(recent, frame); });
+      FillRecentFiles(recent, frame);
+    } else if (!item.popup.empty()) {
       AddItems(menu->addMenu(marked[n++]), item.popup, frame);
     } else if (item.nID == 0) {
       menu->addSeparator();

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "CCmdTarget.h"
+#include "CRecentFileList.h"
 #include "CString.h"
 #include "Settings.h"
+#include "StdCommands.h"
 
 class CCommandLineInfo;
 class CFrameWnd;
@@ -40,8 +42,13 @@ class CWinApp : public CCmdTarget {
   using SettingsFactory =
       std::function<std::unique_ptr<ISettingsStore>(const CString& company, const CString& app)>;
   static void SetSettingsFactory(SettingsFactory factory);
-  // The desktop keeps no list of recent files; accepted and ignored.
+  // Accepted and ignored: the recent files are the list below, whatever
+  // the count.
   void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  // The files opened last (up to 8, settings section "Recent File List"),
+  // which a menu item of ID_FILE_MRU_FILE1 in a drop-down menu offers.
+  CRecentFileList& GetRecentFileList() { return m_recentFiles; }
+  void AddToRecentFileList(const CString& path) { m_recentFiles.Add(path); }
 
   CString GetProfileString(const CString& section, const CString& key,
                            const CString& defaultValue = CString());
@@ -76,6 +83,7 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<ISettingsStore> m_pStore;
   std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
   std::vector<CString> m_args;
+  CRecentFileList m_recentFiles{"Recent File List", int(ID_FILE_MRU_COUNT)};
 };
 
 // The application object, or null before one exists.

@@ -7,8 +7,10 @@
 enum : UINT {
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
-  ID_FILE_SAVE = 57603,     // the document's Save (Save As while it has no file)
-  ID_FILE_SAVE_AS = 57604,  // the document's Save As
+  ID_FILE_SAVE = 57603,       // the document's Save (Save As while it has no file)
+  ID_FILE_SAVE_AS = 57604,    // the document's Save As
+  ID_FILE_MRU_FILE1 = 57616,  // the recent files, ID_FILE_MRU_FILE1 + 0 to + 7
+  ID_FILE_MRU_COUNT = 8,
   ID_EDIT_COPY = 57634,
   ID_EDIT_CUT = 57635,
   ID_EDIT_PASTE = 57637,
