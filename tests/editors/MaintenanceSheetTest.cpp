@@ -287,7 +287,8 @@ std::vector<std::pair<int, int>> InkRows(QWidget* widget) {
     }
     const int row = int(y / scale);
     if (!ink) continue;
-    if (!rows.empty() && rows.back().second >= row - 1) {
+    // An underline below its letters belongs to the same line.
+    if (!rows.empty() && rows.back().second >= row - 3) {
       rows.back().second = row;
     } else {
       rows.emplace_back(row, row);
@@ -301,6 +302,17 @@ TEST_F(MaintenanceSheetTest, NextServiceDateAndOdometerLabelsStandBesideTheirFie
     QWidget* label = d.GetControl(P1::IDC_LABEL_NEXT_SERVICE)->GetWidget();
     const std::vector<std::pair<int, int>> lines = InkRows(label);
     ASSERT_EQ(lines.size(), 3u);
+    // The first line shows its words and no '&' of an access key.
+    const QImage image = label->grab().toImage();
+    const double scale = double(image.width()) / label->width();
+    int right = 0;
+    for (int y = int(lines[0].first * scale); y <= int(lines[0].second * scale); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) + 60 < qGray(image.pixel(image.width() - 1, y)))
+          right = std::max(right, int(x / scale));
+      }
+    }
+    EXPECT_NEAR(right, label->fontMetrics().horizontalAdvance(QStringLiteral("Next Service")), 3);
     const int fields[] = {P1::IDC_NEXT_DATE, P1::IDC_NEXT_ODOMETER};
     for (int i = 0; i < 2; ++i) {
       const QWidget* field = d.GetControl(fields[i])->GetWidget();

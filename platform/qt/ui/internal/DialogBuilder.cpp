@@ -78,10 +78,20 @@ class LinesLabel : public QLabel {
     QPainter painter(this);
     const int lineHeight = fontMetrics().height();
     const int pitch = std::max(lineHeight, height() / int(lines.size()));
+    // An access key ('&' before its letter) is underlined, as QLabel does
+    // for a label that names a field.
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (buddy() != nullptr) {
+      QStyleOption option;
+      option.initFrom(this);
+      flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                   ? Qt::TextShowMnemonic
+                   : Qt::TextHideMnemonic;
+    }
     for (qsizetype i = 0; i < lines.size(); ++i) {
       const QRect row(0, int(i) * pitch + (pitch - lineHeight) / 2, width(), lineHeight);
-      style()->drawItemText(&painter, row, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                            lines[i], foregroundRole());
+      style()->drawItemText(&painter, row, flags, palette(), isEnabled(), lines[i],
+                            foregroundRole());
     }
   }
 };
