@@ -44,6 +44,7 @@ void CMotlogView::OnExportJson() {
 }
 
 void CMotlogView::OnImport() {
+  if (!CanChangeProfile()) return;
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER | OFN_FILEMUSTEXIST,
                      "Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||", this);
   if (dialog.DoModal() != IDOK) return;
@@ -61,8 +62,10 @@ void CMotlogView::OnImport() {
   if (importer.Run() != QDialog::Accepted) return;
   std::vector<std::unique_ptr<CRecordBase>> records = importer.TakeRecords();
   if (records.empty()) return;
+  CLogSnapshot before = TakeSnapshot();
   CImportMerge::Merge(*log, std::move(records));
   m_bShowFuel = TRUE;
   m_bShowMaintenance = TRUE;
   OnRecordsChanged();
+  RecordChange("Import", std::move(before));
 }

@@ -73,6 +73,13 @@ TEST_F(ImportCommandTest, TheDialogShowsWhatComesAndNothingIsSavedUntilImport) {
   // The Roadster counts miles: the file's kilometres are converted.
   EXPECT_NEAR(onDisk->GetRecord(2)->GetOdometer(), 45210 / 1.609344, 0.01);
 
+  // Edit, Undo takes the import back as a whole, Redo brings it again.
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_EQ(SavedLog()->GetRecordCount(), 2);
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(Log()->GetRecordCount(), 8);
+
   // Again: everything is a duplicate, and Import cannot be pressed.
   Import("fuelio-golf.csv", [](CImportDlg& d) {
     EXPECT_TRUE(
