@@ -138,6 +138,9 @@ void CMotlogView::OnNewProfile() {
   CMotlogord* log = GetLog();
   if (log->GetRecordCount() > 0) log->RemoveAllRecords();
   log->GetProfile()->InitNew();
+  // The new car starts with the units in use but has no file of its own
+  // yet: a change of units must not go to the previous car's.
+  log->GetPrefs()->SetProfileFile(CString());
   doc->GetHistoryLists()->AddDefaultEntries();
   ResetProfileFolder();
   // The previous profile is no longer open here.

@@ -100,6 +100,20 @@ TEST_F(FuelEconomyViewTest, TwoCarsKeepTheirOwnUnits) {
   Command(ID_FILE_OPEN_PROFILE);
   EXPECT_EQ(PanelTexts()[2], CString("Avg 3.3 L/100 km"));
   EXPECT_EQ(PanelTexts()[1].Left(8), CString("Cost/km "));
+
+  // A new car starts with these units; changing them leaves this car's alone.
+  driver.PressCancelOnNextDialog();  // the new car's profile
+  Command(ID_FILE_NEW_PROFILE);
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_ECONOMY_UNITS, "km/L");
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_TOOLS_PREFERENCES);
+  const CString petrol = CUserPreferences::CarSectionFor(docs + "/Petrol.cmr");
+  EXPECT_EQ(store.GetProfileString(petrol, "EconomyUnits", ""), CString("L/100 km"));
+  EXPECT_EQ(store.GetProfileString(CUserPreferences::CarSectionFor(docs + "/Untitled.cmr"),
+                                   "EconomyUnits", ""),
+            CString("km/L"));
   EXPECT_TRUE(driver.Unexpected().empty());
 }
 
