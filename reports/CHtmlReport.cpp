@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "CChartSvg.h"
 #include "CFile.h"
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
@@ -124,6 +125,7 @@ void CHtmlReport::WritePage(CTextFile& file, CMotlogord& log, const CString& gui
   file.WriteByteOrderMark();
   file.WriteLine(GetHeadText() + GetBannerText());
   log.WriteHtmlBody(&file, "\t");
+  CChartSvg::WriteCharts(file, log);
   file.WriteLine(GetFooterText(guideUrl));
 }
 

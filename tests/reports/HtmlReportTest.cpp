@@ -103,7 +103,9 @@ TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) 
   log.AddRecord(Fill(CTime(2004, 3, 5, 12, 0, 0), 200, 2));
   const std::vector<std::u16string> lines = Lines(Export(log));
 
-  ASSERT_EQ(lines.size(), 25u);  // 23 lines, the footer's empty line, nothing after it
+  // 23 lines and the charts' five (heading and four drawings) before the
+  // footer, the footer's empty line, nothing after it.
+  ASSERT_EQ(lines.size(), 30u);
   EXPECT_EQ(lines[0].substr(0, 6), u"<html>");
   EXPECT_EQ(lines[3], u"<TABLE>");
   EXPECT_EQ(lines[6].substr(0, 10), u" 3/ 1/2004");
@@ -114,9 +116,11 @@ TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) 
   EXPECT_EQ(lines[19].substr(0, 10), u" 3/ 2/2004");
   EXPECT_EQ(lines[20], u"</TD></TR>");
   EXPECT_EQ(lines[21], u"</TABLE>");
-  EXPECT_EQ(CString(lines[22]) + "\r\n", CHtmlReport::GetFooterText());
-  EXPECT_EQ(lines[23], u"");
-  EXPECT_EQ(lines[24], u"");
+  EXPECT_NE(lines[22].find(u">Charts</font>"), std::u16string::npos);
+  EXPECT_EQ(lines[23].substr(0, 10), u"<div><svg ");
+  EXPECT_EQ(CString(lines[27]) + "\r\n", CHtmlReport::GetFooterText());
+  EXPECT_EQ(lines[28], u"");
+  EXPECT_EQ(lines[29], u"");
 }
 
 TEST_F(HtmlReportTest, AnEmptyLogGivesBothTablesWithTheirHeaderRowsOnly) {

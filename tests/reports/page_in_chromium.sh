@@ -3,7 +3,8 @@
 # checks the DOM the browser built from it: the page is read as markup (not
 # shown as text), both tables hold their rows, the texts that look like
 # markup show as the text the user typed, and the banner's embedded pictures
-# load.
+# load; the charts after the tables are SVG elements with one point per
+# fill-up in the economy chart.
 # Usage: page_in_chromium.sh WRITE_SAMPLE_PAGE
 # Exit 77 (skipped) only when Chromium is missing and cannot be installed.
 set -euo pipefail
@@ -89,6 +90,23 @@ expect "the service row" "<td>Oil Change</td>"
 expect "the footer link" "<a href=\"file:///usr/share/doc/motlog/user-guide.html\">Motlog support page.</a>"
 expect_not "no picture is looked for beside the page" ".jpg\""
 
+# The charts after the tables: four drawings built as SVG elements, the
+# economy chart with one point for each of the two fill-ups.
+svgs=$(count "<svg ")
+[ "$svgs" -eq 4 ] || { echo "FAIL: $svgs charts, want 4"; failures=$((failures + 1)); }
+for id in chart-economy chart-cost chart-price chart-distance; do
+  expect "the chart $id" "id=\"$id\""
+done
+expect_not "the charts are markup, not text" "&lt;svg"
+chart_points() {  # chart_points ID: the <circle> elements inside that chart
+  grep -oP "<svg [^>]*id=\"$1\".*?</svg>" <<<"$dom" | grep -oF "<circle" | wc -l
+}
+points=$(chart_points chart-economy)
+[ "$points" -eq 2 ] || { echo "FAIL: $points points in the economy chart, want 2"; failures=$((failures + 1)); }
+prices=$(chart_points chart-price)
+[ "$prices" -eq 2 ] || { echo "FAIL: $prices points in the price chart, want 2"; failures=$((failures + 1)); }
+expect "the moving average" "<polyline class=\"average\""
+
 # The banner's two pictures are embedded: the browser decodes both.
 grep -oE 'src="data:image/svg\+xml,[^"]*"' <<<"$dom" >"$work/pictures" || true
 pictures=$(wc -l <"$work/pictures")
@@ -117,4 +135,4 @@ if [ "$failures" -ne 0 ]; then
   cat "$work/dom.html"
   exit 1
 fi
-echo "The page opens in Chromium with both tables, their rows and the literal note."
+echo "The page opens in Chromium with both tables, their rows, the literal note and the charts."

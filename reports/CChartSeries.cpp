@@ -1,0 +1,108 @@
+#include "CChartSeries.h"
+
+#include "CExpenseReport.h"
+#include "CFuelMileageRecord.h"
+#include "CFuelSpans.h"
+#include "CLocaleFormatter.h"
+#include "CMotlogord.h"
+
+namespace {
+// Months from `from`'s local month to `to`'s, counting both.
+int MonthSpan(const struct tm& from, const struct tm& to) {
+  return (to.tm_year - from.tm_year) * 12 + (to.tm_mon - from.tm_mon) + 1;
+}
+
+bool Counts(int kind, DWORD type) {
+  return kind == static_cast<int>(RECORD_ALL) || static_cast<int>(type) == kind;
+}
+}  // namespace
+
+CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to) {
+  const CUserPreferences& prefs = *log.GetPrefs();
+  m_strEconomyLabel = prefs.GetEconomyLabel();
+  m_strVolumeUnits = prefs.GetVolumeUnits();
+  m_strDistanceUnits = prefs.GetDistanceUnits();
+
+  const CLocaleFormatter fmt;
+  const struct tm first = from.GetLocalTm();
+  const int count = from > to ? 0 : MonthSpan(first, to.GetLocalTm());
+  for (int i = 0; i < count; ++i) m_months.push_back(Month{fmt.FormatMonthYear(from, i)});
+
+  // The spans are those of the whole log, so that a span that began before
+  // From keeps its whole distance and fuel.
+  std::vector<const CFuelMileageRecord*> fills;
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    const CRecordBase* record = log.GetRecord(i);
+    if (record->GetType() == RECORD_FUEL) {
+      fills.push_back(static_cast<const CFuelMileageRecord*>(record));
+    }
+    const CTime date = record->GetDate();
+    if (!Counts(kind, record->GetType()) || date < from || date > to) continue;
+    const int bucket = MonthSpan(first, date.GetLocalTm()) - 1;
+    if (bucket < 0 || bucket >= count) continue;
+    Month& month = m_months[static_cast<std::size_t>(bucket)];
+    if (record->GetType() == RECORD_FUEL) {
+      month.fuel += record->GetCost();
+      const auto* fill = static_cast<const CFuelMileageRecord*>(record);
+      if (!fill->IsStartUnknown()) month.distance += fill->GetOdometer() - fill->GetStartOdometer();
+    } else if (record->GetType() == RECORD_MAINTENANCE) {
+      month.service += record->GetCost();
+    }
+  }
+  if (!Counts(kind, RECORD_FUEL)) return;
+
+  const CFuelSpans spans(fills);
+  std::vector<const CFuelSpans::Span*> window;  // the spans of the points so far
+  for (std::size_t i = 0; i < fills.size(); ++i) {
+    const CFuelMileageRecord& fill = *fills[i];
+    const CTime date = fill.GetDate();
+    if (date < from || date > to) continue;
+    if (fill.GetQuantity() > 0) {
+      m_price.push_back({date, static_cast<double>(fill.GetCost()) / fill.GetQuantity()});
+    }
+    if (!spans.ClosesSpan(i)) continue;
+    const CFuelSpans::Span& span = spans.Spans()[static_cast<std::size_t>(spans.SpanOf()[i])];
+    if (!span.complete || span.volume <= 0) continue;
+    m_economy.push_back({date, prefs.ShowEconomy(span.economy)});
+    window.push_back(&span);
+    double distance = 0;
+    double volume = 0;
+    const std::size_t begin = window.size() > kAverageSpans ? window.size() - kAverageSpans : 0;
+    for (std::size_t j = begin; j < window.size(); ++j) {
+      distance += window[j]->distance;
+      volume += window[j]->volume;
+    }
+    m_average.push_back({date, prefs.ShowEconomy(static_cast<float>(distance / volume))});
+  }
+}
+
+std::vector<CChartSeries::Bar> CChartSeries::ExpenseBars(const CMotlogord& log, int kind,
+                                                         int summary, int layout, CTime from,
+                                                         CTime to) {
+  const int count = CExpenseReport::BucketCount(layout, from, to);
+  std::vector<Bar> bars;
+  if (count <= 0) return bars;
+  std::vector<float> buckets(static_cast<std::size_t>(count));
+  log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
+  const CLocaleFormatter fmt;
+  for (int i = 0; i < count; ++i) {
+    const CString label =
+        layout == EXPENSE_ALL_MONTHS ? fmt.FormatMonthYear(from, i) : fmt.GetMonthAbbrev(i + 1);
+    bars.push_back({label, buckets[static_cast<std::size_t>(i)]});
+  }
+  return bars;
+}
+
+bool CChartSeries::WholeLog(const CMotlogord& log, CTime* from, CTime* to) {
+  if (log.GetRecordCount() == 0) return false;
+  CTime first = log.GetRecord(0)->GetDate();
+  CTime last = first;
+  for (int i = 1; i < log.GetRecordCount(); ++i) {
+    const CTime date = log.GetRecord(i)->GetDate();
+    if (date < first) first = date;
+    if (date > last) last = date;
+  }
+  *from = first;
+  *to = last;
+  return true;
+}
