@@ -94,12 +94,16 @@ xdotool key Tab
 type_text "Corner Garage"
 xdotool key Tab
 type_text "6"
-# Page 2: parts and labor; the total follows them.
+# Page 2: parts and labor (the total follows them) and a long note; Tab
+# leaves the note for OK.
+note="Synthetic oil and a new filter, tyres rotated, wipers replaced and pressures set for the long summer drive to the coast"
 xdotool key ctrl+Tab
 type_text "12.5"
 xdotool key Tab
 type_text "7"
-xdotool key Return
+xdotool key Tab Tab
+xdotool type --delay 5 "$note"
+xdotool key Tab Return
 closed "Add Maintenance Record"
 
 # Widened, the window keeps its new size into the next run.
@@ -118,6 +122,37 @@ pid=$!
 focus "Roadster - Motlog"
 size=$(window_size "Roadster - Motlog")
 [ "$size" = 1400x800 ] || fail "the widened window came back as $size, not 1400x800"
+
+# Every line of the tree, all records opened (* opens all below an item),
+# is on screen whole: read back from a screenshot by OCR.
+xdotool key Home asterisk Down asterisk End asterisk
+sleep 0.5
+if command -v xwd >/dev/null && command -v xwdtopnm >/dev/null && command -v tesseract >/dev/null; then
+  wid=$(xdotool search --name '^Roadster - Motlog$' | head -1)
+  xwd -silent -id "$wid" | xwdtopnm 2>/dev/null | pamscale 3 -filter sinc >"$home/window.pnm"
+  tesseract "$home/window.pnm" "$home/window" >/dev/null 2>&1
+  python3 - "$home/window.txt" "$note" <<'PY' || fail "tree lines not readable in the window"
+import re, sys
+words = lambda text: re.findall(r"[a-z0-9]+", text.lower())
+seen = set(words(open(sys.argv[1]).read()))
+lines = ["30.0 MPG", "10.0 Gal", "Odom: 0.0-300.0", "Conditions: Highway", "Oil Change",
+         "Odom: 250.0", "Next Service: or 300 Miles", "Parts: $12.50  Labor: $7.00",
+         "Shop: Corner Garage", "Warranty: 6  Months", "Notes: " + sys.argv[2]]
+bad = []
+for line in lines:
+    w = words(line)
+    found = sum(1 for x in w if x in seen)
+    # Whole: its last word is there, and OCR missed at most a fifth of it.
+    if w[-1] not in seen or found < 0.8 * len(w):
+        bad.append(line)
+if bad:
+    print(open(sys.argv[1]).read())
+    print("not readable:", bad)
+    sys.exit(1)
+PY
+else
+  echo "readability not checked: xwd, netpbm or tesseract missing"
+fi
 quit
 
 settings=$home/config/Quorvati/Motlog.conf
