@@ -151,12 +151,22 @@ bool CHtmlReport::Export(const CString& path, CMotlogord& log, std::string* erro
 void CMotlogord::WriteHtmlBody(CTextFile* file, const CString& /*separator*/) {
   // Whatever the caller passes, the fields are separated by a cell boundary.
   const CCarProfile& car = m_profile;
+  // A car that shows its economy in a form of its own (L/100 km, mpg) has
+  // the summary's two economy figures under its name, in that form.
+  CString economy;
+  if (!m_prefs.GetEconomyForm().IsEmpty()) {
+    const CString label = CHtmlReport::EscapeText(m_prefs.GetEconomyLabel());
+    economy = CString::Format(
+        "<font face=\"Arial, Helvetica, sans-serif\">Average economy %.1f %s, last full tank "
+        "%.1f %s</font><BR>",
+        m_prefs.ShowEconomy(GetEconomy()), label, m_prefs.ShowEconomy(GetLastEconomy()), label);
+  }
   file->WriteLine(CString::Format(
       "</font><font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Data Log for "
-      "%s</font><BR><font face=\"Arial, Helvetica, sans-serif\">%.0f %s %s</font><BR><font "
+      "%s</font><BR><font face=\"Arial, Helvetica, sans-serif\">%.0f %s %s</font><BR>%s<font "
       "face=\"Arial, Helvetica, sans-serif\">",
       CHtmlReport::EscapeText(car.GetName()), static_cast<double>(car.GetYear()),
-      CHtmlReport::EscapeText(car.GetMake()), CHtmlReport::EscapeText(car.GetModel())));
+      CHtmlReport::EscapeText(car.GetMake()), CHtmlReport::EscapeText(car.GetModel()), economy));
   const int count = GetRecordCount();
   file->WriteLine(CString("<BR></font>") +
                   "<font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Fuel Records</font>" +

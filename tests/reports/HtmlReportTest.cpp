@@ -123,6 +123,26 @@ TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) 
   EXPECT_EQ(lines[29], u"");
 }
 
+TEST_F(HtmlReportTest, ACarWithAnEconomyFormHasTheSummarysFiguresUnderItsName) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetPrefs()->SetDistanceUnits("Kilometers");
+  log.GetPrefs()->SetVolumeUnits("Liters");
+  log.AddRecord(Fill(CTime(2004, 3, 5, 12, 0, 0), 1500, 40, 40, 1000));  // 12.5 km/L
+  auto topUp = Fill(CTime(2004, 3, 10, 12, 0, 0), 1600, 10, 10, 1500);
+  topUp->SetPartialFill(TRUE);
+  log.AddRecord(std::move(topUp));
+  log.AddRecord(Fill(CTime(2004, 3, 20, 12, 0, 0), 2000, 15, 15, 1600));  // 500 / 25: 20 km/L
+  const std::vector<std::u16string> classic = Lines(Export(log));
+  EXPECT_EQ(classic[1].find(u"economy"), std::u16string::npos);  // the page as it always was
+  log.GetPrefs()->SetEconomyUnits("L/100 km");
+  const std::vector<std::u16string> lines = Lines(Export(log));
+  ASSERT_EQ(lines.size(), classic.size());
+  // 1000 km on 65 L: 6.5 L/100 km; the last span 5.0.
+  EXPECT_NE(lines[1].find(u"Average economy 6.5 L/100 km, last full tank 5.0 L/100 km"),
+            std::u16string::npos);
+}
+
 TEST_F(HtmlReportTest, AnEmptyLogGivesBothTablesWithTheirHeaderRowsOnly) {
   CMotlogord log;
   log.GetProfile()->InitNew();
