@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CCliError.h"
 #include "CExpenseReport.h"
 #include "CFile.h"
@@ -11,6 +13,7 @@
 #include "COverdueChecker.h"
 #include "CProfileFile.h"
 #include "CProfileInput.h"
+#include "CServiceList.h"
 #include "CSummaryPanel.h"
 #include "CTextFile.h"
 #include "CFuelUnits.h"
@@ -82,6 +85,50 @@ void CCliCommands::Due(const std::string& file, std::ostream& out) {
     out << index << '\t' << CValueText::IsoDate(service->GetDate()) << '\t'
         << CValueText::Printable(service->GetItem()) << '\t'
         << CValueText::Float(service->GetNextOdometer()) << '\n';
+  }
+}
+
+void CCliCommands::Upcoming(const std::string& file, bool json, std::ostream& out) {
+  const auto log = CProfileInput::Open(file);
+  const auto list = CServiceList::Build(*log, CTime::GetCurrentTime());
+  nlohmann::ordered_json services = nlohmann::ordered_json::array();
+  for (const CServiceDue& due : list) {
+    const auto* service = static_cast<const CMaintenanceRecord*>(log->GetRecord(due.index));
+    if (json) {
+      nlohmann::ordered_json entry;
+      entry["urgency"] = CServiceList::UrgencyName(due.urgency);
+      entry["index"] = due.index;
+      entry["date"] = CValueText::IsoDate(service->GetDate());
+      entry["item"] = service->GetItem().ToUtf8();
+      entry["dueByDate"] = due.dueByDate;
+      entry["dueByDistance"] = due.dueByDistance;
+      entry["nextDate"] = due.hasDate ? nlohmann::ordered_json(CValueText::IsoDate(due.nextDate))
+                                      : nlohmann::ordered_json();
+      entry["daysLeft"] = due.hasDate ? nlohmann::ordered_json(due.daysLeft) : nlohmann::ordered_json();
+      entry["nextOdometer"] = due.hasOdometer ? nlohmann::ordered_json(due.nextOdometer)
+                                              : nlohmann::ordered_json();
+      entry["distanceLeft"] = due.hasOdometer ? nlohmann::ordered_json(due.distanceLeft)
+                                              : nlohmann::ordered_json();
+      entry["projectedDate"] = due.hasProjection
+                                   ? nlohmann::ordered_json(CValueText::IsoDate(due.projectedDate))
+                                   : nlohmann::ordered_json();
+      services.push_back(std::move(entry));
+      continue;
+    }
+    const auto orDash = [](bool has, const std::string& text) { return has ? text : "-"; };
+    out << CServiceList::UrgencyName(due.urgency) << '\t' << due.index << '\t'
+        << CValueText::IsoDate(service->GetDate()) << '\t'
+        << CValueText::Printable(service->GetItem()) << '\t'
+        << orDash(due.hasDate, CValueText::IsoDate(due.nextDate)) << '\t'
+        << orDash(due.hasOdometer, CValueText::Float(due.nextOdometer)) << '\t'
+        << orDash(due.hasOdometer, CValueText::Float(due.distanceLeft)) << '\t'
+        << orDash(due.hasDate, std::to_string(due.daysLeft)) << '\t'
+        << orDash(due.hasProjection, CValueText::IsoDate(due.projectedDate)) << '\n';
+  }
+  if (json) {
+    nlohmann::ordered_json root;
+    root["services"] = std::move(services);
+    out << root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   }
 }
 

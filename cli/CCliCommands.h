@@ -30,6 +30,11 @@ class CCliCommands {
   // item and next-service odometer, separated by tabs. No task is made and
   // nothing is saved.
   static void Due(const std::string& file, std::ostream& out);
+  // Every service to come (CServiceList), most urgent first: one line each
+  // with the urgency, index, visit date, item, next-service date and
+  // reading, distance left, days left and projected date, separated by
+  // tabs ("-" where a service has no such value); or one JSON object.
+  static void Upcoming(const std::string& file, bool json, std::ostream& out);
 
   struct ExpenseChoice {
     int kind;                   // RECORD_FUEL, RECORD_MAINTENANCE or RECORD_ALL

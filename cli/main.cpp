@@ -25,7 +25,7 @@ const char kUsage[] =
     "  motlog-cli show [--json] FILE.cmr\n"
     "  motlog-cli resave IN.cmr OUT.cmr\n"
     "  motlog-cli summary FILE.cmr [--units UNITS]\n"
-    "  motlog-cli due FILE.cmr\n"
+    "  motlog-cli due [--upcoming [--json]] FILE.cmr\n"
     "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
     "                      [--summary totals|averages] [--layout histogram|months]\n"
     "  motlog-cli html FILE.cmr OUT.htm|-\n"
@@ -85,6 +85,10 @@ int Run(int argc, char** argv) {
                       "mi/kWh), separated by commas");
   CLI::App* due = app.add_subcommand("due", "The service records that are due");
   due->add_option("FILE", file, "Profile file")->required();
+  bool upcoming = false;
+  due->add_flag("--upcoming", upcoming,
+                "Every service to come, most urgent first, as the program's service list shows it");
+  due->add_flag("--json", json, "With --upcoming: one JSON object instead of lines");
   CLI::App* expenses = app.add_subcommand("expenses", "The expense report, one line per month");
   expenses->add_option("FILE", file, "Profile file")->required();
   expenses->add_option("--from", from, "First moment counted (default: purchase date)")
@@ -148,7 +152,14 @@ int Run(int argc, char** argv) {
   if (*show) CCliCommands::Show(file, json, std::cout);
   if (*resave) CCliCommands::Resave(file, second);
   if (*summary) CCliCommands::Summary(file, units, std::cout);
-  if (*due) CCliCommands::Due(file, std::cout);
+  if (*due && upcoming) CCliCommands::Upcoming(file, json, std::cout);
+  if (*due && !upcoming) {
+    if (json) {
+      std::cerr << "motlog-cli: --json goes with --upcoming\n" << kUsage;
+      return CCliError::usage;
+    }
+    CCliCommands::Due(file, std::cout);
+  }
   if (*expenses) {
     if (!from.empty()) choice.from = CDateArgument::Parse(from, CDateArgument::startOfDay);
     if (!to.empty()) choice.to = CDateArgument::Parse(to, CDateArgument::endOfDay);

@@ -48,6 +48,7 @@ CMotlogView::CMotlogView() {
   MapCommand(ID_ADD_FUEL_RECORD, &CMotlogView::OnAddFuelRecord);
   MapCommand(ID_ADD_MAINTENANCE_RECORD, &CMotlogView::OnAddMaintenanceRecord);
   MapCommand(ID_TOOLS_EXPENSE_LOG, &CMotlogView::OnExpenseLog);
+  MapCommand(ID_TOOLS_SERVICE_LIST, &CMotlogView::OnServiceList);
   MapCommand(ID_TOOLS_PREFERENCES, &CMotlogView::OnPreferences);
   MapCommand(ID_HELP, &CMotlogView::OnHelp);
   MapCommand(ID_VIEW_REVERSE_SORT, &CMotlogView::OnReverseSort);
@@ -256,6 +257,7 @@ void CMotlogView::RebuildTree() {
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();
+  RefreshServiceList();
 }
 
 void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {

@@ -26,6 +26,7 @@
 
 class QUndoStack;
 class CMotlogDoc;
+class CServiceListDock;
 class CMotlogord;
 
 class CMotlogView : public CView {
@@ -108,6 +109,16 @@ class CMotlogView : public CView {
   void OnEditCarProfile();
   void OnPreferences();
   void OnExpenseLog();
+  // Tools, Service List: shows the dock of services to come.
+  void OnServiceList();
+  // The dock of services to come, made beside the tree on first use; null
+  // before the view has a frame.
+  CServiceListDock* GetServiceList();
+  // Fills the service list again; a service that has come due since the last
+  // time brings the list up with a notice in the status bar.
+  void RefreshServiceList();
+  // Selects the record's item in the tree.
+  void SelectRecord(int index);
   void OnExportHtml();
   // Reads another tracker's export file, shows what it brings in the import
   // dialog, and on Import merges the records and saves as every change does.
@@ -191,6 +202,11 @@ class CMotlogView : public CView {
   CImageList m_imageList;
   CRecordTreeCtrl m_tree;
   CCalendarStore m_calendar;
+  // The service list dock (owned by the frame's window) and the log and file
+  // it last showed.
+  CServiceListDock* m_pServiceList = nullptr;
+  const CMotlogord* m_pServiceLog = nullptr;
+  CString m_strServiceFile;
   std::unique_ptr<QUndoStack> m_pUndoStack;
   // What looks wrong with each record, from the last rebuild of the tree.
   std::vector<std::vector<CString>> m_checks;

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "CFuelMileageRecord.h"
 #include "CHtmlReport.h"
@@ -267,4 +269,54 @@ TEST_F(CliTest, OutputsAreRegularFilesStandardOutputOrLinksAndNamesAreBytes) {
     EXPECT_EQ(name.find("\xEF\xBF\xBD"), std::string::npos) << name;
     EXPECT_NE(name.substr(0, 8), ".motlog-") << name;
   }
+}
+
+TEST_F(CliTest, DueUpcomingListsEveryServiceToComeMostUrgentFirst) {
+  // Relative to the real clock, since the tool reads it: fill-ups 60 and 30
+  // days ago at 1000 and 2500 (a pace of 50 a day), an oil change at 4000
+  // (1500 left: expected 30 days after the last fill-up), an inspection
+  // whose date passed 35 days ago, and a visit that names no next service.
+  const DWORD now = CTime::GetCurrentTime().GetTime();
+  const auto daysAgo = [now](int days) { return CTime(now - static_cast<DWORD>(days) * 86400u); };
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  AddFill(log, daysAgo(60), 1000, 30);
+  AddFill(log, daysAgo(30), 2500, 30);
+  AddService(log, daysAgo(100), 50, "Oil Change", 4000, false, false);
+  AddService(log, daysAgo(400), 80, "Inspection", 0, false, false);
+  AddService(log, daysAgo(90), 20, "Wipers", 0, false, false);
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    auto* service = dynamic_cast<CMaintenanceRecord*>(log.GetRecord(i));
+    if (service == nullptr) continue;
+    const bool inspection = service->GetItem() == CString("Inspection");
+    service->SetNextServiceDate(inspection ? daysAgo(35) : service->GetDate());
+  }
+  const fs::path file = Write("upcoming.cmr", Bytes(CProfileFile::Store(log)));
+  const auto iso = [](CTime t) {
+    const struct tm g = t.GetGmtTm();
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", g.tm_year + 1900,
+                  g.tm_mon + 1, g.tm_mday, g.tm_hour, g.tm_min, g.tm_sec);
+    return std::string(text);
+  };
+
+  const CliResult r = m_cli.Run({"due", "--upcoming", file.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "due now\t0\t" + iso(daysAgo(400)) + "\tInspection\t" + iso(daysAgo(35)) +
+                       "\t-\t-\t-35\t-\n"
+                       "later\t1\t" + iso(daysAgo(100)) + "\tOil Change\t-\t4000\t1500\t-\t" +
+                       iso(CTime(daysAgo(30).GetTime() + 30u * 86400u)) + "\n");
+
+  const CliResult j = m_cli.Run({"due", "--upcoming", "--json", file.string()});
+  ASSERT_EQ(j.status, 0) << j.err;
+  const auto services = nlohmann::json::parse(j.out).at("services");
+  ASSERT_EQ(services.size(), 2u);
+  EXPECT_EQ(services[0].at("urgency"), "due now");
+  EXPECT_TRUE(services[0].at("dueByDate").get<bool>());
+  EXPECT_TRUE(services[0].at("nextOdometer").is_null());
+  EXPECT_EQ(services[1].at("item"), "Oil Change");
+  EXPECT_EQ(services[1].at("distanceLeft"), 1500.0);
+  EXPECT_TRUE(services[1].at("nextDate").is_null());
+
+  EXPECT_EQ(m_cli.Run({"due", "--json", file.string()}).status, 1);  // --json needs --upcoming
 }

@@ -1,0 +1,132 @@
+#include "CServiceListDock.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "CFuelUnits.h"
+#include "CLocaleFormatter.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogord.h"
+#include "QtString.h"
+
+namespace {
+enum Column { urgencyColumn, itemColumn, dateColumn, odometerColumn, leftColumn, expectedColumn };
+
+QString Urgency(const CServiceDue& due) {
+  switch (due.urgency) {
+    case CServiceDue::dueNow:
+      return QStringLiteral("Due now");
+    case CServiceDue::dueSoon:
+      return QStringLiteral("Due soon");
+    case CServiceDue::later:
+      break;
+  }
+  return QStringLiteral("Later");
+}
+
+// "km", "mi", or the user's own name of the unit.
+QString DistanceUnitName(const CString& units) {
+  const double km = CFuelUnits::KilometresPerUnit(units);
+  if (km == 1) return QStringLiteral("km");
+  if (km == CFuelUnits::kKilometresPerMile) return QStringLiteral("mi");
+  return ToQString(units);
+}
+
+QString Distance(float value) { return QString::number(static_cast<double>(value), 'f', 0); }
+
+// "12 days, 250 km" or "3 days ago": what is left until the service.
+QString Left(const CServiceDue& due, const QString& distanceUnit) {
+  QStringList parts;
+  if (due.hasDate) {
+    if (due.daysLeft == 0) {
+      parts << QStringLiteral("today");
+    } else if (due.daysLeft > 0) {
+      parts << (due.daysLeft == 1 ? QStringLiteral("1 day")
+                                  : QStringLiteral("%1 days").arg(due.daysLeft));
+    } else {
+      parts << (due.daysLeft == -1 ? QStringLiteral("1 day ago")
+                                   : QStringLiteral("%1 days ago").arg(-due.daysLeft));
+    }
+  }
+  if (due.hasOdometer) {
+    if (due.distanceLeft >= 0) {
+      parts << QStringLiteral("%1 %2").arg(Distance(due.distanceLeft), distanceUnit);
+    } else {
+      parts << QStringLiteral("%1 %2 past").arg(Distance(-due.distanceLeft), distanceUnit);
+    }
+  }
+  return parts.join(QStringLiteral(", "));
+}
+}  // namespace
+
+CServiceListDock::CServiceListDock(QWidget* parent)
+    : QDockWidget(QStringLiteral("Service List"), parent), m_list(new QTreeWidget(this)) {
+  setObjectName(QStringLiteral("ServiceList"));
+  m_list->setRootIsDecorated(false);
+  m_list->setUniformRowHeights(true);
+  m_list->setAllColumnsShowFocus(true);
+  m_list->setHeaderLabels({QStringLiteral("Due"), QStringLiteral("Service"),
+                           QStringLiteral("Next date"), QStringLiteral("Next odometer"),
+                           QStringLiteral("Left"), QStringLiteral("Expected")});
+  m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_list->setAccessibleName(QStringLiteral("Services to come"));
+  setWidget(m_list);
+  QObject::connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
+    const int index = item->data(0, Qt::UserRole).toInt();
+    if (m_onActivated && index >= 0) m_onActivated(index);
+  });
+}
+
+int CServiceListDock::GetRecordIndex(int row) const {
+  const QTreeWidgetItem* item = m_list->topLevelItem(row);
+  return item == nullptr ? -1 : item->data(0, Qt::UserRole).toInt();
+}
+
+CServiceDue::Urgency CServiceListDock::GetUrgency(int row) const {
+  const QTreeWidgetItem* item = m_list->topLevelItem(row);
+  return item == nullptr ? CServiceDue::later
+                         : static_cast<CServiceDue::Urgency>(item->data(0, Qt::UserRole + 1).toInt());
+}
+
+QStringList CServiceListDock::Refresh(CMotlogord& log, const CLocaleFormatter& formatter,
+                                      CTime now) {
+  const std::vector<CServiceDue> list = CServiceList::Build(log, now);
+  const QString distanceUnit = DistanceUnitName(log.GetPrefs()->GetDistanceUnits());
+  m_list->clear();
+  std::set<QString> due;
+  QStringList newlyDue;
+  QList<QTreeWidgetItem*> rows;
+  for (const CServiceDue& entry : list) {
+    const auto* service = static_cast<const CMaintenanceRecord*>(log.GetRecord(entry.index));
+    const QString item = ToQString(service->GetItem());
+    auto* row = new QTreeWidgetItem;
+    row->setText(urgencyColumn, Urgency(entry));
+    row->setText(itemColumn, item);
+    if (entry.hasDate) row->setText(dateColumn, ToQString(formatter.FormatDate(entry.nextDate)));
+    if (entry.hasOdometer) row->setText(odometerColumn, Distance(entry.nextOdometer));
+    row->setText(leftColumn, Left(entry, distanceUnit));
+    if (entry.hasProjection) {
+      row->setText(expectedColumn, ToQString(formatter.FormatDate(entry.projectedDate)));
+      row->setToolTip(expectedColumn,
+                      QStringLiteral("When the car reaches %1 at its pace of the last %2 days")
+                          .arg(Distance(entry.nextOdometer))
+                          .arg(CServiceList::kPaceDays));
+    }
+    row->setData(0, Qt::UserRole, entry.index);
+    row->setData(0, Qt::UserRole + 1, static_cast<int>(entry.urgency));
+    if (entry.urgency == CServiceDue::dueNow) {
+      QFont bold = row->font(urgencyColumn);
+      bold.setBold(true);
+      row->setFont(urgencyColumn, bold);
+      const QString key = item + QLatin1Char('\n') + QString::number(entry.nextDate.GetTime()) +
+                          QLatin1Char('\n') + QString::number(entry.nextOdometer);
+      due.insert(key);
+      if (m_primed && m_due.count(key) == 0) newlyDue << item;
+    }
+    rows << row;
+  }
+  m_list->addTopLevelItems(rows);
+  m_due = std::move(due);
+  m_primed = true;
+  return newlyDue;
+}
