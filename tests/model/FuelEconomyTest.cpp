@@ -51,6 +51,11 @@ TEST_F(ModelTest, EconomyFollowsTankSpans) {
        {{'F', 1000, 1300, 15, 20}, {'P', 1300, 1400, 2, 0}, {'P', 1400, 1500, 8, 0},
         {'F', 1500, 1700, 15, 16}},
        17.5f, 16, 2 * 40 / 700.f},
+      // A 20-litre top-up after 316 km used to show 15.8 and the full tank
+      // after it 272 / 20 = 13.6; together they are 588 / 40 = 14.7.
+      {"top-up of 20 litres",
+       {{'F', 1000, 1500, 40, 12.5f}, {'P', 1500, 1816, 20, 0}, {'F', 1816, 2088, 20, 14.7f}},
+       13.6f, 14.7f, 2 * 80 / 1088.f},
       // The missed fill-up's 400 cannot be matched to its 20 units.
       {"full, unknown start, full",
        {{'F', 1000, 1300, 10, 30}, {'U', 1300, 1700, 20, 0}, {'F', 1700, 2000, 15, 20}},
