@@ -1,7 +1,7 @@
 // motlog_pictures DIR: renders the main window with a sample log, the car
 // profile dialog, the preferences dialog, the about box and the record
 // editors (the fuel dialog, both pages of the maintenance sheet, the expense
-// report) to PNG files in DIR. Runs without a screen
+// report) and the import dialog to PNG files in DIR. Runs without a screen
 // (QT_QPA_PLATFORM=offscreen) in a private HOME.
 #include <QApplication>
 #include <QDir>
@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "CFile.h"
 #include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
+#include "CImportDlg.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogApp.h"
 #include "CMotlogView.h"
@@ -69,6 +71,19 @@ bool WriteSampleLog(const CString& path) {
   log.AddRecord(std::move(service));
   return CProfileFile::Write(path, log, nullptr);
 }
+
+// A Fuelio export of a few fill-ups and a service, one of them damaged.
+const char kFuelioSample[] =
+    "\"## Vehicle\"\n\"Name\",\"DistUnit\",\"FuelUnit\",\"Make\",\"Model\",\"Year\"\n"
+    "\"Golf\",\"0\",\"0\",\"Volkswagen\",\"Golf\",\"2008\"\n"
+    "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\","
+    "\"City (optional)\",\"Notes (optional)\",\"Missed\"\n"
+    "\"2024-03-02\",\"47310\",\"38.50\",\"1\",\"61.60\",\"Graz\",\"\",\"0\"\n"
+    "\"2024-02-20\",\"46700\",\"21.00\",\"1\",\"33.60\",\"\",\"after a trip abroad\",\"1\"\n"
+    "\"2024-02-01\",\"46050\",\"12x\",\"1\",\"19.20\",\"\",\"\",\"0\"\n"
+    "\"2024-01-19\",\"45620\",\"20.00\",\"0\",\"32.80\",\"Linz\",\"top-up\",\"0\"\n"
+    "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\"\n"
+    "\"Oil change\",\"2024-01-10\",\"45300\",\"1\",\"5W-30\",\"89.00\"\n";
 
 bool Save(QWidget* widget, const QDir& dir, const char* name) {
   const QString path = dir.filePath(QString::fromUtf8(name));
@@ -132,6 +147,23 @@ int main(int argc, char** argv) {
       d.PressCancel();
     });
     app.m_pMainWnd->SendCommand(dialog.command);
+  }
+  // The import dialog with a Fuelio file, as File, Import... shows it.
+  const CString sample = FromQString(home.filePath("fuelio-golf.csv"));
+  if (CAtomicFile::WriteAll(sample, std::vector<std::uint8_t>(std::begin(kFuelioSample),
+                                                              std::end(kFuelioSample) - 1))) {
+    driver.AnswerNextFileDialog(sample);
+    CImportDlg::SetDriver([&](CImportDlg& d) {
+      d.resize(760, 620);
+      d.show();
+      QApplication::processEvents();
+      ok = Save(&d, out, "import-dialog.png") && ok;
+      return int(QDialog::Rejected);
+    });
+    app.m_pMainWnd->SendCommand(ID_FILE_IMPORT);
+    CImportDlg::SetDriver(nullptr);
+  } else {
+    ok = false;
   }
   const bool editors = RenderEditorPictures(out.path());
   std::printf("%s the editors' pictures\n", editors ? "wrote" : "could not write");

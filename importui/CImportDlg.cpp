@@ -230,7 +230,10 @@ QComboBox* CImportDlg::ColumnBox(const std::string& field) const {
 void CImportDlg::Refresh() {
   if (m_filling) return;
   const ImportFormat format = kFormats[std::max(0, m_format->currentIndex())];
+  // The columns matter for a generic CSV file only; a tracker's file gives
+  // the room to its records.
   m_mapping->setEnabled(format == ImportFormat::generic);
+  m_mapping->setVisible(format == ImportFormat::generic);
   m_problems->clear();
   m_recordsRead.clear();
   m_file = CImportFile();
@@ -251,13 +254,15 @@ void CImportDlg::Refresh() {
                                    : QStringLiteral("The file: ") + Text(p.reason));
   }
   const int toAdd = static_cast<int>(m_recordsRead.size()) - duplicates;
+  const auto count = [](int n, const char* one, const char* many) {
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+  };
   m_summary->setText(
-      QStringLiteral("%1 records to add, %2 already in the profile and left out, %3 rows that "
-                     "cannot be read and are left out%4")
-          .arg(toAdd)
-          .arg(duplicates)
-          .arg(unreadable)
-          .arg(m_file.problems.empty() ? QStringLiteral(".") : QStringLiteral(":")));
+      count(toAdd, "record", "records") + QStringLiteral(" to add, ") +
+      QString::number(duplicates) + QStringLiteral(" already in the profile and left out, ") +
+      count(unreadable, "row that cannot be read and is", "rows that cannot be read and are") +
+      QStringLiteral(" left out") +
+      (m_file.problems.empty() ? QStringLiteral(".") : QStringLiteral(":")));
   m_import->setEnabled(toAdd > 0);
   ShowRecords();
 }
