@@ -1,14 +1,21 @@
 #include "CExpenseReportDlg.h"
 
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <QWidget>
 #include <algorithm>
 
+#include "CChartSeries.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "CDateTimeCtrl.h"
 #include "CEdit.h"
 #include "CExpenseReport.h"
 #include "CMotlogord.h"
+#include "ChartViews.h"
 #include "EditorResources.h"
+#include "QtString.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CExpenseReportDlg, CDialog)
 
@@ -16,6 +23,9 @@ namespace {
 // The report fills the dialog below the choices: from this height (in
 // pixels) down, or lower where a larger font pushes the choices down.
 constexpr int kReportTop = 90;
+// The bar chart of the months beside the report, in pixels.
+constexpr int kChartWidth = 420;
+const char* const kChartName = "expenseChart";
 }  // namespace
 
 CExpenseReportDlg::CExpenseReportDlg(CWnd* pParent) : CDialog(IDD, pParent) {
@@ -71,6 +81,20 @@ BOOL CExpenseReportDlg::OnInitDialog() {
     const int top = std::max(kReportTop, choicesBottom);
     report->MoveWindow(CRect(1, top, client.Width() - 1, client.Height() - 1));
   }
+  // The months as a bar chart beside the choices and the report: the dialog
+  // grows to the right by the chart's width.
+  if (QWidget* window = GetWidget()) {
+    CRect client;
+    GetClientRect(&client);
+    window->setFixedSize(client.Width() + kChartWidth, client.Height());
+    auto* chart = new QChartView(window);
+    chart->setObjectName(QString::fromUtf8(kChartName));
+    chart->setAccessibleName(QStringLiteral("Expenses chart"));
+    chart->setRenderHint(QPainter::Antialiasing);
+    chart->setFocusPolicy(Qt::NoFocus);
+    chart->setGeometry(client.Width() + 1, 1, kChartWidth - 2, client.Height() - 2);
+    chart->show();
+  }
   auto* to = dynamic_cast<CDateTimeCtrl*>(GetDlgItem(IDC_TO));
   if (to != nullptr) to->SetTime(CTime::GetCurrentTime());
   if (m_pCarLog != nullptr) {
@@ -94,11 +118,22 @@ void CExpenseReportDlg::Recalculate() {
       to == nullptr) {
     return;
   }
-  m_strReport = CExpenseReport::Build(
-      *m_pCarLog, CExpenseReport::KindFromPosition(kind->GetCurSel()),
-      CExpenseReport::SummaryFromPosition(summary->GetCurSel()),
-      CExpenseReport::LayoutFromPosition(layout->GetCurSel()), from->GetTime(), to->GetTime());
+  const int nKind = CExpenseReport::KindFromPosition(kind->GetCurSel());
+  const int nSummary = CExpenseReport::SummaryFromPosition(summary->GetCurSel());
+  const int nLayout = CExpenseReport::LayoutFromPosition(layout->GetCurSel());
+  m_strReport =
+      CExpenseReport::Build(*m_pCarLog, nKind, nSummary, nLayout, from->GetTime(), to->GetTime());
   SetDlgItemText(IDC_REPORT, m_strReport);
+  if (auto* view =
+          GetWidget() != nullptr ? GetWidget()->findChild<QChartView*>(kChartName) : nullptr) {
+    QChart* old = view->chart();
+    view->setChart(
+        ChartViews::ExpenseChart(CChartSeries::ExpenseBars(*m_pCarLog, nKind, nSummary, nLayout,
+                                                           from->GetTime(), to->GetTime()),
+                                 ToQString(kind->GetWindowText()) + QStringLiteral(", ") +
+                                     ToQString(summary->GetWindowText())));
+    delete old;  // the view lets go of its old chart without deleting it
+  }
 }
 
 void CExpenseReportDlg::OnSelectionChange() {

@@ -3,9 +3,11 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
+# Qt Charts' CMake files look for Qt OpenGL's, which Debian 12 keeps in a
+# package of its own (libqt6opengl6-dev).
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libical-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev fonts-dejavu-core
   "$@"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CDC.h"
+#include "CChartsWindow.h"
 #include "CFrameWnd.h"
 #include "CFuelChecks.h"
 #include "CFuelMileageRecord.h"
@@ -49,6 +50,7 @@ CMotlogView::CMotlogView() {
   MapCommand(ID_ADD_MAINTENANCE_RECORD, &CMotlogView::OnAddMaintenanceRecord);
   MapCommand(ID_TOOLS_EXPENSE_LOG, &CMotlogView::OnExpenseLog);
   MapCommand(ID_TOOLS_SERVICE_LIST, &CMotlogView::OnServiceList);
+  MapCommand(ID_TOOLS_CHARTS, &CMotlogView::OnCharts);
   MapCommand(ID_TOOLS_PREFERENCES, &CMotlogView::OnPreferences);
   MapCommand(ID_HELP, &CMotlogView::OnHelp);
   MapCommand(ID_VIEW_REVERSE_SORT, &CMotlogView::OnReverseSort);
@@ -63,7 +65,8 @@ CMotlogView::CMotlogView() {
   }
 }
 
-CMotlogView::~CMotlogView() = default;
+// The Charts window asks this view for the log: it goes first.
+CMotlogView::~CMotlogView() { delete m_pCharts.data(); }
 
 CMotlogDoc* CMotlogView::GetDocument() const {
   return dynamic_cast<CMotlogDoc*>(CView::GetDocument());
@@ -258,6 +261,8 @@ void CMotlogView::RebuildTree() {
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();
   RefreshServiceList();
+  // An open Charts window shows what the tree shows.
+  if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
 }
 
 void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {

@@ -18,6 +18,7 @@
 #include "CRecordTreeCtrl.h"
 #include "CView.h"
 
+#include <QPointer>
 #include <memory>
 #include <set>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "CLogSnapshot.h"
 
 class QUndoStack;
+class CChartsWindow;
 class CMotlogDoc;
 class CServiceListDock;
 class CMotlogord;
@@ -119,6 +121,11 @@ class CMotlogView : public CView {
   void RefreshServiceList();
   // Selects the record's item in the tree.
   void SelectRecord(int index);
+  // Tools, Charts...: shows the Charts window of the open log (one per
+  // view, kept up to date as the tree is).
+  void OnCharts();
+  // The Charts window, once it was opened (tests, pictures); else null.
+  CChartsWindow* GetChartsWindow() const;
   void OnExportHtml();
   // Reads another tracker's export file, shows what it brings in the import
   // dialog, and on Import merges the records and saves as every change does.
@@ -208,6 +215,7 @@ class CMotlogView : public CView {
   const CMotlogord* m_pServiceLog = nullptr;
   CString m_strServiceFile;
   std::unique_ptr<QUndoStack> m_pUndoStack;
+  QPointer<CChartsWindow> m_pCharts;
   // What looks wrong with each record, from the last rebuild of the tree.
   std::vector<std::vector<CString>> m_checks;
 

@@ -1,6 +1,8 @@
 // The record view's commands that open the record editors: add a fill-up,
 // add a service visit, edit the selected record, and the expense report.
+#include "CChartsWindow.h"
 #include "CExpenseReportDlg.h"
+#include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertySheet.h"
@@ -113,3 +115,18 @@ void CMotlogView::OnExpenseLog() {
   dialog.SetCarLog(GetLog());
   dialog.DoModal();
 }
+
+void CMotlogView::OnCharts() {
+  if (m_pCharts == nullptr) {
+    // A window of its own that closes with the main window.
+    CFrameWnd* frame = GetParentFrame();
+    m_pCharts = new CChartsWindow([this]() -> const CMotlogord* { return GetLog(); },
+                                  frame != nullptr ? frame->GetWidget() : nullptr);
+  }
+  m_pCharts->Refresh();
+  m_pCharts->show();
+  m_pCharts->raise();
+  m_pCharts->activateWindow();
+}
+
+CChartsWindow* CMotlogView::GetChartsWindow() const { return m_pCharts.data(); }

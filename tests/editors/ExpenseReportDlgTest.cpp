@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include "CDialogDriver.h"
 #include "CEdit.h"
@@ -123,12 +127,52 @@ TEST_F(ExpenseReportDlgTest, ReportFillsTheDialogBelowTheChoices) {
     EXPECT_EQ(rect.left, 1);
     EXPECT_GE(rect.top, 90);
     EXPECT_GT(rect.top, layout.bottom);
-    EXPECT_EQ(rect.right, client.Width() - 1);
+    // The months' bar chart stands beside the report, to the dialog's edge.
+    auto* chart = d.GetWidget()->findChild<QChartView*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(rect.right + 2, chart->geometry().left());
+    EXPECT_EQ(chart->geometry().right() + 2, client.Width());
     EXPECT_EQ(rect.bottom, client.Height() - 1);
     auto* plain = qobject_cast<QPlainTextEdit*>(report->GetWidget());
     EXPECT_TRUE(plain->isReadOnly());
     EXPECT_GT(plain->tabStopDistance(), 0);
     EXPECT_NE(plain->tabStopDistance(), 80);  // not Qt's default
+    d.PressOK();
+  });
+  D dlg;
+  dlg.SetCarLog(&log);
+  dlg.DoModal();
+}
+
+// The bars of the chart beside the report: one per line of the report,
+// each the line's amount; drawn to an image offscreen.
+std::vector<double> Bars(CDialogDriver& d) {
+  std::vector<double> values;
+  auto* view = d.GetWidget()->findChild<QChartView*>();
+  if (view == nullptr || view->chart()->series().size() != 1) return values;
+  auto* bars = qobject_cast<QBarSeries*>(view->chart()->series().front());
+  if (bars == nullptr || bars->count() != 1) return values;
+  for (int i = 0; i < bars->barSets().front()->count(); ++i) {
+    values.push_back(bars->barSets().front()->at(i));
+  }
+  return values;
+}
+
+TEST_F(ExpenseReportDlgTest, TheMonthsAreDrawnAsBarsBesideTheText) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    std::vector<double> months = Bars(d);
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_DOUBLE_EQ(months[2], 140);  // March
+    EXPECT_DOUBLE_EQ(months[3], 30);   // April
+    EXPECT_DOUBLE_EQ(months[0], 0);
+    d.SetText(D::IDC_LAYOUT, "All months in timespan");
+    d.SetText(D::IDC_KIND, "Fuel Records");
+    months = Bars(d);
+    ASSERT_EQ(months.size(), 17u);     // January 2003 to May 2004
+    EXPECT_DOUBLE_EQ(months[14], 40);  // March 2004
+    const QImage image = d.GetWidget()->findChild<QChartView*>()->grab().toImage();
+    EXPECT_GE(image.width(), 400);
+    EXPECT_FALSE(image.isNull());
     d.PressOK();
   });
   D dlg;

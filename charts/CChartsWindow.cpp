@@ -1,0 +1,127 @@
+#include "CChartsWindow.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include "CChartSeries.h"
+#include "CExpenseReport.h"
+#include "CMotlogord.h"
+#include "ChartViews.h"
+#include "QtString.h"
+
+namespace {
+QDateTime ToDateTime(CTime time) { return QDateTime::fromSecsSinceEpoch(qint64(time.GetTime())); }
+CTime FromDateTime(const QDateTime& time) {
+  return CTime(static_cast<DWORD>(std::clamp<qint64>(time.toSecsSinceEpoch(), 0, 0xFFFFFFFFLL)));
+}
+
+QDateTimeEdit* DateField(QWidget* parent) {
+  auto* edit = new QDateTimeEdit(parent);
+  edit->setCalendarPopup(true);
+  edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+  // The dates a log can hold: unsigned 32-bit seconds from 1970 on.
+  edit->setDateTimeRange(QDateTime::fromSecsSinceEpoch(0),
+                         QDateTime::fromSecsSinceEpoch(0xFFFFFFFFLL));
+  return edit;
+}
+}  // namespace
+
+CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_log(std::move(log)) {
+  setWindowTitle(QStringLiteral("Charts"));
+  setObjectName(QStringLiteral("charts"));
+  auto* layout = new QVBoxLayout(this);
+  auto* choices = new QHBoxLayout;
+  m_from = DateField(this);
+  m_to = DateField(this);
+  m_kind = new QComboBox(this);
+  // The expense report's list, in its sorted order.
+  m_kind->addItems({QStringLiteral("All Records"), QStringLiteral("Fuel Records"),
+                    QStringLiteral("Maintenance Records")});
+  const struct {
+    const char* text;
+    QWidget* field;
+  } fields[] = {{"&From:", m_from}, {"&To:", m_to}, {"&Records:", m_kind}};
+  for (const auto& f : fields) {
+    auto* label = new QLabel(QString::fromUtf8(f.text), this);
+    label->setBuddy(f.field);
+    choices->addWidget(label);
+    choices->addWidget(f.field);
+  }
+  choices->addStretch(1);
+  layout->addLayout(choices);
+  auto* grid = new QGridLayout;
+  const char* const names[chartCount] = {"Fuel economy", "Cost per month", "Fuel price",
+                                         "Distance per month"};
+  for (int i = 0; i < chartCount; ++i) {
+    m_views[i] = new QChartView(this);
+    m_views[i]->setRenderHint(QPainter::Antialiasing);
+    m_views[i]->setMinimumSize(360, 240);
+    m_views[i]->setAccessibleName(QString::fromUtf8(names[i]));
+    grid->addWidget(m_views[i], i / 2, i % 2);
+  }
+  layout->addLayout(grid, 1);
+  connect(m_from, &QDateTimeEdit::dateTimeChanged, this, [this] { OnDateChanged(true); });
+  connect(m_to, &QDateTimeEdit::dateTimeChanged, this, [this] { OnDateChanged(false); });
+  connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+    if (!m_setting) Refresh();
+  });
+  resize(900, 640);
+}
+
+void CChartsWindow::ResetChoices(const CMotlogord& log) {
+  m_setting = true;
+  m_to->setDateTime(ToDateTime(CTime::GetCurrentTime()));
+  m_from->setDateTime(ToDateTime(log.GetProfile()->GetPurchaseDate()));
+  m_kind->setCurrentIndex(0);
+  m_setting = false;
+  m_shown = &log;
+  m_strShownName = log.GetProfile()->GetName();
+  m_shownPurchase = log.GetProfile()->GetPurchaseDate();
+}
+
+void CChartsWindow::OnDateChanged(bool fromChanged) {
+  if (m_setting) return;
+  // The date the user changed gives way to the other one, as in the
+  // expense report.
+  const CTime from = FromDateTime(m_from->dateTime());
+  const CTime to = FromDateTime(m_to->dateTime());
+  const CTime corrected =
+      fromChanged ? CExpenseReport::CorrectFrom(from, to) : CExpenseReport::CorrectTo(from, to);
+  QDateTimeEdit* changed = fromChanged ? m_from : m_to;
+  if (corrected != FromDateTime(changed->dateTime())) {
+    m_setting = true;
+    changed->setDateTime(ToDateTime(corrected));
+    m_setting = false;
+  }
+  Refresh();
+}
+
+void CChartsWindow::Refresh() {
+  const CMotlogord* log = m_log ? m_log() : nullptr;
+  if (log == nullptr) return;
+  if (log != m_shown || log->GetProfile()->GetName() != m_strShownName ||
+      log->GetProfile()->GetPurchaseDate() != m_shownPurchase) {
+    ResetChoices(*log);
+  }
+  const CChartSeries series(log[0], CExpenseReport::KindFromPosition(m_kind->currentIndex()),
+                            FromDateTime(m_from->dateTime()), FromDateTime(m_to->dateTime()));
+  QChart* charts[chartCount] = {ChartViews::EconomyChart(series), ChartViews::CostChart(series),
+                                ChartViews::PriceChart(series), ChartViews::DistanceChart(series)};
+  for (int i = 0; i < chartCount; ++i) {
+    QChart* old = m_views[i]->chart();
+    m_views[i]->setChart(charts[i]);
+    delete old;  // the view gives up the chart it had without deleting it
+  }
+  const QString name = ToQString(log->GetProfile()->GetName());
+  setWindowTitle(name.isEmpty() ? QStringLiteral("Charts")
+                                : QStringLiteral("Charts - %1").arg(name));
+}

@@ -1,0 +1,52 @@
+// CChartsWindow: the Charts window (Tools, Charts...). Four charts of the
+// open car log: economy per tank with its moving average, cost per month
+// stacked fuel over service, fuel price per fill-up, distance per month.
+// Above them the expense report's choices: From, To and which records.
+// They start as the expense report does (From at the car's purchase date,
+// To now, all records) and start so again whenever another car is shown.
+// The window only reads the log; the view asks it to redraw after changes.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "CString.h"
+#include "CTime.h"
+
+class CMotlogord;
+class QChartView;
+class QComboBox;
+class QDateTimeEdit;
+
+class CChartsWindow : public QWidget {
+ public:
+  // `log` gives the open log each time the charts are drawn (null: none).
+  explicit CChartsWindow(std::function<const CMotlogord*()> log, QWidget* parent = nullptr);
+
+  // Draws the charts again from the log with the chosen period and kind.
+  void Refresh();
+
+  // The charts in their order (economy, cost, price, distance) and the
+  // choices, for tests and pictures.
+  enum Chart { economy = 0, cost = 1, price = 2, distance = 3, chartCount = 4 };
+  QChartView* View(Chart chart) const { return m_views[chart]; }
+  QDateTimeEdit* From() const { return m_from; }
+  QDateTimeEdit* To() const { return m_to; }
+  QComboBox* Kind() const { return m_kind; }
+
+ private:
+  void OnDateChanged(bool fromChanged);
+  // The choices as the expense report starts them, for `log`.
+  void ResetChoices(const CMotlogord& log);
+
+  std::function<const CMotlogord*()> m_log;
+  QChartView* m_views[chartCount] = {};
+  QDateTimeEdit* m_from = nullptr;
+  QDateTimeEdit* m_to = nullptr;
+  QComboBox* m_kind = nullptr;
+  bool m_setting = false;
+  // The car the choices were set for.
+  const CMotlogord* m_shown = nullptr;
+  CString m_strShownName;
+  CTime m_shownPurchase;
+};

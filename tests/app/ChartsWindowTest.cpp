@@ -1,0 +1,147 @@
+// Tools -> Charts...: the Charts window of the open log, its four charts
+// drawn offscreen with one point or bar for each fill-up or month, the
+// expense report's choices, and the charts kept up to date with the log.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QStackedBarSeries>
+
+#include "AppFixture.h"
+#include "CChartsWindow.h"
+#include "TestRecords.h"
+
+namespace {
+using W = CChartsWindow;
+
+QDateTime At(int year, int month, int day) {
+  return QDateTime::fromSecsSinceEpoch(CTime(year, month, day, 12, 0, 0).GetTime());
+}
+
+class ChartsWindowTest : public AppFixture {
+ protected:
+  // A car bought on 1 January 2003 with four fill-ups (the third a top-up,
+  // so three tanks) in March and April 2003 and a service visit in April.
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+    LastProfileIs(docs, "Roadster");
+    Start();
+    Log()->GetProfile()->SetPurchaseDate(CTime(2003, 1, 1, 8, 0, 0));
+    const struct {
+      int month, day;
+      float start, odometer, quantity, cost;
+      bool partial;
+    } fills[] = {{3, 19, 1300, 1600, 10, 31, false},
+                 {4, 2, 1600, 1800, 5, 16, true},
+                 {4, 16, 1800, 2000, 10, 33, false}};
+    for (const auto& f : fills) {
+      auto fill =
+          Fill(CTime(2003, f.month, f.day, 12, 0, 0), f.odometer, f.cost, f.quantity, f.start);
+      fill->SetPartialFill(f.partial);
+      Log()->AddRecord(std::move(fill));
+    }
+    view->OnRecordsChanged();
+    Settle();
+  }
+
+  W* Open() {
+    Command(ID_TOOLS_CHARTS);
+    W* window = view->GetChartsWindow();
+    if (window != nullptr) {
+      window->To()->setDateTime(At(2003, 5, 31));  // March to May 2003 and more
+    }
+    return window;
+  }
+
+  template <typename T>
+  static T* Series(W* window, W::Chart chart, int n = 0) {
+    const auto all = window->View(chart)->chart()->series();
+    return n < all.size() ? qobject_cast<T*>(all[n]) : nullptr;
+  }
+};
+}  // namespace
+
+TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Charts - Roadster"));
+  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2003, 1, 1, 8, 0, 0).GetTime());
+  EXPECT_EQ(window->Kind()->currentText(), QStringLiteral("All Records"));
+
+  // Economy: three tanks (the top-up carries on to the next full tank) and
+  // their moving average.
+  auto* tanks = Series<QScatterSeries>(window, W::economy, 1);
+  auto* average = Series<QLineSeries>(window, W::economy, 0);
+  ASSERT_NE(tanks, nullptr);
+  ASSERT_NE(average, nullptr);
+  EXPECT_EQ(tanks->count(), 3);
+  EXPECT_EQ(average->count(), 3);
+  EXPECT_NEAR(tanks->at(2).y(), 400.0 / 15, 1e-4);  // 200 + 200 miles on 5 + 10 gallons
+  // Cost: January to May 2003, fuel below service.
+  auto* cost = Series<QStackedBarSeries>(window, W::cost);
+  ASSERT_NE(cost, nullptr);
+  ASSERT_EQ(cost->count(), 2);
+  EXPECT_EQ(cost->barSets()[0]->count(), 5);
+  EXPECT_DOUBLE_EQ(cost->barSets()[0]->at(2), 61);  // March: 30 + 31
+  EXPECT_DOUBLE_EQ(cost->barSets()[1]->at(3), 60);  // April's service
+  // Price: every fill-up that bought fuel.
+  auto* price = Series<QScatterSeries>(window, W::price);
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->count(), 4);
+  EXPECT_DOUBLE_EQ(price->at(1).y(), 3.1);
+  // Distance: one bar per month.
+  auto* distance = Series<QBarSeries>(window, W::distance);
+  ASSERT_NE(distance, nullptr);
+  ASSERT_EQ(distance->barSets()[0]->count(), 5);
+  EXPECT_DOUBLE_EQ(distance->barSets()[0]->at(3), 400);  // April: 200 + 200
+
+  for (int c = 0; c < W::chartCount; ++c) {
+    const QImage image = window->View(W::Chart(c))->grab().toImage();
+    ASSERT_FALSE(image.isNull()) << c;
+    EXPECT_GE(image.width(), 300) << c;
+    // Something is drawn: not all of one colour.
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 7) {
+      for (int x = 0; x < image.width() && !varied; x += 7)
+        varied = image.pixel(x, y) != image.pixel(0, 0);
+    }
+    EXPECT_TRUE(varied) << c;
+  }
+}
+
+TEST_F(ChartsWindowTest, ThePeriodAndKindChooseWhatIsDrawn) {
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->Kind()->setCurrentText(QStringLiteral("Maintenance Records"));
+  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 0);
+  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 0);
+  EXPECT_DOUBLE_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->at(2), 0);
+  window->Kind()->setCurrentText(QStringLiteral("All Records"));
+  window->From()->setDateTime(At(2003, 4, 1));
+  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 1);
+  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 2);
+  EXPECT_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->count(), 2);
+  // A From after To gives way to To, as in the expense report.
+  window->From()->setDateTime(At(2004, 1, 1));
+  EXPECT_EQ(window->From()->dateTime(), window->To()->dateTime());
+}
+
+TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  Log()->AddRecord(Fill(CTime(2003, 5, 10, 12, 0, 0), 2300, 30, 10, 2000));
+  view->OnRecordsChanged();
+  Settle();
+  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 4);
+  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 5);
+  // The same window comes back to the front.
+  Command(ID_TOOLS_CHARTS);
+  EXPECT_EQ(view->GetChartsWindow(), window);
+}
