@@ -65,6 +65,10 @@ std::optional<ImportFormat> CImportFormat::Recognise(std::string_view text) {
 
 CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
                                 const CColumnMapping& mapping) {
+  // A text file holds no zero bytes; a profile, a picture or a packed file does.
+  if (text.find('\0') != std::string_view::npos) {
+    throw CImportError("The file is not a text file of records (CSV).");
+  }
   const std::optional<ImportFormat> actual = Recognise(text);
   if (format != ImportFormat::generic && actual && *actual != format) {
     throw CImportError("The file is not a " + DisplayName(format) + " export: it looks like a " +

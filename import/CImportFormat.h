@@ -26,7 +26,7 @@ class CImportFormat {
 
   // Reads the text as `format` (the generic CSV through `mapping`), with the
   // problems in line order. Throws CImportError when the text is not of that
-  // format, saying which format it looks like.
+  // format, saying which format it looks like, or not text at all.
   static CImportFile Read(std::string_view text, ImportFormat format,
                           const CColumnMapping& mapping = CColumnMapping());
   // Reads the text in the format it is recognised as; throws CImportError

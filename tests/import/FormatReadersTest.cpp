@@ -208,6 +208,17 @@ TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
                 .rfind("The file is not a LubeLogger export: its first line names neither", 0),
             0u);
   EXPECT_THROW(CImportFormat::Read(Fixture("generic-semicolon.csv")), CImportError);
+  // A profile chosen by mistake is no text at all, whatever the mapping.
+  const std::string profile =
+      CImportFormat::ReadFile(CString(MOTLOG_TEST_DATA "/example2-fill-up-and-service.cmr"));
+  CColumnMapping any;
+  any.date = 0;
+  try {
+    CImportFormat::Read(profile, ImportFormat::generic, any);
+    ADD_FAILURE() << "a profile file was read as CSV";
+  } catch (const CImportError& e) {
+    EXPECT_STREQ(e.what(), "The file is not a text file of records (CSV).");
+  }
   EXPECT_THROW(CImportFormat::Read(""), CImportError);
   EXPECT_THROW(CImportFormat::Read("\"## Vehicle\"\nName\nCar\n"), CImportError);  // no log
 }
