@@ -49,7 +49,7 @@ closed "User Preferences"
 # File -> Import...: Alt+F opens File, I is Import...'s access key.
 focus "Golf - Motlog"
 xdotool key alt+f
-sleep 0.3
+sleep 1
 xdotool key i
 # Qt's own file dialog takes the typed path in its file name field.
 wid=$(timeout 20 xdotool search --sync --name "^Open$|^Import" | head -1)
