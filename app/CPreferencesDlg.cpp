@@ -1,10 +1,38 @@
 #include "CPreferencesDlg.h"
 
+#include <QtGlobal>
+
 #include "CDataExchange.h"
 #include "CFuelUnits.h"
 #include "Resource.h"
+#include "Translation.h"
 
-const char CPreferencesDlg::kLetters[] = "Letters of the units (MPG)";
+const char CPreferencesDlg::kLetters[] = QT_TRANSLATE_NOOP("Motlog", "Letters of the units (MPG)");
+
+namespace {
+// The units the lists offer, as the settings keep them: in English, whatever
+// language the dialog shows them in. A unit typed in stays as typed.
+const char* const kUnitNames[] = {
+    QT_TRANSLATE_NOOP("Motlog", "Kilometers"), QT_TRANSLATE_NOOP("Motlog", "Miles"),
+    QT_TRANSLATE_NOOP("Motlog", "Gallons"),    QT_TRANSLATE_NOOP("Motlog", "Imperial Gallons"),
+    QT_TRANSLATE_NOOP("Motlog", "Liters"),     QT_TRANSLATE_NOOP("Motlog", "Months"),
+    QT_TRANSLATE_NOOP("Motlog", "Years"),      CPreferencesDlg::kLetters,
+};
+
+CString ShownUnit(const CString& stored) {
+  for (const char* name : kUnitNames) {
+    if (stored == CString(name)) return Motlog::Tr(name);
+  }
+  return stored;
+}
+
+CString StoredUnit(const CString& shown) {
+  for (const char* name : kUnitNames) {
+    if (shown == Motlog::Tr(name)) return CString(name);
+  }
+  return shown;
+}
+}  // namespace
 
 CPreferencesDlg::CPreferencesDlg(CWnd* pParent) : CDialog(IDD_PREFERENCES, pParent) {}
 
@@ -26,12 +54,23 @@ void CPreferencesDlg::SaveToPreferences(CUserPreferences& prefs) const {
 }
 
 void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_CBString(pDX, IDC_DISTANCE_UNITS, m_strDistanceUnits);
-  DDX_CBString(pDX, IDC_VOLUME_UNITS, m_strVolumeUnits);
-  DDX_CBString(pDX, IDC_WARRANTY_UNITS, m_strWarrantyUnits);
-  DDV_MaxChars(pDX, m_strWarrantyUnits, 7);
+  // The lists show the units in the user's language.
+  CString distance = ShownUnit(m_strDistanceUnits);
+  CString volume = ShownUnit(m_strVolumeUnits);
+  CString warranty = ShownUnit(m_strWarrantyUnits);
+  CString economy = ShownUnit(m_strEconomyUnits);
+  DDX_CBString(pDX, IDC_DISTANCE_UNITS, distance);
+  DDX_CBString(pDX, IDC_VOLUME_UNITS, volume);
+  DDX_CBString(pDX, IDC_WARRANTY_UNITS, warranty);
+  DDV_MaxChars(pDX, warranty, 7);
   DDX_Check(pDX, IDC_APPT_DEFAULT, m_bApptDefault);
   DDX_Text(pDX, IDC_REMINDER_MINUTES, m_nReminderMinutes);
   DDV_MinMaxInt(pDX, m_nReminderMinutes, 0, 365 * 24 * 60);
-  DDX_CBString(pDX, IDC_ECONOMY_UNITS, m_strEconomyUnits);
+  DDX_CBString(pDX, IDC_ECONOMY_UNITS, economy);
+  if (pDX->m_bSaveAndValidate) {
+    m_strDistanceUnits = StoredUnit(distance);
+    m_strVolumeUnits = StoredUnit(volume);
+    m_strWarrantyUnits = StoredUnit(warranty);
+    m_strEconomyUnits = StoredUnit(economy);
+  }
 }

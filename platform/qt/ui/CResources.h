@@ -76,6 +76,12 @@ class CResources {
   // picture drawn for dark window colours (empty: the one picture serves).
   static void AddPicture(UINT nID, const CString& path, const CString& darkPath = CString());
 
+  // The tables are looked up in the user's language: a text marked for the
+  // translators (QT_TRANSLATE_NOOP("Motlog", ...)) comes back translated
+  // where the program has a translation. After a new translation is
+  // installed, LanguageChanged makes the tables look their texts up anew.
+  static void LanguageChanged();
+
   // Null (or empty) when nothing has that number.
   static const CDialogTemplate* FindDialog(UINT nID);
   static const std::vector<CMenuBarEntry>* FindMenuBar(UINT nID);

@@ -10,6 +10,7 @@
 #include "CSingleDocTemplate.h"
 #include "QtString.h"
 #include "StdCommands.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -132,6 +133,8 @@ int AfxWinMain(int argc, char** argv) {
   // Qt takes the user's locale for the C library too; the program's printf
   // style texts ("%.1f") keep '.' as their point, as they always did.
   std::setlocale(LC_NUMERIC, "C");
+  // The windows speak the user's language where the program has it.
+  InstallUserLanguage();
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   std::vector<CString> args;

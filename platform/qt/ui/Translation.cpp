@@ -1,0 +1,49 @@
+#include "Translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "CResources.h"
+#include "QtString.h"
+
+namespace {
+CString g_language;
+
+QTranslator& ProgramTranslator() {
+  static QTranslator* translator = new QTranslator(QCoreApplication::instance());
+  return *translator;
+}
+QTranslator& QtTranslator() {
+  static QTranslator* translator = new QTranslator(QCoreApplication::instance());
+  return *translator;
+}
+}  // namespace
+
+CString InstallUserLanguage() {
+  if (QCoreApplication::instance() == nullptr) return CString();
+  QCoreApplication::removeTranslator(&ProgramTranslator());
+  QCoreApplication::removeTranslator(&QtTranslator());
+  g_language = CString();
+  const QLocale locale = QLocale::system();
+  // The translations are built into the program as resources.
+  if (ProgramTranslator().load(locale, QStringLiteral("motlog"), QStringLiteral("_"),
+                               QStringLiteral(":/motlog/translations"))) {
+    QCoreApplication::installTranslator(&ProgramTranslator());
+    g_language = FromQString(ProgramTranslator().language()).Left(2);
+    if (QtTranslator().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&QtTranslator());
+    }
+  }
+  CResources::LanguageChanged();
+  return g_language;
+}
+
+CString GetUserLanguage() { return g_language; }
+
+CString Motlog::Tr(const char* english) {
+  if (english == nullptr || *english == '\0') return CString(english != nullptr ? english : "");
+  return FromQString(QCoreApplication::translate("Motlog", english));
+}

@@ -1,0 +1,28 @@
+// The program in the user's language. English is the source: every text is
+// written in English where it is made, and a translation built into the
+// program replaces it where it is shown. Without a translation for the
+// user's language a text stays as written.
+//
+// Texts are found for the translators by lupdate: texts of the resource
+// tables are marked with QT_TRANSLATE_NOOP("Motlog", ...), texts made in
+// code are written Motlog::Tr("...") (lupdate's -tr-function-alias tr+=Tr).
+#pragma once
+
+#include "CString.h"
+
+// Loads the translation for the user's languages, in the order the system
+// locale gives them (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG), the first
+// the program has; Qt's own texts (standard buttons) follow where Qt's
+// translations are installed. Needs the application object. Returns the
+// language loaded, such as "de", or an empty text for English.
+CString InstallUserLanguage();
+
+// The language InstallUserLanguage loaded ("de", "fr"; empty: English).
+CString GetUserLanguage();
+
+struct Motlog {
+  // The user's language for a text of the program; the same text when
+  // there is no translation (file contents stay English: translate only
+  // what is shown).
+  static CString Tr(const char* english);
+};
