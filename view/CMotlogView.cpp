@@ -243,9 +243,11 @@ void CMotlogView::RebuildTree() {
   m_checks = CFuelChecks::CheckLog(*log);
   m_tree.DeleteAllItems();
   const CCarProfile* profile = log->GetProfile();
-  m_hRootItem = m_tree.InsertItem(
+  // The car and its records are built away from the widget and shown in
+  // one step: the widget then lays them out once, not once per line.
+  m_hRootItem = m_tree.CreateDetachedItem(
       CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel()), 2,
-      2, TVI_ROOT, TVI_FIRST);
+      2);
   m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
   for (int step = 0; step < n; ++step) {
     const int index = m_nSortOrder == 1 ? n - 1 - step : step;
@@ -257,6 +259,7 @@ void CMotlogView::RebuildTree() {
       AddFuelItems(m_hRootItem, index);
     }
   }
+  m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();

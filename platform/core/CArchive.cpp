@@ -134,8 +134,14 @@ CArchive& CArchive::operator<<(const CString& v) {
   } else {
     *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(length);
   }
-  m_out.reserve(m_out.size() + 2 * length);
-  for (char16_t c : v.str()) *this << static_cast<WORD>(c);
+  // The characters little-endian, in one step.
+  const std::size_t at = m_out.size();
+  m_out.resize(at + 2 * length);
+  BYTE* out = m_out.data() + at;
+  for (char16_t c : v.str()) {
+    *out++ = static_cast<BYTE>(c);
+    *out++ = static_cast<BYTE>(c >> 8);
+  }
   return *this;
 }
 

@@ -190,15 +190,38 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, int nImage, int nSelectedIm
     const int after = parent->indexOfChild(ItemOf(hInsertAfter));
     if (after >= 0) index = after + 1;
   }
-  auto* item = new QTreeWidgetItem(QStringList(ToQString(text)));
-  item->setToolTip(0, ToQString(text));
+  QTreeWidgetItem* item = ItemOf(CreateDetachedItem(text, nImage, nSelectedImage));
+  parent->insertChild(index, item);
+  return HandleOf(item);
+}
+
+HTREEITEM CTreeCtrl::CreateDetachedItem(const CString& text, int nImage, int nSelectedImage) {
+  const QString shown = ToQString(text);
+  auto* item = new QTreeWidgetItem(QStringList(shown));
+  item->setToolTip(0, shown);
   item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
   item->setData(0, kDataRole + 1, nImage);
   item->setData(0, kDataRole + 2, nSelectedImage);
   if (m_pImpl->images != nullptr) item->setIcon(0, m_pImpl->images->GetIcon(nImage));
-  parent->insertChild(index, item);
   return HandleOf(item);
 }
+
+BOOL CTreeCtrl::InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter) {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return FALSE;
+  QTreeWidgetItem* top = tree->invisibleRootItem();
+  int index = top->childCount();
+  if (hInsertAfter == TVI_FIRST) {
+    index = 0;
+  } else if (hInsertAfter != TVI_LAST && hInsertAfter != nullptr) {
+    const int after = top->indexOfChild(ItemOf(hInsertAfter));
+    if (after >= 0) index = after + 1;
+  }
+  top->insertChild(index, ItemOf(hItem));
+  return TRUE;
+}
+
+void CTreeCtrl::DeleteDetachedItem(HTREEITEM hItem) { delete ItemOf(hItem); }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR data) {
   if (hItem == nullptr) return FALSE;

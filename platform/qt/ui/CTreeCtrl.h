@@ -51,6 +51,14 @@ class CTreeCtrl : public CWnd {
   // is not an item of this tree.
   HTREEITEM InsertItem(const CString& text, int nImage, int nSelectedImage,
                        HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
+  // An item of no tree yet, for building a large outline away from the
+  // screen: InsertItem adds children under it (and under them) without the
+  // widget taking notice, and InsertTopItem then puts it with all of them
+  // into the top level at once. An item never put into the tree is the
+  // caller's, for DeleteDetachedItem.
+  HTREEITEM CreateDetachedItem(const CString& text, int nImage, int nSelectedImage);
+  BOOL InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter = TVI_LAST);
+  void DeleteDetachedItem(HTREEITEM hItem);
   BOOL SetItemData(HTREEITEM hItem, DWORD_PTR data);
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;

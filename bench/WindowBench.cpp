@@ -1,0 +1,179 @@
+// Speed of the window at every size a user can reach, in the real widgets
+// (offscreen): the program started until it is idle with the profile shown,
+// the record tree built again, and one record changed until idle (with the
+// atomic save). Each stands beside its floor, measured in the same run: the
+// load of the same file alone, and the save of the same file alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <set>
+#include <memory>
+
+#include "CFuelMileageRecord.h"
+#include "CMotlogApp.h"
+#include "CMotlogDoc.h"
+#include "CMotlogView.h"
+#include "CProfileFile.h"
+#include "CFrameWnd.h"
+#include "CScriptedUiDriver.h"
+#include "DocumentsFolder.h"
+#include "Locale.h"
+#include "LogGenerator.h"
+#include "MotlogResources.h"
+#include "QtString.h"
+#include "Settings.h"
+
+namespace {
+// One private home for the whole run: settings in memory, a documents
+// folder, and a profile file per size.
+struct Home {
+  Home() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    static int argc = 1;
+    static char name[] = "motlog_window_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* qt = new QApplication(argc, argv);
+    (void)qt;
+    RegisterMotlogResources();
+    setenv("HOME", dir.path().toUtf8().constData(), 1);
+    setenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8().constData(), 1);
+    setenv("XDG_DATA_HOME", dir.filePath("data").toUtf8().constData(), 1);
+    SetSettingsStore(&store);
+    SetLocaleSource(nullptr);
+    docs = GetDefaultDocumentsFolder();
+  }
+  // The profile "Bench<records>" written once, and chosen as the last one.
+  CString ProfileOf(int records) {
+    const CString name = CString::Format("Bench%d", records);
+    const CString path = docs + "/" + name + ".cmr";
+    if (written.insert(records).second) {
+      LogGeneratorOptions options;
+      options.records = records;
+      auto log = GenerateLog(options);
+      log->GetProfile()->SetName(name);
+      if (!CProfileFile::Write(path, *log, nullptr)) std::abort();
+    }
+    store.WriteProfileInt("Motlog", "RunOnce", 1);
+    store.WriteProfileString("Motlog", "FilePath", docs);
+    store.WriteProfileString("Motlog", "ProfileName", name);
+    return path;
+  }
+
+  QTemporaryDir dir;
+  CMemorySettingsStore store;
+  CScriptedUiDriver driver;
+  CString docs;
+  std::set<int> written;
+};
+
+Home& TheHome() {
+  static Home* home = new Home;
+  return *home;
+}
+
+CMotlogView* ViewOf(CMotlogApp& app) {
+  return dynamic_cast<CMotlogView*>(app.m_pMainWnd->GetActiveView());
+}
+
+// Every queued pass of the view and every queued event.
+void Settle(CMotlogView* view) {
+  for (int i = 0; i < 20 && view->IsPassPending(); ++i) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int records : {1000, 10000, 100000, 1000000}) b->Arg(records);
+  b->Unit(benchmark::kMillisecond);
+}
+
+// The program started until idle, the profile shown.
+void BM_WindowStart(benchmark::State& state) {
+  Home& home = TheHome();
+  home.ProfileOf(int(state.range(0)));
+  for (auto _ : state) {
+    auto app = std::make_unique<CMotlogApp>();
+    if (!app->InitInstance()) state.SkipWithError("the program did not start");
+    CMotlogView* view = ViewOf(*app);
+    Settle(view);
+    if (view->GetDocument()->GetCarLog()->GetRecordCount() != int(state.range(0))) state.SkipWithError("not opened");
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowStart)->Apply(Sizes)->Iterations(3);
+
+// Floor of the start: the same file loaded alone.
+void BM_WindowStartFloor(benchmark::State& state) {
+  const CString path = TheHome().ProfileOf(int(state.range(0)));
+  for (auto _ : state) {
+    auto log = CProfileFile::Read(path, nullptr, nullptr);
+    if (!log) state.SkipWithError("unreadable");
+    benchmark::DoNotOptimize(log->GetEconomy());
+  }
+}
+BENCHMARK(BM_WindowStartFloor)->Apply(Sizes);
+
+// A started program, kept for the benchmarks of one size.
+struct Running {
+  std::unique_ptr<CMotlogApp> app;
+  CMotlogView* view = nullptr;
+};
+Running& RunningWith(int records) {
+  static auto& running = *new std::map<int, Running>;
+  Running& r = running[records];
+  if (!r.app) {
+    for (auto& [size, other] : running) other.app.reset();
+    TheHome().ProfileOf(records);
+    r.app = std::make_unique<CMotlogApp>();
+    r.app->InitInstance();
+    r.view = ViewOf(*r.app);
+    Settle(r.view);
+  }
+  return r;
+}
+
+// The record tree built again in the real widget, until idle.
+void BM_TreeRebuild(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  for (auto _ : state) {
+    r.view->RebuildTree();
+    Settle(r.view);
+  }
+  state.counters["items"] = r.view->GetTree().GetCount();
+}
+BENCHMARK(BM_TreeRebuild)->Apply(Sizes);
+
+// One record edited (its cost) and the routine after every change, with
+// the atomic save, until idle.
+void BM_RecordChange(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  CMotlogord* log = r.view->GetDocument()->GetCarLog();
+  auto* fill = dynamic_cast<CFuelMileageRecord*>(log->GetRecord(log->GetRecordCount() / 2));
+  double cost = fill != nullptr ? fill->GetCost() : 0;
+  for (auto _ : state) {
+    if (fill != nullptr) fill->SetCost(cost += 0.01);
+    r.view->OnRecordsChanged();
+    Settle(r.view);
+  }
+}
+BENCHMARK(BM_RecordChange)->Apply(Sizes);
+
+// Floor of a change: the same file saved alone (atomic, with fsync).
+void BM_RecordChangeFloor(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  const CString path = r.view->GetProfileFilePath();
+  for (auto _ : state) {
+    if (!CProfileFile::Write(path, *r.view->GetDocument()->GetCarLog(), nullptr)) state.SkipWithError("not saved");
+  }
+}
+BENCHMARK(BM_RecordChangeFloor)->Apply(Sizes);
+}  // namespace
