@@ -17,6 +17,7 @@ cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 # The benchmarks once, at their smallest sizes, so that they keep building and running.
 build/ci/bench/motlog_bench --benchmark_filter='/1000$|/3000' --benchmark_min_time=0.001 >/dev/null
+build/ci/bench/motlog_window_bench --benchmark_filter='/1000(/|$)' --benchmark_min_time=0.001 >/dev/null 2>&1
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
