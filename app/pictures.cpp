@@ -1,9 +1,10 @@
 // motlog_pictures DIR: renders the main window with a sample log, the car
 // profile dialog, the preferences dialog, the about box and the record
 // editors (the fuel dialog, both pages of the maintenance sheet, the expense
-// report) and the import dialog to PNG files in DIR. Runs without a screen
+// report), the import dialog and the Charts window to PNG files in DIR. Runs without a screen
 // (QT_QPA_PLATFORM=offscreen) in a private HOME.
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "CChartsWindow.h"
 #include "CFile.h"
 #include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
@@ -85,11 +87,54 @@ const char kFuelioSample[] =
     "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\"\n"
     "\"Oil change\",\"2024-01-10\",\"45300\",\"1\",\"5W-30\",\"89.00\"\n";
 
+// The Charts window over a year of a car's fill-ups (every 16 days, the
+// economy and the price wandering as they do) and three service visits.
+bool SaveChartsPicture(const QDir& dir);
+
 bool Save(QWidget* widget, const QDir& dir, const char* name) {
   const QString path = dir.filePath(QString::fromUtf8(name));
   const bool ok = widget != nullptr && widget->grab().save(path, "PNG");
   std::printf("%s %s\n", ok ? "wrote" : "could not write", path.toUtf8().constData());
   return ok;
+}
+bool SaveChartsPicture(const QDir& dir) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetName("Roadster");
+  log.GetProfile()->SetPurchaseDate(CTime(2023, 1, 1, 9, 0, 0));
+  log.GetPrefs()->SetDistanceUnits("Kilometers");
+  log.GetPrefs()->SetVolumeUnits("Liters");
+  log.GetPrefs()->SetEconomyUnits("L/100 km");
+  float odometer = 24000;
+  for (int i = 0; i < 23; ++i) {
+    const float distance = 420.0f + float((i * 37) % 90);
+    const float per100 = 6.2f + 0.9f * float((i * 5) % 7) / 6.0f;  // litres per 100 km
+    const float litres = distance * per100 / 100.0f;
+    const float price = 1.72f + 0.015f * float((i * 3) % 11);
+    AddFill(log, CTime(2023, 1, 8 + 16 * i, 12, 0, 0), odometer, odometer + distance, litres,
+            litres * price, "Mixed");
+    odometer += distance;
+  }
+  const struct {
+    int month;
+    float cost;
+    const char* item;
+  } services[] = {{3, 89, "Oil Change"}, {6, 240, "Brakes"}, {10, 120, "Tyres"}};
+  for (const auto& s : services) {
+    auto service = std::make_unique<CMaintenanceRecord>();
+    service->SetDate(CTime(2023, s.month, 14, 10, 0, 0));
+    service->SetCost(s.cost);
+    service->SetItem(s.item);
+    log.AddRecord(std::move(service));
+  }
+  log.Invalidate();
+  CChartsWindow window([&log]() -> const CMotlogord* { return &log; });
+  window.Refresh();
+  window.To()->setDateTime(QDateTime::fromSecsSinceEpoch(CTime(2023, 12, 31, 12, 0, 0).GetTime()));
+  window.resize(1000, 680);
+  window.show();
+  QApplication::processEvents();
+  return Save(&window, dir, "charts-window.png");
 }
 }  // namespace
 
@@ -165,6 +210,7 @@ int main(int argc, char** argv) {
   } else {
     ok = false;
   }
+  ok = SaveChartsPicture(out) && ok;
   const bool editors = RenderEditorPictures(out.path());
   std::printf("%s the editors' pictures\n", editors ? "wrote" : "could not write");
   ok = editors && ok;

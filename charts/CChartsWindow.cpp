@@ -30,6 +30,10 @@ QDateTimeEdit* DateField(QWidget* parent) {
   // The dates a log can hold: unsigned 32-bit seconds from 1970 on.
   edit->setDateTimeRange(QDateTime::fromSecsSinceEpoch(0),
                          QDateTime::fromSecsSinceEpoch(0xFFFFFFFFLL));
+  // Room for the longest date and the calendar button.
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(
+                            QLocale().toString(QDate(2000, 12, 28), edit->displayFormat())) +
+                        48);
   return edit;
 }
 }  // namespace

@@ -41,8 +41,8 @@ qint64 Msecs(CTime date) { return qint64(date.GetTime()) * 1000; }
 // and last points are not drawn on the frame).
 QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points) {
   auto* axis = new QDateTimeAxis;
-  axis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-  axis->setTickCount(5);
+  axis->setFormat(QStringLiteral("MMM yyyy"));
+  axis->setTickCount(4);
   if (!points.empty()) {
     const qint64 day = 24 * 3600 * 1000LL;
     axis->setRange(QDateTime::fromMSecsSinceEpoch(Msecs(points.front().date) - day),
@@ -51,9 +51,10 @@ QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points) {
   return axis;
 }
 
-QValueAxis* ValueAxis(const QString& title, double low, double high) {
+QValueAxis* ValueAxis(const QString& title, double low, double high, const char* format = "%.0f") {
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
+  axis->setLabelFormat(QString::fromLatin1(format));
   if (!(high > low)) high = low + 1;
   axis->setRange(low, high);
   axis->applyNiceNumbers();
@@ -81,6 +82,14 @@ QStringList MonthLabels(const std::vector<CChartSeries::Month>& months) {
   return labels;
 }
 
+// Month labels stand upright once they would not fit side by side.
+QBarCategoryAxis* CategoryAxis(const QStringList& labels) {
+  auto* axis = new QBarCategoryAxis;
+  axis->append(labels);
+  if (labels.size() > 4) axis->setLabelsAngle(-90);
+  return axis;
+}
+
 void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
   chart->addSeries(series);
   if (!chart->axes(Qt::Horizontal).contains(x)) chart->addAxis(x, Qt::AlignBottom);
@@ -102,7 +111,7 @@ QChart* EconomyChart(const CChartSeries& s) {
   average->setPen(QPen(kAverage, 2));
   for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
   QDateTimeAxis* x = DateAxis(s.Economy());
-  QValueAxis* y = ValueAxis(label, low, high);
+  QValueAxis* y = ValueAxis(label, low, high, "%.1f");
   Attach(chart, average, x, y);
   Attach(chart, tanks, x, y);
   return chart;
@@ -123,8 +132,7 @@ QChart* CostChart(const CChartSeries& s) {
   auto* series = new QStackedBarSeries;
   series->append(fuel);
   series->append(service);
-  auto* x = new QBarCategoryAxis;
-  x->append(MonthLabels(s.Months()));
+  QBarCategoryAxis* x = CategoryAxis(MonthLabels(s.Months()));
   Attach(chart, series, x, ValueAxis(QStringLiteral("Cost"), 0, high));
   return chart;
 }
@@ -137,7 +145,7 @@ QChart* PriceChart(const CChartSeries& s) {
   double high = low;
   QScatterSeries* prices = Scatter(QStringLiteral("Each fill-up"), s.PricePerVolume(), &low, &high);
   Attach(chart, prices, DateAxis(s.PricePerVolume()),
-         ValueAxis(QStringLiteral("Cost per %1").arg(unit), low, high));
+         ValueAxis(QStringLiteral("Cost per %1").arg(unit), low, high, "%.2f"));
   return chart;
 }
 
@@ -151,8 +159,7 @@ QChart* DistanceChart(const CChartSeries& s) {
   for (const auto& m : s.Months()) distance->append(m.distance);
   auto* series = new QBarSeries;
   series->append(distance);
-  auto* x = new QBarCategoryAxis;
-  x->append(MonthLabels(s.Months()));
+  QBarCategoryAxis* x = CategoryAxis(MonthLabels(s.Months()));
   Attach(chart, series, x, ValueAxis(units, 0, high));
   chart->legend()->hide();
   return chart;
@@ -171,8 +178,7 @@ QChart* ExpenseChart(const std::vector<CChartSeries::Bar>& bars, const QString& 
   }
   auto* series = new QBarSeries;
   series->append(set);
-  auto* x = new QBarCategoryAxis;
-  x->append(labels);
+  QBarCategoryAxis* x = CategoryAxis(labels);
   Attach(chart, series, x, ValueAxis(QString(), 0, high));
   chart->legend()->hide();
   return chart;
