@@ -46,13 +46,18 @@ focus "User Preferences"
 xdotool key Return
 closed "User Preferences"
 
-# File -> Import...: Alt+F opens File, I is Import...'s access key.
-focus "Golf - Motlog"
-xdotool key alt+f
-sleep 1
-xdotool key i
+# File -> Import...: Alt+F opens File, I is Import...'s access key. On a
+# busy machine the menu can open after the key: then Escape and again.
+wid=
+for _ in 1 2 3; do
+  focus "Golf - Motlog"
+  xdotool key alt+f
+  sleep 1
+  xdotool key i
+  wid=$(timeout 8 xdotool search --sync --name "^Open$|^Import" | head -1) && break
+  xdotool key Escape Escape
+done
 # Qt's own file dialog takes the typed path in its file name field.
-wid=$(timeout 20 xdotool search --sync --name "^Open$|^Import" | head -1)
 [ -n "$wid" ] || fail "no file dialog"
 xdotool windowfocus --sync "$wid"
 sleep 0.5
