@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "CFile.h"
 #include "Resource.h"
+#include "Translation.h"
 
 CCarProfileDlg::CCarProfileDlg(CWnd* pParent) : CDialog(IDD_CAR_PROFILE, pParent) {}
 
@@ -60,12 +61,12 @@ void CCarProfileDlg::DoDataExchange(CDataExchange* pDX) {
   // The name becomes the file's name: a name with a folder in it would
   // send the save elsewhere.
   if (pDX->m_bSaveAndValidate && pDX->IsActive() && !IsPlainFileName(m_strName)) {
-    pDX->Fail(
+    pDX->Fail(Motlog::Tr(
         "The profile name is also the name of its file: it cannot be empty, \".\" or \"..\", "
-        "and cannot contain \"/\".");
+        "and cannot contain \"/\"."));
   }
   if (pDX->m_bSaveAndValidate && pDX->IsActive() && !FitsFileName(m_strName)) {
-    pDX->Fail("The profile name is too long to be the name of its file.");
+    pDX->Fail(Motlog::Tr("The profile name is too long to be the name of its file."));
   }
   DDX_Text(pDX, IDC_DEALERSHIP, m_strDealership);
   DDX_Text(pDX, IDC_CAR_VIN, m_strVIN);

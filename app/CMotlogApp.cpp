@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Resource.h"
 #include "Settings.h"
+#include "Translation.h"
 
 CMotlogApp::CMotlogApp() { MapCommand(ID_APP_ABOUT, &CMotlogApp::OnAppAbout); }
 
@@ -39,15 +40,17 @@ BOOL CMotlogApp::CheckSettingsStore() {
   if (access.readable && access.writable) return FALSE;
   if (m_bToldSettings) return TRUE;
   m_bToldSettings = TRUE;
-  const CString where = access.location.IsEmpty() ? CString("the settings store") : access.location;
-  const CString why = access.reason.IsEmpty() ? CString("it cannot be written") : access.reason;
+  const CString where =
+      access.location.IsEmpty() ? Motlog::Tr("the settings store") : access.location;
+  const CString why = access.reason.IsEmpty() ? Motlog::Tr("it cannot be written") : access.reason;
   AfxMessageBox(
-      CString::Format(access.readable ? "Motlog cannot save its settings to %s:\n%s.\n\n"
-                                        "The last profile, its folder and the preferences "
-                                        "will not be remembered at the next start."
-                                      : "Motlog cannot read its settings from %s:\n%s.\n\n"
-                                        "The last profile, its folder and the preferences "
-                                        "are not known, and changes to them will not be saved.",
+      CString::Format(access.readable
+                          ? Motlog::Tr("Motlog cannot save its settings to %s:\n%s.\n\n"
+                                       "The last profile, its folder and the preferences "
+                                       "will not be remembered at the next start.")
+                          : Motlog::Tr("Motlog cannot read its settings from %s:\n%s.\n\n"
+                                       "The last profile, its folder and the preferences "
+                                       "are not known, and changes to them will not be saved."),
                       where, why),
       MB_OK | MB_ICONWARNING);
   return TRUE;
@@ -59,8 +62,8 @@ void CMotlogApp::OnSettingsNotSaved() {
     // The store did not know why: say so without a reason of its own.
     m_bToldSettings = TRUE;
     AfxMessageBox(
-        "Motlog cannot save its settings.\n\nThe last profile, its folder and the "
-        "preferences will not be remembered at the next start.",
+        Motlog::Tr("Motlog cannot save its settings.\n\nThe last profile, its folder and the "
+                   "preferences will not be remembered at the next start."),
         MB_OK | MB_ICONWARNING);
   }
 }

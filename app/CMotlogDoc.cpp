@@ -6,6 +6,7 @@
 #include "CProfileGuard.h"
 #include "DocumentsFolder.h"
 #include "MessageBox.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMotlogDoc, CDocument)
 
@@ -19,7 +20,7 @@ BOOL CMotlogDoc::OnNewDocument() {
   if (m_pCarLog != nullptr) return TRUE;
   m_pCarLog = std::make_unique<CMotlogord>();
   if (m_pCarLog == nullptr) {
-    AfxMessageBox("Error Creating new car record");
+    AfxMessageBox(Motlog::Tr("Error Creating new car record"));
     return FALSE;
   }
   m_pCarLog->GetProfile()->InitNew();
@@ -98,7 +99,8 @@ void CMotlogDoc::LoadHistoryFile() {
         m_bHistoryDamaged = TRUE;
         // `why` names the file and what is wrong with it.
         AfxMessageBox(CString::Format(
-            "Unable to open %s. Remembered entries are not saved until that file is removed.",
+            Motlog::Tr(
+                "Unable to open %s. Remembered entries are not saved until that file is removed."),
             CString(why.c_str())));
       }
       break;
@@ -113,8 +115,8 @@ BOOL CMotlogDoc::OnSaveDocument(const CString& path) {
   CString holder;
   if ((motlogView == nullptr || !motlogView->HoldsProfileLock(path)) &&
       CProfileGuard::IsLockedElsewhere(path, &holder)) {
-    AfxMessageBox(CString::Format("Unable to save %s\nIt is open in another copy of Motlog (%s).",
-                                  path, holder));
+    AfxMessageBox(CString::Format(
+        Motlog::Tr("Unable to save %s\nIt is open in another copy of Motlog (%s)."), path, holder));
     return FALSE;
   }
   if (!CDocument::OnSaveDocument(path)) return FALSE;
@@ -133,10 +135,10 @@ BOOL CMotlogDoc::DoFileSave() {
 }
 
 void CMotlogDoc::ReportSaveError(const CString& path, const std::string& why) {
-  AfxMessageBox(
-      CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
+  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
+                                CString::FromUtf8(CFile::ErrorReason(why))));
 }
 
 void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {
-  AfxMessageBox(CString::Format("Unable to open %s", path));
+  AfxMessageBox(CString::Format(Motlog::Tr("Unable to open %s"), path));
 }

@@ -8,6 +8,7 @@
 #include "EditorResources.h"
 #include "InputPanel.h"
 #include "MessageBox.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CFuelRecordDlg, CDialog)
 
@@ -74,12 +75,14 @@ BOOL CFuelRecordDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (CWnd* box = GetDlgItem(IDC_START_UNKNOWN)) {
     box->SetToolTipText(
-        "A fill-up was missed before this one: the distance since the last fill-up cannot be "
-        "matched to fuel, so it counts in no economy. Its cost still counts in the totals.");
+        Motlog::Tr("A fill-up was missed before this one: the distance since the last fill-up "
+                   "cannot be matched to fuel, so it counts in no economy. Its cost still counts "
+                   "in the totals."));
   }
   if (CWnd* box = GetDlgItem(IDC_FILLED_UP)) {
     box->SetToolTipText(
-        "Clear for a top-up: its fuel and distance count toward the next full tank's economy.");
+        Motlog::Tr("Clear for a top-up: its fuel and distance count toward the next full tank's "
+                   "economy."));
   }
   SHSipPreference(this, SIP_UP);
   return TRUE;
@@ -99,9 +102,9 @@ void CFuelRecordDlg::OnOK() {
     entry.ComputeEconomy();
     const std::vector<CString> problems = CFuelChecks::CheckEntry(*m_pCarLog, entry, m_pEditing);
     if (!problems.empty()) {
-      CString text = "This fill-up looks wrong:";
+      CString text = Motlog::Tr("This fill-up looks wrong:");
       for (const CString& problem : problems) text += "\n" + problem;
-      text += "\n\nSave anyway?";
+      text += "\n\n" + Motlog::Tr("Save anyway?");
       if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
     }
   }

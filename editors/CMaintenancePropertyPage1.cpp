@@ -5,6 +5,7 @@
 #include "CHistoryLists.h"
 #include "EditorResources.h"
 #include "InputPanel.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMaintenancePropertyPage1, CPropertyPage)
 
@@ -46,9 +47,10 @@ void CMaintenancePropertyPage1::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
-  SetDlgItemText(IDC_LABEL_WARRANTY, m_strWarrantyUnits.IsEmpty()
-                                         ? CString("Warranty:")
-                                         : CString::Format("Warranty (%s):", m_strWarrantyUnits));
+  SetDlgItemText(IDC_LABEL_WARRANTY,
+                 m_strWarrantyUnits.IsEmpty()
+                     ? Motlog::Tr("Warranty:")
+                     : CString::Format(Motlog::Tr("Warranty (%s):"), m_strWarrantyUnits));
   if (!bFillLists || m_pHistoryLists == nullptr) return;
   // Shops first, then items, each in list order; the boxes sort them.
   const struct {

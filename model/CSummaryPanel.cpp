@@ -2,25 +2,31 @@
 
 #include "CLocaleFormatter.h"
 
-std::vector<CString> CSummaryPanel::Texts(CMotlogord& log) {
+std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown) {
+  const auto T = [shown](const char* english) { return shown ? shown(english) : CString(english); };
   const CLocaleFormatter fmt;
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();
   const CString economy = prefs.GetEconomyLabel();
   std::vector<CString> texts = {
       log.GetProfile()->GetName(),
-      CString::Format("%s %s", prefs.GetCostPerDistanceLabel(),
+      // The label reads "Cost/" and the distance unit.
+      CString::Format("%s %s",
+                      T(MOTLOG_TEXT("Motlog", "Cost/")) + prefs.GetCostPerDistanceLabel().Mid(5),
                       fmt.FormatCurrency(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),
       // A label such as "L/100 km" reads as a unit after the number.
-      form ? CString::Format("Avg %.1f %s", prefs.ShowEconomy(log.GetEconomy()), economy)
-           : CString::Format("Avg %s %.1f", economy, log.GetEconomy()),
-      CString::Format("Fuel/Mo. %s", fmt.FormatCurrency(log.GetFuelPerMonth())),
-      CString::Format("Total/Mo. %s", fmt.FormatCurrency(log.GetTotalPerMonth())),
-      CString::Format("Total %s", fmt.FormatCurrency(log.GetTotalCost())),
+      form ? CString::Format(T(MOTLOG_TEXT("Motlog", "Avg %.1f %s")),
+                             prefs.ShowEconomy(log.GetEconomy()), economy)
+           : CString::Format(T(MOTLOG_TEXT("Motlog", "Avg %s %.1f")), economy, log.GetEconomy()),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Fuel/Mo. %s")),
+                      fmt.FormatCurrency(log.GetFuelPerMonth())),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Total/Mo. %s")),
+                      fmt.FormatCurrency(log.GetTotalPerMonth())),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Total %s")), fmt.FormatCurrency(log.GetTotalCost())),
   };
   if (form) {
-    texts.push_back(
-        CString::Format("Last %.1f %s", prefs.ShowEconomy(log.GetLastEconomy()), economy));
+    texts.push_back(CString::Format(T(MOTLOG_TEXT("Motlog", "Last %.1f %s")),
+                                    prefs.ShowEconomy(log.GetLastEconomy()), economy));
   }
   return texts;
 }

@@ -270,7 +270,7 @@ mi/kWh</translation>
         <translation>Es gibt ungesicherte Änderungen. Vor dem Öffnen eines anderen Profils speichern?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
@@ -412,7 +412,7 @@ Speichern unter</translation>
         <translation>Die Daten als Webseite exportieren.</translation>
     </message>
     <message>
-        <source>Import the records of another tracker's export file
+        <source>Import the records of another tracker&apos;s export file
 Import</source>
         <translation>Einträge aus der Exportdatei eines anderen Programms importieren
 Importieren</translation>
@@ -592,6 +592,268 @@ Wartungsliste</translation>
 Charts</source>
         <translation>Diagramme zu Verbrauch, Kosten, Kraftstoffpreisen und Strecke
 Diagramme</translation>
+    </message>
+    <message>
+        <source>The profile name is also the name of its file: it cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot contain &quot;/&quot;.</source>
+        <translation>Der Profilname ist auch der Name seiner Datei: Er darf nicht leer, &quot;.&quot; oder &quot;..&quot; sein und kein &quot;/&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>The profile name is too long to be the name of its file.</source>
+        <translation>Der Profilname ist zu lang für den Namen seiner Datei.</translation>
+    </message>
+    <message>
+        <source>the settings store</source>
+        <translation>den Einstellungsspeicher</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>sie lassen sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Motlog cannot save its settings to %s:
+%s.
+
+The last profile, its folder and the preferences will not be remembered at the next start.</source>
+        <translation>Motlog kann seine Einstellungen nicht in %s speichern:
+%s.
+
+Das letzte Profil, sein Ordner und die Einstellungen sind beim nächsten Start nicht mehr bekannt.</translation>
+    </message>
+    <message>
+        <source>Motlog cannot read its settings from %s:
+%s.
+
+The last profile, its folder and the preferences are not known, and changes to them will not be saved.</source>
+        <translation>Motlog kann seine Einstellungen nicht aus %s lesen:
+%s.
+
+Das letzte Profil, sein Ordner und die Einstellungen sind unbekannt, und Änderungen daran werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Motlog cannot save its settings.
+
+The last profile, its folder and the preferences will not be remembered at the next start.</source>
+        <translation>Motlog kann seine Einstellungen nicht speichern.
+
+Das letzte Profil, sein Ordner und die Einstellungen sind beim nächsten Start nicht mehr bekannt.</translation>
+    </message>
+    <message>
+        <source>Error Creating new car record</source>
+        <translation>Fehler beim Anlegen des Fahrzeugprotokolls</translation>
+    </message>
+    <message>
+        <source>Unable to open %s. Remembered entries are not saved until that file is removed.</source>
+        <translation>%s lässt sich nicht öffnen. Gemerkte Einträge werden nicht gespeichert, bis diese Datei entfernt ist.</translation>
+    </message>
+    <message>
+        <source>Unable to save %s
+It is open in another copy of Motlog (%s).</source>
+        <translation>%s lässt sich nicht speichern
+Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
+    </message>
+    <message>
+        <source>Unable to save %s
+%s</source>
+        <translation>%s lässt sich nicht speichern
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to open %s</source>
+        <translation>%s lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Sort +</source>
+        <translation>Sort. +</translation>
+    </message>
+    <message>
+        <source>Total/Mo. 0000.00</source>
+        <translation>Summe/Mon. 0000.00</translation>
+    </message>
+    <message>
+        <source>Odom: %.1f</source>
+        <translation>km-Stand: %.1f</translation>
+    </message>
+    <message>
+        <source>Next Service: %s or %.0f %s</source>
+        <translation>Nächste Wartung: %s oder %.0f %s</translation>
+    </message>
+    <message>
+        <source>Parts: %s  Labor: %s</source>
+        <translation>Teile: %s  Arbeit: %s</translation>
+    </message>
+    <message>
+        <source>Shop: %s</source>
+        <translation>Werkstatt: %s</translation>
+    </message>
+    <message>
+        <source>Warranty: %d %s %s</source>
+        <translation>Garantie: %d %s %s</translation>
+    </message>
+    <message>
+        <source>Notes: %s</source>
+        <translation>Notizen: %s</translation>
+    </message>
+    <message>
+        <source>%s %s (not filled up)</source>
+        <translation>%s %s (nicht vollgetankt)</translation>
+    </message>
+    <message>
+        <source>Odom: %.1f-%.1f</source>
+        <translation>km-Stand: %.1f-%.1f</translation>
+    </message>
+    <message>
+        <source>Conditions: %s</source>
+        <translation>Bedingungen: %s</translation>
+    </message>
+    <message>
+        <source>HTML files (*.htm)|*.htm||</source>
+        <translation>HTML-Dateien (*.htm)|*.htm||</translation>
+    </message>
+    <message>
+        <source>Sort -</source>
+        <translation>Sort. -</translation>
+    </message>
+    <message>
+        <source>Unable to export %s
+%s</source>
+        <translation>%s lässt sich nicht exportieren
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to import %s
+%s</source>
+        <translation>%s lässt sich nicht importieren
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to open %s
+%s</source>
+        <translation>%s lässt sich nicht öffnen
+%s</translation>
+    </message>
+    <message>
+        <source>The folder %s already holds car profiles (%s).
+
+Open one of them instead of making a new profile?</source>
+        <translation>Der Ordner %s enthält schon Fahrzeugprofile (%s).
+
+Eines davon öffnen, statt ein neues Profil anzulegen?</translation>
+    </message>
+    <message>
+        <source>Car Maint. Records (*.cmr)|*.cmr||</source>
+        <translation>Fahrzeugprotokolle (*.cmr)|*.cmr||</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog (%s).
+
+It is shown here read-only: changes cannot be made here while that copy has it open.</source>
+        <translation>%s ist in einer anderen Motlog-Instanz geöffnet (%s).
+
+Es wird hier schreibgeschützt gezeigt: Solange die andere Instanz es geöffnet hat, sind hier keine Änderungen möglich.</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog (%s) and is shown here read-only.
+
+Close it there to change it here.</source>
+        <translation>%s ist in einer anderen Motlog-Instanz geöffnet (%s) und wird hier schreibgeschützt gezeigt.
+
+Schließen Sie es dort, um es hier zu ändern.</translation>
+    </message>
+    <message>
+        <source>%s was changed by another program. Motlog has read it again.</source>
+        <translation>%s wurde von einem anderen Programm geändert. Motlog hat es neu gelesen.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s exists but cannot be read; it is kept as it is.
+
+Choose another name.</source>
+        <translation>Ein Fahrzeugprofil namens %s existiert, lässt sich aber nicht lesen; es bleibt unverändert.
+
+Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s is open in another copy of Motlog (%s).
+
+Choose another name.</source>
+        <translation>Ein Fahrzeugprofil namens %s ist in einer anderen Motlog-Instanz geöffnet (%s).
+
+Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s already exists. Replace it?</source>
+        <translation>Ein Fahrzeugprofil namens %s gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%s was changed by another program after Motlog read it.
+
+Yes: replace it with the profile shown here.
+No: read it again from disk; the profile shown here is kept as %s.
+Cancel: save nothing now.</source>
+        <translation>%s wurde von einem anderen Programm geändert, nachdem Motlog es gelesen hat.
+
+Ja: durch das hier gezeigte Profil ersetzen.
+Nein: neu von der Festplatte lesen; das hier gezeigte Profil bleibt als %s erhalten.
+Abbrechen: jetzt nichts speichern.</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog and is shown here read-only: nothing was saved.</source>
+        <translation>%s ist in einer anderen Motlog-Instanz geöffnet und wird hier schreibgeschützt gezeigt: Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Delete the selected record?</source>
+        <translation>Den gewählten Eintrag löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the record &quot;%s&quot;?</source>
+        <translation>Den Eintrag „%s“ löschen?</translation>
+    </message>
+    <message>
+        <source>A fill-up was missed before this one: the distance since the last fill-up cannot be matched to fuel, so it counts in no economy. Its cost still counts in the totals.</source>
+        <translation>Vor dieser Tankfüllung fehlt eine: Die Strecke seit dem letzten Tanken lässt sich keinem Kraftstoff zuordnen und zählt daher in keinem Verbrauch. Die Kosten zählen weiterhin in den Summen.</translation>
+    </message>
+    <message>
+        <source>Clear for a top-up: its fuel and distance count toward the next full tank&apos;s economy.</source>
+        <translation>Für ein Nachtanken abwählen: Kraftstoff und Strecke zählen dann zum Verbrauch der nächsten vollen Tankfüllung.</translation>
+    </message>
+    <message>
+        <source>This fill-up looks wrong:</source>
+        <translation>Diese Tankfüllung sieht falsch aus:</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Warranty (%s):</source>
+        <translation>Garantie (%s):</translation>
+    </message>
+    <message>
+        <source>Cost/</source>
+        <translation>Kosten/</translation>
+    </message>
+    <message>
+        <source>Avg %.1f %s</source>
+        <translation>Ø %.1f %s</translation>
+    </message>
+    <message>
+        <source>Avg %s %.1f</source>
+        <translation>Ø %s %.1f</translation>
+    </message>
+    <message>
+        <source>Fuel/Mo. %s</source>
+        <translation>Kraftst./Mon. %s</translation>
+    </message>
+    <message>
+        <source>Total/Mo. %s</source>
+        <translation>Summe/Mon. %s</translation>
+    </message>
+    <message>
+        <source>Total %s</source>
+        <translation>Gesamt %s</translation>
+    </message>
+    <message>
+        <source>Last %.1f %s</source>
+        <translation>Zuletzt %.1f %s</translation>
     </message>
 </context>
 </TS>

@@ -270,7 +270,7 @@ mi/kWh</translation>
         <translation>Des modifications ne sont pas enregistrées. Enregistrer avant d’ouvrir un autre profil ?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
     <message>
@@ -412,7 +412,7 @@ Enregistrer sous</translation>
         <translation>Exporter les données en page web.</translation>
     </message>
     <message>
-        <source>Import the records of another tracker's export file
+        <source>Import the records of another tracker&apos;s export file
 Import</source>
         <translation>Importer les entrées du fichier d’export d’un autre programme
 Importer</translation>
@@ -592,6 +592,268 @@ Liste des entretiens</translation>
 Charts</source>
         <translation>Graphiques de consommation, de coûts, de prix du carburant et de distance
 Graphiques</translation>
+    </message>
+    <message>
+        <source>The profile name is also the name of its file: it cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot contain &quot;/&quot;.</source>
+        <translation>Le nom du profil est aussi le nom de son fichier : il ne peut pas être vide, &quot;.&quot; ou &quot;..&quot;, ni contenir &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile name is too long to be the name of its file.</source>
+        <translation>Le nom du profil est trop long pour servir de nom de fichier.</translation>
+    </message>
+    <message>
+        <source>the settings store</source>
+        <translation>le stockage des réglages</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>ils ne peuvent pas être écrits</translation>
+    </message>
+    <message>
+        <source>Motlog cannot save its settings to %s:
+%s.
+
+The last profile, its folder and the preferences will not be remembered at the next start.</source>
+        <translation>Motlog ne peut pas enregistrer ses réglages dans %s :
+%s.
+
+Le dernier profil, son dossier et les préférences seront oubliés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Motlog cannot read its settings from %s:
+%s.
+
+The last profile, its folder and the preferences are not known, and changes to them will not be saved.</source>
+        <translation>Motlog ne peut pas lire ses réglages depuis %s :
+%s.
+
+Le dernier profil, son dossier et les préférences sont inconnus, et leurs modifications ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Motlog cannot save its settings.
+
+The last profile, its folder and the preferences will not be remembered at the next start.</source>
+        <translation>Motlog ne peut pas enregistrer ses réglages.
+
+Le dernier profil, son dossier et les préférences seront oubliés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Error Creating new car record</source>
+        <translation>Erreur lors de la création du carnet du véhicule</translation>
+    </message>
+    <message>
+        <source>Unable to open %s. Remembered entries are not saved until that file is removed.</source>
+        <translation>Impossible d’ouvrir %s. Les entrées mémorisées ne seront pas enregistrées tant que ce fichier n’est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Unable to save %s
+It is open in another copy of Motlog (%s).</source>
+        <translation>Impossible d’enregistrer %s
+Il est ouvert dans une autre instance de Motlog (%s).</translation>
+    </message>
+    <message>
+        <source>Unable to save %s
+%s</source>
+        <translation>Impossible d’enregistrer %s
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to open %s</source>
+        <translation>Impossible d’ouvrir %s</translation>
+    </message>
+    <message>
+        <source>Sort +</source>
+        <translation>Tri +</translation>
+    </message>
+    <message>
+        <source>Total/Mo. 0000.00</source>
+        <translation>Total/mois 0000.00</translation>
+    </message>
+    <message>
+        <source>Odom: %.1f</source>
+        <translation>Compteur : %.1f</translation>
+    </message>
+    <message>
+        <source>Next Service: %s or %.0f %s</source>
+        <translation>Prochain entretien : %s ou %.0f %s</translation>
+    </message>
+    <message>
+        <source>Parts: %s  Labor: %s</source>
+        <translation>Pièces : %s  Main-d’œuvre : %s</translation>
+    </message>
+    <message>
+        <source>Shop: %s</source>
+        <translation>Garage : %s</translation>
+    </message>
+    <message>
+        <source>Warranty: %d %s %s</source>
+        <translation>Garantie : %d %s %s</translation>
+    </message>
+    <message>
+        <source>Notes: %s</source>
+        <translation>Notes : %s</translation>
+    </message>
+    <message>
+        <source>%s %s (not filled up)</source>
+        <translation>%s %s (plein partiel)</translation>
+    </message>
+    <message>
+        <source>Odom: %.1f-%.1f</source>
+        <translation>Compteur : %.1f-%.1f</translation>
+    </message>
+    <message>
+        <source>Conditions: %s</source>
+        <translation>Conditions : %s</translation>
+    </message>
+    <message>
+        <source>HTML files (*.htm)|*.htm||</source>
+        <translation>Fichiers HTML (*.htm)|*.htm||</translation>
+    </message>
+    <message>
+        <source>Sort -</source>
+        <translation>Tri -</translation>
+    </message>
+    <message>
+        <source>Unable to export %s
+%s</source>
+        <translation>Impossible d’exporter %s
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to import %s
+%s</source>
+        <translation>Impossible d’importer %s
+%s</translation>
+    </message>
+    <message>
+        <source>Unable to open %s
+%s</source>
+        <translation>Impossible d’ouvrir %s
+%s</translation>
+    </message>
+    <message>
+        <source>The folder %s already holds car profiles (%s).
+
+Open one of them instead of making a new profile?</source>
+        <translation>Le dossier %s contient déjà des profils de véhicule (%s).
+
+En ouvrir un plutôt que de créer un nouveau profil ?</translation>
+    </message>
+    <message>
+        <source>Car Maint. Records (*.cmr)|*.cmr||</source>
+        <translation>Carnets d’entretien (*.cmr)|*.cmr||</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog (%s).
+
+It is shown here read-only: changes cannot be made here while that copy has it open.</source>
+        <translation>%s est ouvert dans une autre instance de Motlog (%s).
+
+Il s’affiche ici en lecture seule : aucune modification n’est possible ici tant que l’autre instance le garde ouvert.</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog (%s) and is shown here read-only.
+
+Close it there to change it here.</source>
+        <translation>%s est ouvert dans une autre instance de Motlog (%s) et s’affiche ici en lecture seule.
+
+Fermez-le là-bas pour le modifier ici.</translation>
+    </message>
+    <message>
+        <source>%s was changed by another program. Motlog has read it again.</source>
+        <translation>%s a été modifié par un autre programme. Motlog l’a relu.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s exists but cannot be read; it is kept as it is.
+
+Choose another name.</source>
+        <translation>Un profil de véhicule nommé %s existe mais ne peut pas être lu ; il est conservé tel quel.
+
+Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s is open in another copy of Motlog (%s).
+
+Choose another name.</source>
+        <translation>Un profil de véhicule nommé %s est ouvert dans une autre instance de Motlog (%s).
+
+Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>A car profile named %s already exists. Replace it?</source>
+        <translation>Un profil de véhicule nommé %s existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%s was changed by another program after Motlog read it.
+
+Yes: replace it with the profile shown here.
+No: read it again from disk; the profile shown here is kept as %s.
+Cancel: save nothing now.</source>
+        <translation>%s a été modifié par un autre programme après sa lecture par Motlog.
+
+Oui : le remplacer par le profil affiché ici.
+Non : le relire depuis le disque ; le profil affiché ici est conservé sous %s.
+Annuler : ne rien enregistrer pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%s is open in another copy of Motlog and is shown here read-only: nothing was saved.</source>
+        <translation>%s est ouvert dans une autre instance de Motlog et s’affiche ici en lecture seule : rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Delete the selected record?</source>
+        <translation>Supprimer l’entrée sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Delete the record &quot;%s&quot;?</source>
+        <translation>Supprimer l’entrée « %s » ?</translation>
+    </message>
+    <message>
+        <source>A fill-up was missed before this one: the distance since the last fill-up cannot be matched to fuel, so it counts in no economy. Its cost still counts in the totals.</source>
+        <translation>Un plein a été oublié avant celui-ci : la distance depuis le dernier plein ne peut être rapportée à aucun carburant et ne compte dans aucune consommation. Son coût compte toujours dans les totaux.</translation>
+    </message>
+    <message>
+        <source>Clear for a top-up: its fuel and distance count toward the next full tank&apos;s economy.</source>
+        <translation>Décocher pour un appoint : son carburant et sa distance comptent dans la consommation du prochain plein complet.</translation>
+    </message>
+    <message>
+        <source>This fill-up looks wrong:</source>
+        <translation>Ce plein semble erroné :</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>Warranty (%s):</source>
+        <translation>Garantie (%s) :</translation>
+    </message>
+    <message>
+        <source>Cost/</source>
+        <translation>Coût/</translation>
+    </message>
+    <message>
+        <source>Avg %.1f %s</source>
+        <translation>Moy. %.1f %s</translation>
+    </message>
+    <message>
+        <source>Avg %s %.1f</source>
+        <translation>Moy. %s %.1f</translation>
+    </message>
+    <message>
+        <source>Fuel/Mo. %s</source>
+        <translation>Carb./mois %s</translation>
+    </message>
+    <message>
+        <source>Total/Mo. %s</source>
+        <translation>Total/mois %s</translation>
+    </message>
+    <message>
+        <source>Total %s</source>
+        <translation>Total %s</translation>
+    </message>
+    <message>
+        <source>Last %.1f %s</source>
+        <translation>Dernier %.1f %s</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "CSummaryPanel.h"
 #include "QtString.h"
 #include "Resource.h"
+#include "Translation.h"
 #include "WindowStyles.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMotlogView, CView)
@@ -79,7 +80,7 @@ CMotlogord* CMotlogView::GetLog() const {
 
 int CMotlogView::OnCreate() {
   if (CView::OnCreate() == -1) return -1;
-  m_btnSort.Create("Sort +", WS_CHILD | WS_VISIBLE, CRect(190, 0, 240, 16), this,
+  m_btnSort.Create(Motlog::Tr("Sort +"), WS_CHILD | WS_VISIBLE, CRect(190, 0, 240, 16), this,
                    ID_VIEW_REVERSE_SORT);
   m_btnMaintenance.Create(CString(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(156, 0, 172, 16),
                           this, ID_VIEW_TOGGLE_MAINTENANCE);
@@ -153,7 +154,9 @@ std::vector<CString> CMotlogView::PanelTexts() const {
   std::vector<CString> texts;
   CMotlogord* log = GetLog();
   if (log == nullptr) return texts;
-  for (const CString& text : CSummaryPanel::Texts(*log)) texts.push_back(text);
+  // The panel's words in the user's language.
+  const auto shown = [](const char* english) { return Motlog::Tr(english); };
+  for (const CString& text : CSummaryPanel::Texts(*log, shown)) texts.push_back(text);
   return texts;
 }
 
@@ -179,7 +182,7 @@ CMotlogView::PanelGrid CMotlogView::GetPanelGrid(const std::vector<CString>& tex
 int CMotlogView::PanelHeight() const {
   std::vector<CString> texts = PanelTexts();
   // Before a profile is open the panel keeps the room of its usual lines.
-  if (texts.size() < 2) texts.assign(CSummaryPanel::kTextCount, CString("Total/Mo. 0000.00"));
+  if (texts.size() < 2) texts.assign(CSummaryPanel::kTextCount, Motlog::Tr("Total/Mo. 0000.00"));
   return GetPanelGrid(texts).rows * LineHeight() + 2;
 }
 
@@ -277,17 +280,18 @@ void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {
       0, 0, parent);
   m_tree.SetItemData(item, DWORD_PTR(index));
   std::vector<CString> lines = {
-      CString::Format("Odom: %.1f", record->GetOdometer()),
-      CString::Format("Next Service: %s or %.0f %s",
+      CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
+      CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
                       m_formatter.FormatDate(record->GetNextServiceDate()),
-                      record->GetNextOdometer(), prefs->GetDistanceUnits()),
-      CString::Format("Parts: %s  Labor: %s", m_formatter.FormatCurrency(record->GetPartsCost()),
+                      record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
+      CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
+                      m_formatter.FormatCurrency(record->GetPartsCost()),
                       m_formatter.FormatCurrency(record->GetLaborCost())),
-      CString::Format("Shop: %s", record->GetShop()),
-      CString::Format("Warranty: %d %s %s", record->GetWarrantyLength(), record->GetWarrantyText(),
-                      prefs->GetWarrantyUnits())};
+      CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
+      CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
+                      record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
   if (!record->GetNote().IsEmpty())
-    lines.push_back(CString::Format("Notes: %s", record->GetNote()));
+    lines.push_back(CString::Format(Motlog::Tr("Notes: %s"), record->GetNote()));
   for (const CString& line : lines) {
     m_tree.SetItemData(m_tree.InsertItem(line, 3, 3, item), DWORD_PTR(index));
   }
@@ -309,7 +313,7 @@ void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
   const int image = why.IsEmpty() ? 1 : 4;
   HTREEITEM item = m_tree.InsertItem(
       record->IsPartialFill()
-          ? CString::Format("%s %s (not filled up)", date, cost)
+          ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
           : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(record->GetEconomy()),
                             prefs->GetEconomyLabel()),
       image, image, parent);
@@ -317,11 +321,13 @@ void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
   // The tip keeps the item's own text first.
   if (!why.IsEmpty()) m_tree.SetItemToolTip(item, m_tree.GetItemToolTip(item) + "\n" + why);
   std::vector<CString> lines = {
-      CString::Format(" %.1f %s", record->GetQuantity(), prefs->GetVolumeUnits().Left(3)),
-      CString::Format("Odom: %.1f-%.1f", record->GetStartOdometer(), record->GetOdometer()),
-      CString::Format("Conditions: %s", record->GetConditions())};
+      CString::Format(" %.1f %s", record->GetQuantity(),
+                      Motlog::Tr(prefs->GetVolumeUnits()).Left(3)),
+      CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
+                      record->GetOdometer()),
+      CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
   if (!record->GetNote().IsEmpty())
-    lines.push_back(CString::Format("Notes: %s", record->GetNote()));
+    lines.push_back(CString::Format(Motlog::Tr("Notes: %s"), record->GetNote()));
   for (const CString& line : lines) {
     m_tree.SetItemData(m_tree.InsertItem(line, 3, 3, item), DWORD_PTR(index));
   }

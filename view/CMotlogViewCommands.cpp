@@ -12,12 +12,14 @@
 #include "CTextFile.h"
 #include "CWinApp.h"
 #include "MessageBox.h"
+#include "Translation.h"
 #include "UserGuide.h"
 
 void CMotlogView::OnExportHtml() {
   // The page is proposed under the profile's name; replacing a page asks first.
   CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
-                     OFN_EXPLORER | OFN_OVERWRITEPROMPT, "HTML files (*.htm)|*.htm||", this);
+                     OFN_EXPLORER | OFN_OVERWRITEPROMPT, Motlog::Tr("HTML files (*.htm)|*.htm||"),
+                     this);
   dialog.SetInitialFolder(GetDialogFolder());
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
@@ -34,8 +36,8 @@ void CMotlogView::OnExportHtml() {
   }
   if (!why.empty() || !page.Commit(&why)) {
     page.Discard();
-    AfxMessageBox(
-        CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
+                                  CString::FromUtf8(CFile::ErrorReason(why))));
     return;
   }
   OpenPageInBrowser(path);
@@ -69,10 +71,10 @@ void CMotlogView::OnDeleteRecord() {
 void CMotlogView::OnReverseSort() {
   if (m_nSortOrder == 2) {
     m_nSortOrder = 1;
-    m_btnSort.SetWindowText("Sort +");
+    m_btnSort.SetWindowText(Motlog::Tr("Sort +"));
   } else {
     m_nSortOrder = 2;
-    m_btnSort.SetWindowText("Sort -");
+    m_btnSort.SetWindowText(Motlog::Tr("Sort -"));
   }
   RebuildTree();
   Invalidate(TRUE);

@@ -8,6 +8,7 @@
 #include "CMotlogView.h"
 #include "MessageBox.h"
 #include "QtString.h"
+#include "Translation.h"
 
 namespace {
 // The file the user chooses, proposed under the profile's name; replacing a
@@ -21,7 +22,8 @@ CString AskExportPath(CMotlogView* view, const CString& name, const char* extens
 
 // Named like the failed save of a profile, with the reason under it.
 void ReportFailure(const CString& path, const std::string& error) {
-  AfxMessageBox(CString::Format("Unable to export %s\n%s", path, CString::FromUtf8(error)));
+  AfxMessageBox(
+      CString::Format(Motlog::Tr("Unable to export %s\n%s"), path, CString::FromUtf8(error)));
 }
 }  // namespace
 
@@ -52,7 +54,7 @@ void CMotlogView::OnImport() {
   try {
     text = CImportFormat::ReadFile(dialog.GetPathName());
   } catch (const CImportError& e) {
-    AfxMessageBox(CString::Format("Unable to import %s\n%s", dialog.GetPathName(),
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to import %s\n%s"), dialog.GetPathName(),
                                   CString::FromUtf8(e.what())));
     return;
   }

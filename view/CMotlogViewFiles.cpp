@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "QtString.h"
 #include "Resource.h"
+#include "Translation.h"
 #include "UserGuide.h"
 
 namespace {
@@ -86,8 +87,8 @@ BOOL CMotlogView::LoadLastProfile() {
     // permitted): it is reported and kept as it is.
     m_strUnreadablePath = path;
     AfxMessageBox(status == CProfileFile::Status::damaged
-                      ? CString::Format("Unable to open %s", CString(why.c_str()))
-                      : CString::Format("Unable to open %s\n%s", path,
+                      ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
+                      : CString::Format(Motlog::Tr("Unable to open %s\n%s"), path,
                                         CString::FromUtf8(CFile::ErrorReason(why))));
     return FALSE;
   }
@@ -104,12 +105,13 @@ BOOL CMotlogView::OfferExistingProfiles() {
   for (const QString& file : found.mid(0, 5)) names << QFileInfo(file).completeBaseName();
   if (found.size() > 5) names << QStringLiteral("...");
   const CString question = CString::Format(
-      "The folder %s already holds car profiles (%s).\n\nOpen one of them instead of making a "
-      "new profile?",
+      Motlog::Tr(
+          "The folder %s already holds car profiles (%s).\n\nOpen one of them instead of making a "
+          "new profile?"),
       folder, FromQString(names.join(QStringLiteral(", "))));
   if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return FALSE;
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
-                     "Car Maint. Records (*.cmr)|*.cmr||");
+                     Motlog::Tr("Car Maint. Records (*.cmr)|*.cmr||"));
   dialog.SetInitialFolder(folder);
   if (dialog.DoModal() != IDOK) return FALSE;
   return OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
@@ -171,7 +173,7 @@ void CMotlogView::OnOpenProfile() {
     }
   }
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
-                     "Car Maint. Records (*.cmr)|*.cmr||");
+                     Motlog::Tr("Car Maint. Records (*.cmr)|*.cmr||"));
   dialog.SetInitialFolder(GetDialogFolder());
   if (dialog.DoModal() != IDOK) return;
   OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
@@ -184,8 +186,8 @@ BOOL CMotlogView::OpenProfileFile(const CString& path, const CString& name) {
   if (!doc->ReadProfile(path, &status, &why)) {
     // A damaged file is named with what is wrong with it.
     AfxMessageBox(status == CProfileFile::Status::damaged
-                      ? CString::Format("Unable to open %s", CString(why.c_str()))
-                      : CString::Format("Unable to open %s", path));
+                      ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
+                      : CString::Format(Motlog::Tr("Unable to open %s"), path));
     return FALSE;
   }
   AdoptProfileFile(path, name);
@@ -209,9 +211,10 @@ void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
   Invalidate(TRUE);
   if (m_bReadOnly && !wasReadOnly) {
     AfxMessageBox(
-        CString::Format("%s is open in another copy of Motlog (%s).\n\nIt is shown here read-only: "
-                        "changes cannot be made here while that copy has it open.",
-                        path, holder),
+        CString::Format(
+            Motlog::Tr("%s is open in another copy of Motlog (%s).\n\nIt is shown here read-only: "
+                       "changes cannot be made here while that copy has it open."),
+            path, holder),
         MB_OK | MB_ICONINFORMATION);
   }
 }
@@ -222,11 +225,13 @@ BOOL CMotlogView::CanChangeProfile() {
   if (m_bReadOnly) {
     CString holder;
     if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
-      AfxMessageBox(CString::Format(
-                        "%s is open in another copy of Motlog (%s) and is shown here read-only.\n\n"
-                        "Close it there to change it here.",
-                        path, holder),
-                    MB_OK | MB_ICONINFORMATION);
+      AfxMessageBox(
+          CString::Format(
+              Motlog::Tr(
+                  "%s is open in another copy of Motlog (%s) and is shown here read-only.\n\n"
+                  "Close it there to change it here."),
+              path, holder),
+          MB_OK | MB_ICONINFORMATION);
       return FALSE;
     }
     m_bReadOnly = FALSE;
@@ -236,7 +241,8 @@ BOOL CMotlogView::CanChangeProfile() {
     // and the change is made to it.
     if (!OpenProfileFile(path, GetProfileName())) return FALSE;
     AfxMessageBox(
-        CString::Format("%s was changed by another program. Motlog has read it again.", path),
+        CString::Format(Motlog::Tr("%s was changed by another program. Motlog has read it again."),
+                        path),
         MB_OK | MB_ICONINFORMATION);
   }
   return TRUE;
@@ -247,22 +253,25 @@ BOOL CMotlogView::AcceptProfileName(const CString& name) {
   const CString target = folder + "/" + name + ".cmr";
   if (!m_bUnnamed && SameFile(target, GetProfileFilePath())) return TRUE;
   if (!m_strUnreadablePath.IsEmpty() && SameFile(target, m_strUnreadablePath)) {
-    AfxMessageBox(CString::Format("A car profile named %s exists but cannot be read; it is kept "
-                                  "as it is.\n\nChoose another name.",
-                                  name),
-                  MB_OK | MB_ICONWARNING);
+    AfxMessageBox(
+        CString::Format(Motlog::Tr("A car profile named %s exists but cannot be read; it is kept "
+                                   "as it is.\n\nChoose another name."),
+                        name),
+        MB_OK | MB_ICONWARNING);
     return FALSE;
   }
   CString holder;
   if (CProfileGuard::IsLockedElsewhere(target, &holder)) {
-    AfxMessageBox(CString::Format("A car profile named %s is open in another copy of Motlog "
-                                  "(%s).\n\nChoose another name.",
-                                  name, holder),
-                  MB_OK | MB_ICONWARNING);
+    AfxMessageBox(
+        CString::Format(Motlog::Tr("A car profile named %s is open in another copy of Motlog "
+                                   "(%s).\n\nChoose another name."),
+                        name, holder),
+        MB_OK | MB_ICONWARNING);
     return FALSE;
   }
   if (!QFileInfo::exists(ToQString(target))) return TRUE;
-  return AfxMessageBox(CString::Format("A car profile named %s already exists. Replace it?", name),
+  return AfxMessageBox(CString::Format(
+                           Motlog::Tr("A car profile named %s already exists. Replace it?"), name),
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
@@ -270,17 +279,18 @@ BOOL CMotlogView::ConfirmReplacingChangedFile(const CString& path) {
   const CString copyName = NewCopyName(GetProfileFolder(), GetProfileName());
   const CString copyPath = GetProfileFolder() + "/" + copyName + ".cmr";
   const int answer = AfxMessageBox(
-      CString::Format("%s was changed by another program after Motlog read it.\n\n"
-                      "Yes: replace it with the profile shown here.\n"
-                      "No: read it again from disk; the profile shown here is kept as %s.\n"
-                      "Cancel: save nothing now.",
-                      path, copyPath),
+      CString::Format(
+          Motlog::Tr("%s was changed by another program after Motlog read it.\n\n"
+                     "Yes: replace it with the profile shown here.\n"
+                     "No: read it again from disk; the profile shown here is kept as %s.\n"
+                     "Cancel: save nothing now."),
+          path, copyPath),
       MB_YESNOCANCEL | MB_ICONWARNING);
   if (answer == IDYES) return TRUE;
   if (answer == IDNO) {
     std::string why;
     if (!GetDocument()->WriteProfile(copyPath, &why)) {
-      AfxMessageBox(CString::Format("Unable to save %s\n%s", copyPath,
+      AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), copyPath,
                                     CString::FromUtf8(CFile::ErrorReason(why))));
       return FALSE;
     }
@@ -292,10 +302,11 @@ BOOL CMotlogView::ConfirmReplacingChangedFile(const CString& path) {
 void CMotlogView::SaveProfile() {
   CMotlogDoc* doc = GetDocument();
   if (m_bReadOnly) {
-    AfxMessageBox(CString::Format("%s is open in another copy of Motlog and is shown here "
-                                  "read-only: nothing was saved.",
-                                  GetProfileFilePath()),
-                  MB_OK | MB_ICONWARNING);
+    AfxMessageBox(
+        CString::Format(Motlog::Tr("%s is open in another copy of Motlog and is shown here "
+                                   "read-only: nothing was saved."),
+                        GetProfileFilePath()),
+        MB_OK | MB_ICONWARNING);
     return;
   }
   if (m_bUnnamed) {
@@ -310,8 +321,8 @@ void CMotlogView::SaveProfile() {
   const CString path = GetProfileFilePath();
   CString holder;
   if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
-    AfxMessageBox(CString::Format("Unable to save %s\nIt is open in another copy of Motlog (%s).",
-                                  path, holder));
+    AfxMessageBox(CString::Format(
+        Motlog::Tr("Unable to save %s\nIt is open in another copy of Motlog (%s)."), path, holder));
     return;
   }
   if (m_guard.ChangedOnDisk(path) && !ConfirmReplacingChangedFile(path)) return;
@@ -324,8 +335,8 @@ void CMotlogView::SaveProfile() {
       m_guard.Remember(path);
     }
     // The reason on a second line: a full disk is not a failing device.
-    AfxMessageBox(
-        CString::Format("Unable to save %s\n%s", path, CString::FromUtf8(CFile::ErrorReason(why))));
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
+                                  CString::FromUtf8(CFile::ErrorReason(why))));
     return;
   }
   m_guard.Remember(path);

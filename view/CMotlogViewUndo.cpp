@@ -12,6 +12,7 @@
 #include "CProfileFile.h"
 #include "MessageBox.h"
 #include "QtString.h"
+#include "Translation.h"
 
 CLogSnapshot CMotlogView::TakeSnapshot(const std::set<DWORD>& oids) {
   CLogSnapshot snapshot;
@@ -93,8 +94,8 @@ BOOL CMotlogView::ConfirmDelete(int index) {
        h = m_tree.GetNextSiblingItem(h)) {
     if (int(m_tree.GetItemData(h)) == index) name = m_tree.GetItemText(h);
   }
-  const CString question = name.IsEmpty()
-                               ? CString("Delete the selected record?")
-                               : CString::Format("Delete the record \"%s\"?", name.Trimmed());
+  const CString question =
+      name.IsEmpty() ? Motlog::Tr("Delete the selected record?")
+                     : CString::Format(Motlog::Tr("Delete the record \"%s\"?"), name.Trimmed());
   return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }

@@ -5,6 +5,7 @@
 #include "CMenu.h"
 #include "CView.h"
 #include "Resource.h"
+#include "Translation.h"
 
 CRecordTreeCtrl::CRecordTreeCtrl() {
   MapCommand(ID_TREE_EDIT_RECORD, &CRecordTreeCtrl::OnEditRecordCmd);
@@ -25,10 +26,10 @@ void CRecordTreeCtrl::OnContextMenu(CPoint screenPoint) {
   HTREEITEM selected = GetSelectedItem();
   HTREEITEM root = GetRootItem();
   if (selected != nullptr && selected == root) {
-    menu.AppendMenu(MF_STRING, ID_FILE_EDIT_PROFILE, "Edit Car Profile");
+    menu.AppendMenu(MF_STRING, ID_FILE_EDIT_PROFILE, Motlog::Tr("Edit Car Profile"));
   } else if (selected != nullptr) {
-    menu.AppendMenu(MF_STRING, ID_TREE_EDIT_RECORD, "Edit Record");
-    menu.AppendMenu(MF_STRING, ID_TREE_DELETE_RECORD, "Delete Record");
+    menu.AppendMenu(MF_STRING, ID_TREE_EDIT_RECORD, Motlog::Tr("Edit Record"));
+    menu.AppendMenu(MF_STRING, ID_TREE_DELETE_RECORD, Motlog::Tr("Delete Record"));
   }
   if (menu.GetMenuItemCount() > 0) menu.TrackPopupMenu(0, screenPoint.x, screenPoint.y, this);
   menu.DestroyMenu();

@@ -82,6 +82,11 @@ class CString {
     (list.push_back(ToFormatArg(args)), ...);
     return FormatList(format, list);
   }
+  // The same with a format made at run time (a translated text).
+  template <typename... Args>
+  static CString Format(const CString& format, const Args&... args) {
+    return Format(format.ToUtf8().c_str(), args...);
+  }
   static CString FormatList(const char* format, const std::vector<FormatArg>& args);
 
  private:

@@ -47,3 +47,7 @@ CString Motlog::Tr(const char* english) {
   if (english == nullptr || *english == '\0') return CString(english != nullptr ? english : "");
   return FromQString(QCoreApplication::translate("Motlog", english));
 }
+
+CString Motlog::Tr(const CString& english) {
+  return FromQString(QCoreApplication::translate("Motlog", english.ToUtf8().c_str()));
+}

@@ -25,4 +25,6 @@ struct Motlog {
   // there is no translation (file contents stay English: translate only
   // what is shown).
   static CString Tr(const char* english);
+  // A text kept in English elsewhere (a unit the settings keep), as shown.
+  static CString Tr(const CString& english);
 };
