@@ -1,10 +1,13 @@
 // Speed of the work every change and every report does over a long log:
 // the figures, the expense buckets and the HTML page.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
 #include "CTextFile.h"
+#include "LogGenerator.h"
 #include "Locale.h"
 
 namespace {
@@ -117,30 +121,85 @@ void BM_ExpenseReportText(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpenseReportText);
 
-// The page as Export HTML writes it: a temporary file, synced and renamed.
-void BM_ExportHtml(benchmark::State& state) {
-  const Fixture fixture;
-  auto log = LongLog(static_cast<int>(state.range(0)));
-  std::string folderName =
-      (std::filesystem::temp_directory_path() / "motlog-bench-XXXXXX").string();
-  char* folder = folderName.data();
-  if (mkdtemp(folder) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
+// Generated logs (LogGenerator), made once per size for the whole run.
+CMotlogord& GeneratedLog(int records) {
+  static std::map<int, std::unique_ptr<CMotlogord>> logs;
+  std::unique_ptr<CMotlogord>& log = logs[records];
+  if (!log) {
+    LogGeneratorOptions options;
+    options.records = records;
+    log = GenerateLog(options);
+    log->GetMaxOdometer();  // the figures, as an opened profile has them
   }
-  const CString path = CString::FromUtf8(std::string(folder) + "/page.htm");
+  return *log;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int records : {1000, 10000, 100000, 1000000}) b->Arg(records);
+  b->Unit(benchmark::kMillisecond);
+}
+
+struct TempFolder {
+  TempFolder() {
+    path = (std::filesystem::temp_directory_path() / "motlog-bench-XXXXXX").string();
+    if (mkdtemp(path.data()) == nullptr) path.clear();
+  }
+  ~TempFolder() {
+    if (!path.empty()) std::filesystem::remove_all(path);
+  }
+  std::string path;
+};
+
+// The records and the bytes written, for the figures beside their floors.
+void SetOutputCounters(benchmark::State& state, const CMotlogord& log, std::uintmax_t bytes) {
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+  state.counters["records"] = log.GetRecordCount();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
+// The page as Export HTML and `motlog-cli html` write it: a temporary file,
+// synced and renamed.
+void BM_HtmlPage(benchmark::State& state) {
+  const Fixture fixture;
+  CMotlogord& log = GeneratedLog(static_cast<int>(state.range(0)));
+  const TempFolder folder;
+  const CString path = CString::FromUtf8(folder.path + "/page.htm");
   std::string error;
   for (auto _ : state) {
-    if (!CHtmlReport::Export(path, *log, &error)) state.SkipWithError(error.c_str());
+    if (!CHtmlReport::Export(path, log, &error)) state.SkipWithError(error.c_str());
   }
-  std::vector<std::uint8_t> bytes;
-  CFile::ReadAll(path, bytes, nullptr);
-  state.counters["page_bytes"] = static_cast<double>(bytes.size());
-  state.counters["records"] = log->GetRecordCount();
-  unlink(CFile::NativePath(path).c_str());
-  rmdir(folder);
+  const auto bytes = std::filesystem::file_size(CFile::NativePath(path));
+  SetOutputCounters(state, log, bytes);
 }
-BENCHMARK(BM_ExportHtml)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlPage)->Apply(Sizes);
+
+// Floor of the page: as many bytes written to a file in pieces of a
+// mebibyte, then one fsync.
+void BM_HtmlPageFloor(benchmark::State& state) {
+  const Fixture fixture;
+  CMotlogord& log = GeneratedLog(static_cast<int>(state.range(0)));
+  const TempFolder folder;
+  const std::string path = folder.path + "/floor.htm";
+  std::string error;
+  if (!CHtmlReport::Export(CString::FromUtf8(path), log, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto bytes = std::filesystem::file_size(path);
+  const std::vector<char> piece(1 << 20, 'x');
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (std::uintmax_t done = 0; ok && done < bytes; done += piece.size()) {
+      const std::size_t count = std::min<std::uintmax_t>(piece.size(), bytes - done);
+      ok = ::write(fd, piece.data(), count) == static_cast<ssize_t>(count);
+    }
+    if (!ok || ::fsync(fd) != 0) state.SkipWithError("cannot write the floor file");
+    if (fd >= 0) ::close(fd);
+  }
+  SetOutputCounters(state, log, bytes);
+}
+BENCHMARK(BM_HtmlPageFloor)->Apply(Sizes);
 
 // The page's text alone, written to /dev/null: formatting and escaping
 // without the disk.

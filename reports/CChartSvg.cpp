@@ -1,6 +1,7 @@
 #include "CChartSvg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +26,26 @@ const char* const kFuelColour = "#2f6f9f";
 const char* const kServiceColour = "#d9822b";
 const char* const kAverageColour = "#23323f";
 const char* const kGridColour = "#d0d7de";
+
+// CChartSvg::Number, added to `out` (the charts hold many thousands of them).
+void AddNumber(std::u16string& out, double value) {
+  const long long tenths = std::llround(value * 10);
+  // The magnitude as unsigned, so that the most negative count (what a value
+  // out of range rounds to) has one too.
+  const unsigned long long magnitude =
+      tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
+  char text[32];
+  char* end = text;
+  if (tenths < 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, magnitude / 10).ptr;
+  if (magnitude % 10 != 0) {
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + magnitude % 10);
+  }
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(end - text));
+  std::copy(text, end, out.begin() + static_cast<std::ptrdiff_t>(start));
+}
 
 CString N(double value) { return CChartSvg::Number(value); }
 CString Text(const CString& text) { return CHtmlReport::EscapeText(text); }
@@ -117,7 +138,10 @@ class Drawing {
   }
 
   void Add(const CString& element) { m_svg += element; }
-  CString Finish() { return m_svg + "</svg></div>"; }
+  CString Finish() {
+    m_svg.str() += u"</svg></div>";
+    return std::move(m_svg);
+  }
 
  private:
   CString m_svg;
@@ -168,11 +192,17 @@ Scale PointScale(const std::vector<CChartSeries::Point>& a,
 CString Circles(const std::vector<CChartSeries::Point>& points, const Scale& scale, const char* cls,
                 const char* colour) {
   const std::vector<double> xs = TimeX(points);
-  CString out = CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">";
+  CString group = CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">";
+  std::u16string& out = group.str();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    out += "<circle cx=\"" + N(xs[i]) + "\" cy=\"" + N(scale.Y(points[i].value)) + "\" r=\"3\"/>";
+    out += u"<circle cx=\"";
+    AddNumber(out, xs[i]);
+    out += u"\" cy=\"";
+    AddNumber(out, scale.Y(points[i].value));
+    out += u"\" r=\"3\"/>";
   }
-  return out + "</g>";
+  out += u"</g>";
+  return group;
 }
 
 // Labels under the month bars: as many as fit, evenly spread.
@@ -193,12 +223,8 @@ CString Bar(double x, double width, double top, double bottom, const char* cls,
 }  // namespace
 
 CString CChartSvg::Number(double value) {
-  const long long tenths = std::llround(value * 10);
-  const long long whole = std::llabs(tenths) / 10;
-  const long long fraction = std::llabs(tenths) % 10;
-  CString text = tenths < 0 ? CString("-") : CString();
-  text += CString::Format("%lld", whole);
-  if (fraction != 0) text += CString::Format(".%lld", fraction);
+  CString text;
+  AddNumber(text.str(), value);
   return text;
 }
 
@@ -217,10 +243,13 @@ CString CChartSvg::EconomyChart(const CChartSeries& series) {
   CString line = CString("<polyline class=\"average\" fill=\"none\" stroke=\"") + kAverageColour +
                  "\" stroke-width=\"2\" points=\"";
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    if (i != 0) line += " ";
-    line += N(xs[i]) + "," + N(scale.Y(series.EconomyAverage()[i].value));
+    if (i != 0) line.str() += u' ';
+    AddNumber(line.str(), xs[i]);
+    line.str() += u',';
+    AddNumber(line.str(), scale.Y(series.EconomyAverage()[i].value));
   }
-  d.Add(line + "\"/>");
+  line.str() += u"\"/>";
+  d.Add(line);
   d.Add(Circles(points, scale, "economy", kFuelColour));
   DateLabels(d, points);
   return d.Finish();

@@ -1,10 +1,13 @@
 #include "CHtmlReport.h"
 
+#include <charconv>
 #include <exception>
+#include <string_view>
 
 #include "CChartSvg.h"
 #include "CFile.h"
 #include "CFuelMileageRecord.h"
+#include "CLocaleFormatter.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
 #include "CTextFile.h"
@@ -30,32 +33,108 @@ const char* const kCar =
     "stroke='%23f4f1e8' stroke-width='2'%3E%3Ccircle cx='17' cy='43' r='7'/%3E"
     "%3Ccircle cx='47' cy='43' r='7'/%3E%3C/g%3E%3C/svg%3E";
 
-// A record's row text with its own texts escaped: formatted from a copy, so
-// that the log's records keep what the user typed.
-CString EscapedRow(const CRecordBase& record, const CString& cell) {
-  if (record.GetType() == RECORD_FUEL) {
-    CFuelMileageRecord copy = static_cast<const CFuelMileageRecord&>(record);
-    copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
-    copy.SetConditions(CHtmlReport::EscapeText(copy.GetConditions()));
-    copy.SetSeparator(cell);
-    return copy.FormatRow();
+// `text` as HTML shows it literally (see CHtmlReport::EscapeText), handed to
+// `add` in pieces: runs of plain characters and the replacements between them.
+template <typename Add>
+void Escape(std::u16string_view in, Add&& add) {
+  std::size_t plain = 0;  // start of the run not handed on yet
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    std::u16string_view replacement;
+    std::size_t next = i + 1;
+    switch (in[i]) {
+      case u'&':
+        replacement = u"&amp;";
+        break;
+      case u'<':
+        replacement = u"&lt;";
+        break;
+      case u'>':
+        replacement = u"&gt;";
+        break;
+      case u'"':
+        replacement = u"&quot;";
+        break;
+      case u'\r':
+        // A browser shows a bare line break inside a cell as a space.
+        if (i + 1 < in.size() && in[i + 1] == u'\n') {
+          replacement = u"<BR>\r\n";
+          next = i + 2;
+        } else {
+          replacement = u"<BR>\r";
+        }
+        break;
+      case u'\n':
+        replacement = u"<BR>\n";
+        break;
+      default:
+        continue;
+    }
+    if (i > plain) add(in.substr(plain, i - plain));
+    add(replacement);
+    plain = next;
+    i = next - 1;
   }
-  CMaintenanceRecord copy = static_cast<const CMaintenanceRecord&>(record);
-  copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
-  copy.SetItem(CHtmlReport::EscapeText(copy.GetItem()));
-  copy.SetShop(CHtmlReport::EscapeText(copy.GetShop()));
-  copy.SetSeparator(cell);
-  return copy.FormatRow();
+  if (plain < in.size()) add(in.substr(plain));
+}
+
+void WriteEscaped(CTextFile& file, const CString& text) {
+  Escape(text.str(), [&file](std::u16string_view piece) { file.WriteText(piece); });
+}
+
+void WriteInteger(CTextFile& file, long long value) {
+  char text[24];
+  file.WriteAscii(std::string_view(text, std::to_chars(text, text + sizeof text, value).ptr));
+}
+
+void Cell(CTextFile& file) { file.WriteAscii(kCell); }
+
+// Date, odometer, cost and note, then the cells of the record's kind: the
+// record's own row text (FormatRow, with the cell separator) with the texts
+// the user typed escaped, written straight into the file.
+void WriteRow(CTextFile& file, const CLocaleFormatter& fmt, const CRecordBase& record) {
+  file.WriteText(fmt.FormatDate(record.GetDate()).str());
+  Cell(file);
+  file.WriteFixed(record.GetOdometer(), 1);
+  Cell(file);
+  file.WriteText(fmt.FormatCurrency(record.GetCost()).str());
+  Cell(file);
+  WriteEscaped(file, record.GetNote());
+  Cell(file);
+  if (record.GetType() == RECORD_FUEL) {
+    const auto& fuel = static_cast<const CFuelMileageRecord&>(record);
+    file.WriteFixed(fuel.GetQuantity(), 2);
+    Cell(file);
+    WriteEscaped(file, fuel.GetConditions());
+    Cell(file);
+    file.WriteFixed(fuel.GetStartOdometer(), 1);
+    return;
+  }
+  const auto& service = static_cast<const CMaintenanceRecord&>(record);
+  WriteEscaped(file, service.GetItem());
+  Cell(file);
+  WriteEscaped(file, service.GetShop());
+  Cell(file);
+  WriteInteger(file, service.GetWarrantyLength());
+  Cell(file);
+  file.WriteText(fmt.FormatDate(service.GetNextServiceDate()).str());
+  Cell(file);
+  file.WriteFixed(service.GetNextOdometer(), 1);
+  Cell(file);
+  file.WriteText(fmt.FormatCurrency(service.GetPartsCost()).str());
+  Cell(file);
+  file.WriteText(fmt.FormatCurrency(service.GetLaborCost()).str());
 }
 
 void WriteRows(CTextFile& file, const CMotlogord& log, int count, DWORD type) {
   const CString cell(kCell);
+  const CLocaleFormatter fmt;
   for (int i = 0; i < count; ++i) {
     CRecordBase* record = log.GetRecord(i);
     if (record->GetType() != type) continue;
     file.WriteLine(u"<TR><TD>");
     record->SetSeparator(cell);
-    file.WriteLine(EscapedRow(*record, cell));
+    WriteRow(file, fmt, *record);
+    file.EndLine();
     file.WriteLine(u"</TD></TR>");
   }
 }
@@ -89,35 +168,8 @@ CString CHtmlReport::GetFooterText(const CString& guideUrl) {
 
 CString CHtmlReport::EscapeText(const CString& text) {
   std::u16string out;
-  const std::u16string& in = text.str();
-  out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const char16_t c = in[i];
-    switch (c) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      case u'"':
-        out += u"&quot;";
-        break;
-      case u'\r':
-        // A browser shows a bare line break inside a cell as a space.
-        out += u"<BR>\r";
-        if (i + 1 < in.size() && in[i + 1] == u'\n') out += in[++i];
-        break;
-      case u'\n':
-        out += u"<BR>\n";
-        break;
-      default:
-        out += c;
-    }
-  }
+  out.reserve(text.str().size());
+  Escape(text.str(), [&out](std::u16string_view piece) { out += piece; });
   return CString(std::move(out));
 }
 
@@ -127,6 +179,7 @@ void CHtmlReport::WritePage(CTextFile& file, CMotlogord& log, const CString& gui
   log.WriteHtmlBody(&file, "\t");
   CChartSvg::WriteCharts(file, log);
   file.WriteLine(GetFooterText(guideUrl));
+  file.FlushLines();
 }
 
 bool CHtmlReport::Export(const CString& path, CMotlogord& log, std::string* error,

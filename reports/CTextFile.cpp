@@ -1,34 +1,117 @@
 #include "CTextFile.h"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
+CTextFile::~CTextFile() {
+  try {
+    FlushLines();
+  } catch (...) {
+    // Nowhere to report it; writers that care have flushed already.
+  }
+}
+
 bool CTextFile::Open(const CString& path, unsigned flags, std::string* error) {
+  FlushLines();
   m_pOutput = this;
   return CFile::Open(path, flags & ~static_cast<unsigned>(typeText), error);
 }
 
-void CTextFile::WriteByteOrderMark() {
-  const unsigned char mark[2] = {0xFF, 0xFE};
-  m_pOutput->Write(mark, sizeof mark);
-}
+void CTextFile::WriteByteOrderMark() { WriteText(u"\uFEFF"); }
 
 void CTextFile::WriteLine(const char16_t* text) {
-  WriteUnits(text, text == nullptr ? 0 : std::char_traits<char16_t>::length(text));
+  if (text != nullptr) WriteText(text);
+  EndLine();
 }
 
 void CTextFile::WriteLine(const CString& text) {
-  WriteUnits(text.c_str(), static_cast<std::size_t>(text.GetLength()));
+  WriteText(text.str());
+  EndLine();
 }
 
-void CTextFile::WriteUnits(const char16_t* text, std::size_t length) {
-  // One write per line: the text and its line end together.
-  std::vector<unsigned char> bytes;
-  bytes.reserve(2 * length + 4);
-  for (std::size_t i = 0; i < length; ++i) {
-    bytes.push_back(static_cast<unsigned char>(text[i] & 0xFF));
-    bytes.push_back(static_cast<unsigned char>(text[i] >> 8));
+void CTextFile::WriteText(std::u16string_view text) {
+  m_buffer.append(text);
+  Added();
+}
+
+void CTextFile::WriteAscii(std::string_view text) {
+  // Widened in place: appending the chars as a range would make a temporary
+  // string each time.
+  const std::size_t start = m_buffer.size();
+  m_buffer.resize(start + text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    m_buffer[start + i] = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
   }
-  const unsigned char lineEnd[4] = {'\r', 0, '\n', 0};
-  bytes.insert(bytes.end(), lineEnd, lineEnd + 4);
-  m_pOutput->Write(bytes.data(), bytes.size());
+  Added();
+}
+
+void CTextFile::WriteFixed(float value, int decimals) {
+  char text[400];  // room for the widest float in fixed notation
+  char* end = text;
+  // A float times 100 needs at most 31 bits of mantissa: the product is exact
+  // in a double, and rounding it to a whole number (half to even, as printf
+  // rounds an exact tie) gives printf's digits.
+  constexpr std::uint64_t kScale[] = {1, 10, 100};
+  const double scaled =
+      decimals >= 0 && decimals <= 2 ? static_cast<double>(value) * kScale[decimals] : 0;
+  if (decimals >= 0 && decimals <= 2 && std::fabs(scaled) < 0x1p53) {
+    const auto whole = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
+    if (std::signbit(value)) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, whole / kScale[decimals]).ptr;
+    if (decimals > 0) {
+      *end++ = '.';
+      std::uint64_t fraction = whole % kScale[decimals];
+      for (int i = decimals - 1; i >= 0; --i) {
+        end[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+      }
+      end += decimals;
+    }
+  } else {
+    const int length =
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    end = text + std::max(0, std::min(length, static_cast<int>(sizeof text) - 1));
+  }
+  WriteAscii(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+void CTextFile::EndLine() {
+  m_buffer.append(u"\r\n");
+  Added();
+}
+
+void CTextFile::Added() {
+  // A file that is not open fails at the first line, as an unbuffered
+  // writer would, instead of at the end.
+  if (m_buffer.size() >= kBufferUnits || !m_pOutput->IsOpen()) FlushLines();
+}
+
+void CTextFile::FlushLines() {
+  if (m_buffer.empty()) return;
+  std::u16string units;
+  units.swap(m_buffer);  // a failed write does not leave the lines to be written again
+  if constexpr (std::endian::native == std::endian::little) {
+    m_pOutput->Write(units.data(), units.size() * sizeof(char16_t));
+  } else {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(2 * units.size());
+    for (const char16_t unit : units) {
+      bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
+      bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    }
+    m_pOutput->Write(bytes.data(), bytes.size());
+  }
+  // Keep the buffer's room for the next lines.
+  units.clear();
+  if (m_buffer.empty()) m_buffer.swap(units);
+}
+
+void CTextFile::Close() {
+  FlushLines();
+  CFile::Close();
 }

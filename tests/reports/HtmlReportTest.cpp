@@ -2,11 +2,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +196,147 @@ TEST_F(HtmlReportTest, TheTextFileWritesUtf16LittleEndianLinesEndedByCrLf) {
                                                 '\r', 0, '\n', 0, '\n', 0,    '\r', 0, '\n', 0}));
   CTextFile closed;
   EXPECT_THROW(closed.WriteLine(u"x"), CFileException);
+}
+
+namespace {
+// Any float: random bit patterns, so that huge, tiny, negative, infinite
+// and not-a-number values all come up.
+float AnyFloat(std::mt19937& random) {
+  const std::uint32_t bits = random();
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+CString AnyText(std::mt19937& random) {
+  static const char16_t* const kTexts[] = {
+      u"", u"Oil & filter", u"<b>bold</b>", u"say \"hi\"", u"one\r\ntwo", u"a\rb\nc\r\n\r\n",
+      u"\r", u"caf\u00e9 \U0001F697", u"plain text"};
+  return CString(kTexts[random() % std::size(kTexts)]);
+}
+
+// The row text of a record as the page has always had it: a copy of the
+// record with its texts escaped, formatted by the record itself.
+CString ReferenceRow(const CRecordBase& record) {
+  const CString cell("</TD><TD>");
+  if (record.GetType() == RECORD_FUEL) {
+    CFuelMileageRecord copy = static_cast<const CFuelMileageRecord&>(record);
+    copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
+    copy.SetConditions(CHtmlReport::EscapeText(copy.GetConditions()));
+    copy.SetSeparator(cell);
+    return copy.FormatRow();
+  }
+  CMaintenanceRecord copy = static_cast<const CMaintenanceRecord&>(record);
+  copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
+  copy.SetItem(CHtmlReport::EscapeText(copy.GetItem()));
+  copy.SetShop(CHtmlReport::EscapeText(copy.GetShop()));
+  copy.SetSeparator(cell);
+  return copy.FormatRow();
+}
+}  // namespace
+
+TEST_F(HtmlReportTest, EveryRowIsTheRecordsOwnRowTextWithItsTextsEscaped) {
+  // Written straight into the file, the rows must read exactly as the
+  // records format themselves, on logs large enough to fill the writer's
+  // buffer several times.
+  m_locale.Set(LocaleItem::CurrencySymbol, "&<");
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    std::mt19937 random(seed);
+    CMotlogord log;
+    log.GetProfile()->InitNew();
+    const int count = seed == 1 ? 4000 : 300;
+    for (int i = 0; i < count; ++i) {
+      const CTime date(static_cast<DWORD>(random()));
+      if (random() % 3 == 0) {
+        auto service = Service(date, AnyFloat(random), AnyFloat(random));
+        service->SetItem(AnyText(random));
+        service->SetShop(AnyText(random));
+        service->SetNote(AnyText(random));
+        service->SetWarrantyLength(static_cast<int>(random()));
+        service->SetNextServiceDate(CTime(static_cast<DWORD>(random())));
+        service->SetNextOdometer(AnyFloat(random));
+        service->SetPartsCost(AnyFloat(random));
+        service->SetLaborCost(AnyFloat(random));
+        log.AddRecord(std::move(service));
+      } else {
+        auto fill = Fill(date, AnyFloat(random), AnyFloat(random), AnyFloat(random),
+                         AnyFloat(random));
+        fill->SetConditions(AnyText(random));
+        fill->SetNote(AnyText(random));
+        log.AddRecord(std::move(fill));
+      }
+    }
+    // Texts with line breaks span lines: each table's rows are looked for
+    // whole, in order, in the page's text.
+    const std::vector<BYTE> page = Export(log);
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < page.size(); i += 2) {
+      text += static_cast<char16_t>(page[i] | (page[i + 1] << 8));
+    }
+    std::size_t at = 0;
+    for (const DWORD type : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+      bool first = true;
+      for (int i = 0; i < log.GetRecordCount(); ++i) {
+        if (log.GetRecord(i)->GetType() != type) continue;
+        const CString row = ReferenceRow(*log.GetRecord(i));
+        // Each block begins with the line end that closed the line before.
+        const std::u16string block = u"\r\n<TR><TD>\r\n" + row.str() + u"\r\n</TD></TR>\r\n";
+        const std::size_t start = first ? at : at - 2;
+        const std::size_t found = text.find(block, start);
+        ASSERT_EQ(found, first ? found : start)
+            << "seed " << seed << ", record " << i << ": " << row.ToUtf8();
+        ASSERT_NE(found, std::u16string::npos) << "seed " << seed << ", record " << i;
+        at = found + block.size();
+        first = false;
+      }
+      EXPECT_EQ(text.compare(at, 9, u"</TABLE>\r"), 0) << "seed " << seed;
+    }
+  }
+}
+
+TEST(TextFileFixed, NumbersReadAsPrintfWritesThem) {
+  // Ties round half to even, small negatives keep their sign, and values
+  // too large for the quick path go through printf.
+  std::vector<float> values = {0.0f,     -0.0f,   0.25f,     0.75f,   2.5f,   0.125f, 0.375f,
+                               -0.25f,   -0.04f,  -0.004f,   1e-45f,  9.95f,  99.995f,
+                               1.05f,    1e15f,   9.0072e15f, 1e16f,  3.4e38f, -3.4e38f,
+                               INFINITY, -INFINITY, NAN,      -NAN,   12345.675f};
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) values.push_back(AnyFloat(random));
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(static_cast<float>(static_cast<int>(random() % 2000000) - 1000000) / 100);
+  }
+  const fs::path path = fs::temp_directory_path() / ("motlog-fixed-" + std::to_string(::getpid()));
+  std::u16string expected;
+  {
+    CTextFile file;
+    ASSERT_TRUE(file.Open(CString::FromUtf8(path.string()), CFile::modeCreate | CFile::modeWrite));
+    for (const float value : values) {
+      for (int decimals = 0; decimals <= 3; ++decimals) {
+        file.WriteFixed(value, decimals);
+        file.EndLine();
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        expected += CString(text).str() + u"\r\n";
+      }
+    }
+    file.Close();
+  }
+  const std::vector<BYTE> bytes = ReadBytes(path);
+  fs::remove(path);
+  std::u16string written;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    written += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+  }
+  EXPECT_TRUE(written == expected);
+  // The first difference, readably.
+  const auto diff = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+  if (diff.first != written.end() || diff.second != expected.end()) {
+    const std::size_t at = static_cast<std::size_t>(diff.first - written.begin());
+    ADD_FAILURE() << "at " << at << ": "
+                  << CString(written.substr(at > 20 ? at - 20 : 0, 40)).ToUtf8() << " instead of "
+                  << CString(expected.substr(at > 20 ? at - 20 : 0, 40)).ToUtf8();
+  }
 }
 
 TEST_F(HtmlReportTest, AFailedExportReportsItAndLeavesTheOlderPageUntouched) {
