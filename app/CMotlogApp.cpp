@@ -42,7 +42,8 @@ BOOL CMotlogApp::CheckSettingsStore() {
   m_bToldSettings = TRUE;
   const CString where =
       access.location.IsEmpty() ? Motlog::Tr("the settings store") : access.location;
-  const CString why = access.reason.IsEmpty() ? Motlog::Tr("it cannot be written") : access.reason;
+  const CString why =
+      Motlog::Tr(access.reason.IsEmpty() ? CString("it cannot be written") : access.reason);
   AfxMessageBox(
       CString::Format(access.readable
                           ? Motlog::Tr("Motlog cannot save its settings to %s:\n%s.\n\n"

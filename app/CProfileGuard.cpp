@@ -6,6 +6,7 @@
 
 #include "CProfileLock.h"
 #include "QtString.h"
+#include "Translation.h"
 
 namespace {
 // The same file by whatever spelling: the folder resolved, then the name
@@ -20,8 +21,8 @@ CString DescribeHolder(QLockFile& lock) {
   qint64 pid = 0;
   QString host;
   QString app;
-  if (!lock.getLockInfo(&pid, &host, &app)) return "another copy of Motlog";
-  return CString::Format("process %d on %s", int(pid), FromQString(host));
+  if (!lock.getLockInfo(&pid, &host, &app)) return Motlog::Tr("another copy of Motlog");
+  return CString::Format(Motlog::Tr("process %d on %s"), int(pid), FromQString(host));
 }
 }  // namespace
 
@@ -29,7 +30,9 @@ CProfileGuard::CProfileGuard() = default;
 CProfileGuard::~CProfileGuard() = default;
 
 // The one name of the lock, shared with the tools that respect it (motlog-cli remind).
-CString CProfileGuard::LockFilePath(const CString& path) { return CProfileLock::LockFilePath(path); }
+CString CProfileGuard::LockFilePath(const CString& path) {
+  return CProfileLock::LockFilePath(path);
+}
 
 CProfileGuard::LockResult CProfileGuard::Lock(const CString& path, CString* holder) {
   const QString canonical = Canonical(path);

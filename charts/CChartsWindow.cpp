@@ -4,6 +4,7 @@
 #include <QtCharts/QChartView>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,9 @@
 #include "QtString.h"
 
 namespace {
+// A text of the window in the user's language.
+QString Shown(const char* english) { return QCoreApplication::translate("Motlog", english); }
+
 QDateTime ToDateTime(CTime time) { return QDateTime::fromSecsSinceEpoch(qint64(time.GetTime())); }
 CTime FromDateTime(const QDateTime& time) {
   return CTime(static_cast<DWORD>(std::clamp<qint64>(time.toSecsSinceEpoch(), 0, 0xFFFFFFFFLL)));
@@ -40,7 +44,7 @@ QDateTimeEdit* DateField(QWidget* parent) {
 
 CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(std::move(log)) {
-  setWindowTitle(QStringLiteral("Charts"));
+  setWindowTitle(QCoreApplication::translate("Motlog", "Charts"));
   setObjectName(QStringLiteral("charts"));
   auto* layout = new QVBoxLayout(this);
   auto* choices = new QHBoxLayout;
@@ -48,14 +52,17 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   m_to = DateField(this);
   m_kind = new QComboBox(this);
   // The expense report's list, in its sorted order.
-  m_kind->addItems({QStringLiteral("All Records"), QStringLiteral("Fuel Records"),
-                    QStringLiteral("Maintenance Records")});
+  m_kind->addItems({QCoreApplication::translate("Motlog", "All Records"),
+                    QCoreApplication::translate("Motlog", "Fuel Records"),
+                    QCoreApplication::translate("Motlog", "Maintenance Records")});
   const struct {
     const char* text;
     QWidget* field;
-  } fields[] = {{"&From:", m_from}, {"&To:", m_to}, {"&Records:", m_kind}};
+  } fields[] = {{QT_TRANSLATE_NOOP("Motlog", "&From:"), m_from},
+                {QT_TRANSLATE_NOOP("Motlog", "&To:"), m_to},
+                {QT_TRANSLATE_NOOP("Motlog", "&Records:"), m_kind}};
   for (const auto& f : fields) {
-    auto* label = new QLabel(QString::fromUtf8(f.text), this);
+    auto* label = new QLabel(Shown(f.text), this);
     label->setBuddy(f.field);
     choices->addWidget(label);
     choices->addWidget(f.field);
@@ -63,13 +70,14 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   choices->addStretch(1);
   layout->addLayout(choices);
   auto* grid = new QGridLayout;
-  const char* const names[chartCount] = {"Fuel economy", "Cost per month", "Fuel price",
-                                         "Distance per month"};
+  const char* const names[chartCount] = {
+      QT_TRANSLATE_NOOP("Motlog", "Fuel economy"), QT_TRANSLATE_NOOP("Motlog", "Cost per month"),
+      QT_TRANSLATE_NOOP("Motlog", "Fuel price"), QT_TRANSLATE_NOOP("Motlog", "Distance per month")};
   for (int i = 0; i < chartCount; ++i) {
     m_views[i] = new QChartView(this);
     m_views[i]->setRenderHint(QPainter::Antialiasing);
     m_views[i]->setMinimumSize(360, 240);
-    m_views[i]->setAccessibleName(QString::fromUtf8(names[i]));
+    m_views[i]->setAccessibleName(Shown(names[i]));
     grid->addWidget(m_views[i], i / 2, i % 2);
   }
   layout->addLayout(grid, 1);
@@ -126,6 +134,6 @@ void CChartsWindow::Refresh() {
     delete old;  // the view gives up the chart it had without deleting it
   }
   const QString name = ToQString(log->GetProfile()->GetName());
-  setWindowTitle(name.isEmpty() ? QStringLiteral("Charts")
-                                : QStringLiteral("Charts - %1").arg(name));
+  setWindowTitle(name.isEmpty() ? QCoreApplication::translate("Motlog", "Charts")
+                                : QCoreApplication::translate("Motlog", "Charts - %1").arg(name));
 }

@@ -10,6 +10,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
@@ -21,15 +22,28 @@ const QColor kFuel(0x2f, 0x6f, 0x9f);
 const QColor kService(0xd9, 0x82, 0x2b);
 const QColor kAverage(0x23, 0x32, 0x3f);
 
+// A unit's name in the user's language (a name of the user's own stays as it is).
+QString ShownUnit(const QString& units) {
+  return QCoreApplication::translate("Motlog", units.toUtf8().constData());
+}
+
+// The units' names with one of them: "Liter", "Gallon", "Imperial Gallon".
+[[maybe_unused]] const char* const kSingularUnits[] = {
+    QT_TRANSLATE_NOOP("Motlog", "Liter"), QT_TRANSLATE_NOOP("Motlog", "Gallon"),
+    QT_TRANSLATE_NOOP("Motlog", "Imperial Gallon")};
+
 QString Singular(const CString& units) {
   QString text = ToQString(units);
   if (text.size() > 1 && text.endsWith(QLatin1Char('s'))) text.chop(1);
-  return text;
+  return ShownUnit(text);
 }
 
 QChart* NewChart(const QString& title, bool empty) {
   auto* chart = new QChart;
-  chart->setTitle(empty ? title + QStringLiteral(": nothing to draw for this period") : title);
+  chart->setTitle(
+      empty
+          ? QCoreApplication::translate("Motlog", "%1: nothing to draw for this period").arg(title)
+          : title);
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
@@ -102,12 +116,15 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 namespace ChartViews {
 QChart* EconomyChart(const CChartSeries& s) {
   const QString label = ToQString(s.GetEconomyLabel());
-  QChart* chart = NewChart(QStringLiteral("Fuel economy (%1)").arg(label), s.Economy().empty());
+  QChart* chart = NewChart(QCoreApplication::translate("Motlog", "Fuel economy (%1)").arg(label),
+                           s.Economy().empty());
   double low = s.Economy().empty() ? 0 : s.Economy().front().value;
   double high = low;
-  QScatterSeries* tanks = Scatter(QStringLiteral("Each tank"), s.Economy(), &low, &high);
+  QScatterSeries* tanks =
+      Scatter(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(), &low, &high);
   auto* average = new QLineSeries;
-  average->setName(QStringLiteral("Average of %1 tanks").arg(CChartSeries::kAverageSpans));
+  average->setName(QCoreApplication::translate("Motlog", "Average of %1 tanks")
+                       .arg(CChartSeries::kAverageSpans));
   average->setPen(QPen(kAverage, 2));
   for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
   QDateTimeAxis* x = DateAxis(s.Economy());
@@ -120,9 +137,9 @@ QChart* EconomyChart(const CChartSeries& s) {
 QChart* CostChart(const CChartSeries& s) {
   double high = 0;
   for (const auto& m : s.Months()) high = std::max(high, m.fuel + m.service);
-  QChart* chart = NewChart(QStringLiteral("Cost per month"), high <= 0);
-  auto* fuel = new QBarSet(QStringLiteral("Fuel"));
-  auto* service = new QBarSet(QStringLiteral("Service"));
+  QChart* chart = NewChart(QCoreApplication::translate("Motlog", "Cost per month"), high <= 0);
+  auto* fuel = new QBarSet(QCoreApplication::translate("Motlog", "Fuel"));
+  auto* service = new QBarSet(QCoreApplication::translate("Motlog", "Service"));
   fuel->setColor(kFuel);
   service->setColor(kService);
   for (const auto& m : s.Months()) {
@@ -133,28 +150,31 @@ QChart* CostChart(const CChartSeries& s) {
   series->append(fuel);
   series->append(service);
   QBarCategoryAxis* x = CategoryAxis(MonthLabels(s.Months()));
-  Attach(chart, series, x, ValueAxis(QStringLiteral("Cost"), 0, high));
+  Attach(chart, series, x, ValueAxis(QCoreApplication::translate("Motlog", "Cost"), 0, high));
   return chart;
 }
 
 QChart* PriceChart(const CChartSeries& s) {
   const QString unit = Singular(s.GetVolumeUnits());
-  QChart* chart =
-      NewChart(QStringLiteral("Fuel price per %1").arg(unit), s.PricePerVolume().empty());
+  QChart* chart = NewChart(QCoreApplication::translate("Motlog", "Fuel price per %1").arg(unit),
+                           s.PricePerVolume().empty());
   double low = s.PricePerVolume().empty() ? 0 : s.PricePerVolume().front().value;
   double high = low;
-  QScatterSeries* prices = Scatter(QStringLiteral("Each fill-up"), s.PricePerVolume(), &low, &high);
-  Attach(chart, prices, DateAxis(s.PricePerVolume()),
-         ValueAxis(QStringLiteral("Cost per %1").arg(unit), low, high, "%.2f"));
+  QScatterSeries* prices = Scatter(QCoreApplication::translate("Motlog", "Each fill-up"),
+                                   s.PricePerVolume(), &low, &high);
+  Attach(
+      chart, prices, DateAxis(s.PricePerVolume()),
+      ValueAxis(QCoreApplication::translate("Motlog", "Cost per %1").arg(unit), low, high, "%.2f"));
   return chart;
 }
 
 QChart* DistanceChart(const CChartSeries& s) {
   double high = 0;
   for (const auto& m : s.Months()) high = std::max(high, m.distance);
-  const QString units = ToQString(s.GetDistanceUnits());
-  QChart* chart = NewChart(QStringLiteral("Distance per month (%1)").arg(units), high <= 0);
-  auto* distance = new QBarSet(QStringLiteral("Distance"));
+  const QString units = ShownUnit(ToQString(s.GetDistanceUnits()));
+  QChart* chart = NewChart(
+      QCoreApplication::translate("Motlog", "Distance per month (%1)").arg(units), high <= 0);
+  auto* distance = new QBarSet(QCoreApplication::translate("Motlog", "Distance"));
   distance->setColor(kFuel);
   for (const auto& m : s.Months()) distance->append(m.distance);
   auto* series = new QBarSeries;

@@ -16,6 +16,7 @@
 #include "ChartViews.h"
 #include "EditorResources.h"
 #include "QtString.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CExpenseReportDlg, CDialog)
 
@@ -51,12 +52,12 @@ BOOL CExpenseReportDlg::OnInitDialog() {
   const struct {
     int control;
     const char* name;
-  } names[] = {{IDC_KIND, "Records"},
-               {IDC_SUMMARY, "Totals or averages"},
-               {IDC_LAYOUT, "Months"},
-               {IDC_REPORT, "Expenses"}};
+  } names[] = {{IDC_KIND, QT_TRANSLATE_NOOP("Motlog", "Records")},
+               {IDC_SUMMARY, QT_TRANSLATE_NOOP("Motlog", "Totals or averages")},
+               {IDC_LAYOUT, QT_TRANSLATE_NOOP("Motlog", "Months")},
+               {IDC_REPORT, QT_TRANSLATE_NOOP("Motlog", "Expenses")}};
   for (const auto& n : names) {
-    if (CWnd* control = GetDlgItem(n.control)) control->SetAccessibleName(n.name);
+    if (CWnd* control = GetDlgItem(n.control)) control->SetAccessibleName(Motlog::Tr(n.name));
   }
   const struct {
     int control;
@@ -89,7 +90,7 @@ BOOL CExpenseReportDlg::OnInitDialog() {
     window->setFixedSize(client.Width() + kChartWidth, client.Height());
     auto* chart = new QChartView(window);
     chart->setObjectName(QString::fromUtf8(kChartName));
-    chart->setAccessibleName(QStringLiteral("Expenses chart"));
+    chart->setAccessibleName(ToQString(Motlog::Tr("Expenses chart")));
     chart->setRenderHint(QPainter::Antialiasing);
     chart->setFocusPolicy(Qt::NoFocus);
     chart->setGeometry(client.Width() + 1, 1, kChartWidth - 2, client.Height() - 2);

@@ -47,10 +47,10 @@ void CMaintenancePropertyPage1::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
-  SetDlgItemText(IDC_LABEL_WARRANTY,
-                 m_strWarrantyUnits.IsEmpty()
-                     ? Motlog::Tr("Warranty:")
-                     : CString::Format(Motlog::Tr("Warranty (%s):"), m_strWarrantyUnits));
+  SetDlgItemText(IDC_LABEL_WARRANTY, m_strWarrantyUnits.IsEmpty()
+                                         ? Motlog::Tr("Warranty:")
+                                         : CString::Format(Motlog::Tr("Warranty (%s):"),
+                                                           Motlog::Tr(m_strWarrantyUnits)));
   if (!bFillLists || m_pHistoryLists == nullptr) return;
   // Shops first, then items, each in list order; the boxes sort them.
   const struct {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,9 +31,15 @@ const ImportFormat kFormats[] = {ImportFormat::fuelio, ImportFormat::lubeLogger,
 constexpr int kPreviewRows = 8;
 
 const char* const kFieldLabels[] = {
-    "Date:", "Odometer:", "Quantity:", "Cost:", "Kind:", "Item:", "Shop:", "Note:"};
+    QT_TRANSLATE_NOOP("Motlog", "Date:"),     QT_TRANSLATE_NOOP("Motlog", "Odometer:"),
+    QT_TRANSLATE_NOOP("Motlog", "Quantity:"), QT_TRANSLATE_NOOP("Motlog", "Cost:"),
+    QT_TRANSLATE_NOOP("Motlog", "Kind:"),     QT_TRANSLATE_NOOP("Motlog", "Item:"),
+    QT_TRANSLATE_NOOP("Motlog", "Shop:"),     QT_TRANSLATE_NOOP("Motlog", "Note:")};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A text of the dialog in the user's language.
+QString Shown(const char* english) { return QCoreApplication::translate("Motlog", english); }
 
 QString Number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
 
@@ -42,7 +49,7 @@ QString DateText(CTime date) {
 
 QComboBox* Choices(QWidget* parent, std::initializer_list<const char*> items) {
   auto* box = new QComboBox(parent);
-  for (const char* item : items) box->addItem(QString::fromUtf8(item));
+  for (const char* item : items) box->addItem(Shown(item));
   return box;
 }
 }  // namespace
@@ -50,29 +57,34 @@ QComboBox* Choices(QWidget* parent, std::initializer_list<const char*> items) {
 CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogord& log,
                        QWidget* parent)
     : QDialog(parent), m_text(std::move(text)), m_log(log) {
-  setWindowTitle(QStringLiteral("Import Records"));
+  setWindowTitle(QCoreApplication::translate("Motlog", "Import Records"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QFormLayout;
-  top->addRow(QStringLiteral("File:"), new QLabel(fileName, this));
+  top->addRow(QCoreApplication::translate("Motlog", "File:"), new QLabel(fileName, this));
   m_format = new QComboBox(this);
   for (ImportFormat f : kFormats) {
-    m_format->addItem(f == ImportFormat::generic
-                          ? QStringLiteral("CSV, with the columns chosen below")
-                          : Text(CImportFormat::DisplayName(f)) + QStringLiteral(" export"));
+    m_format->addItem(
+        f == ImportFormat::generic
+            ? QCoreApplication::translate("Motlog", "CSV, with the columns chosen below")
+            : QCoreApplication::translate("Motlog", "%1 export")
+                  .arg(Text(CImportFormat::DisplayName(f))));
   }
-  top->addRow(QStringLiteral("&Format:"), m_format);
+  top->addRow(QCoreApplication::translate("Motlog", "&Format:"), m_format);
   layout->addLayout(top);
 
-  m_mapping = new QGroupBox(QStringLiteral("Columns"), this);
+  m_mapping = new QGroupBox(QCoreApplication::translate("Motlog", "Columns"), this);
   BuildMapping(m_mapping);
   layout->addWidget(m_mapping);
 
-  layout->addWidget(new QLabel(QStringLiteral("First records, in the car's units:"), this));
+  layout->addWidget(new QLabel(
+      QCoreApplication::translate("Motlog", "First records, in the car's units:"), this));
   m_records = new QTableWidget(0, 7, this);
-  m_records->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Kind"),
-                                        QStringLiteral("Odometer"), QStringLiteral("Quantity"),
-                                        QStringLiteral("Cost"), QStringLiteral("Item"),
-                                        QStringLiteral("Note")});
+  m_records->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("Motlog", "Date"), QCoreApplication::translate("Motlog", "Kind"),
+       QCoreApplication::translate("Motlog", "Odometer"),
+       QCoreApplication::translate("Motlog", "Quantity"),
+       QCoreApplication::translate("Motlog", "Cost"), QCoreApplication::translate("Motlog", "Item"),
+       QCoreApplication::translate("Motlog", "Note")});
   m_records->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_records->horizontalHeader()->setStretchLastSection(true);
   m_records->verticalHeader()->hide();
@@ -86,8 +98,11 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   layout->addWidget(m_problems);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QDialogButtonBox::Cancel);
+  m_import = buttons->addButton(QCoreApplication::translate("Motlog", "&Import"),
+                                QDialogButtonBox::AcceptRole);
+  // Named by the program, also where Qt's own translations are not installed.
+  buttons->addButton(QDialogButtonBox::Cancel)
+      ->setText(QCoreApplication::translate("Motlog", "Cancel"));
   m_import->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -133,27 +148,39 @@ void CImportDlg::BuildMapping(QWidget* page) {
   for (const char* label : kFieldLabels) {
     auto* box = new QComboBox(page);
     m_columns.push_back(box);
-    fields->addRow(QString::fromUtf8(label), box);
+    fields->addRow(Shown(label), box);
   }
   layout->addLayout(fields);
   auto* right = new QVBoxLayout;
   auto* options = new QFormLayout;
-  m_separator = Choices(page, {"Comma", "Semicolon", "Tab"});
-  options->addRow(QStringLiteral("Separator:"), m_separator);
-  m_header = new QCheckBox(QStringLiteral("The first row names the columns"), page);
+  m_separator =
+      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "Comma"), QT_TRANSLATE_NOOP("Motlog", "Semicolon"),
+                     QT_TRANSLATE_NOOP("Motlog", "Tab")});
+  options->addRow(QCoreApplication::translate("Motlog", "Separator:"), m_separator);
+  m_header =
+      new QCheckBox(QCoreApplication::translate("Motlog", "The first row names the columns"), page);
   m_header->setChecked(true);
   options->addRow(m_header);
-  m_dateOrder =
-      Choices(page, {"From the dates", "Year, month, day", "Day, month, year", "Month, day, year"});
-  options->addRow(QStringLiteral("Dates:"), m_dateOrder);
-  m_decimal = Choices(page, {"Point (12.5)", "Comma (12,5)"});
-  options->addRow(QStringLiteral("Decimals:"), m_decimal);
-  m_distance = Choices(page, {"The car's", "Kilometers", "Miles"});
-  options->addRow(QStringLiteral("Distances in:"), m_distance);
-  m_volume = Choices(page, {"The car's", "Liters", "Gallons", "Imperial Gallons"});
-  options->addRow(QStringLiteral("Volumes in:"), m_volume);
+  m_dateOrder = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "From the dates"),
+                               QT_TRANSLATE_NOOP("Motlog", "Year, month, day"),
+                               QT_TRANSLATE_NOOP("Motlog", "Day, month, year"),
+                               QT_TRANSLATE_NOOP("Motlog", "Month, day, year")});
+  options->addRow(QCoreApplication::translate("Motlog", "Dates:"), m_dateOrder);
+  m_decimal = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "Point (12.5)"),
+                             QT_TRANSLATE_NOOP("Motlog", "Comma (12,5)")});
+  options->addRow(QCoreApplication::translate("Motlog", "Decimals:"), m_decimal);
+  m_distance = Choices(
+      page, {QT_TRANSLATE_NOOP("Motlog", "The car's"), QT_TRANSLATE_NOOP("Motlog", "Kilometers"),
+             QT_TRANSLATE_NOOP("Motlog", "Miles")});
+  options->addRow(QCoreApplication::translate("Motlog", "Distances in:"), m_distance);
+  m_volume =
+      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "The car's"),
+                     QT_TRANSLATE_NOOP("Motlog", "Liters"), QT_TRANSLATE_NOOP("Motlog", "Gallons"),
+                     QT_TRANSLATE_NOOP("Motlog", "Imperial Gallons")});
+  options->addRow(QCoreApplication::translate("Motlog", "Volumes in:"), m_volume);
   right->addLayout(options);
-  right->addWidget(new QLabel(QStringLiteral("First rows of the file:"), page));
+  right->addWidget(
+      new QLabel(QCoreApplication::translate("Motlog", "First rows of the file:"), page));
   m_rows = new QTableWidget(0, 0, page);
   m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_rows->setMinimumWidth(280);
@@ -176,7 +203,7 @@ void CImportDlg::FillColumnBoxes() {
   for (QComboBox* box : m_columns) {
     const int chosen = box->currentIndex();
     box->clear();
-    box->addItem(QStringLiteral("(none)"));
+    box->addItem(QCoreApplication::translate("Motlog", "(none)"));
     for (std::size_t c = 0; c < width; ++c) {
       QString name = QString::number(c + 1);
       if (header && !rows.empty() && c < rows[0].size() && !rows[0][c].empty()) {
@@ -250,19 +277,26 @@ void CImportDlg::Refresh() {
   int unreadable = 0;
   for (const CImportProblem& p : m_file.problems) {
     unreadable += p.line > 0;
-    m_problems->addItem(p.line > 0 ? QStringLiteral("Line %1: %2").arg(p.line).arg(Text(p.reason))
-                                   : QStringLiteral("The file: ") + Text(p.reason));
+    m_problems->addItem(
+        p.line > 0 ? QCoreApplication::translate("Motlog", "Line %1: %2")
+                         .arg(QString::number(p.line), Text(p.reason))
+                   : QCoreApplication::translate("Motlog", "The file: %1").arg(Text(p.reason)));
   }
   const int toAdd = static_cast<int>(m_recordsRead.size()) - duplicates;
+  // Whole phrases, so that each language says the count its own way.
   const auto count = [](int n, const char* one, const char* many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+    return Shown(n == 1 ? one : many).arg(n);
   };
   m_summary->setText(
-      count(toAdd, "record", "records") + QStringLiteral(" to add, ") +
-      QString::number(duplicates) + QStringLiteral(" already in the profile and left out, ") +
-      count(unreadable, "row that cannot be read and is", "rows that cannot be read and are") +
-      QStringLiteral(" left out") +
-      (m_file.problems.empty() ? QStringLiteral(".") : QStringLiteral(":")));
+      (m_file.problems.empty() ? QCoreApplication::translate("Motlog", "%1, %2, %3.")
+                               : QCoreApplication::translate("Motlog", "%1, %2, %3:"))
+          .arg(count(toAdd, QT_TRANSLATE_NOOP("Motlog", "%1 record to add"),
+                     QT_TRANSLATE_NOOP("Motlog", "%1 records to add")),
+               QCoreApplication::translate("Motlog", "%1 already in the profile and left out")
+                   .arg(duplicates),
+               count(unreadable,
+                     QT_TRANSLATE_NOOP("Motlog", "%1 row that cannot be read and is left out"),
+                     QT_TRANSLATE_NOOP("Motlog", "%1 rows that cannot be read and are left out"))));
   m_import->setEnabled(toAdd > 0);
   ShowRecords();
 }
@@ -274,9 +308,12 @@ void CImportDlg::ShowRecords() {
     const CRecordBase& record = *m_recordsRead[static_cast<std::size_t>(r)];
     const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
     const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
-    QString kind = fuel ? QStringLiteral("Fill-up") : QStringLiteral("Service");
-    if (fuel && fuel->IsPartialFill()) kind += QStringLiteral(", partial");
-    if (fuel && fuel->IsStartUnknown()) kind += QStringLiteral(", after a missed one");
+    QString kind = fuel ? QCoreApplication::translate("Motlog", "Fill-up")
+                        : QCoreApplication::translate("Motlog", "Service");
+    if (fuel && fuel->IsPartialFill()) kind += QCoreApplication::translate("Motlog", ", partial");
+    if (fuel && fuel->IsStartUnknown()) {
+      kind += QCoreApplication::translate("Motlog", ", after a missed one");
+    }
     const QString cells[] = {
         DateText(record.GetDate()),
         kind,

@@ -52,24 +52,28 @@ bool OthersSurelyUsual(const SpanTotals& totals, const CFuelSpans::Span& span, b
 }
 
 std::vector<CString> Problems(const std::vector<const CFuelMileageRecord*>& fills,
-                              const CFuelSpans& spans, std::size_t i,
-                              const CUserPreferences& prefs, const SpanTotals* totals) {
+                              const CFuelSpans& spans, std::size_t i, const CUserPreferences& prefs,
+                              const SpanTotals* totals, TextShown shown) {
   std::vector<CString> problems;
   const CFuelMileageRecord& fill = *fills[i];
   if (!fill.IsStartUnknown()) {
     const float distance = fill.GetOdometer() - fill.GetStartOdometer();
     if (distance < 0) {
       problems.push_back(
-          CString::Format("The current odometer (%.1f) is below the start odometer (%.1f).",
+          CString::Format(ShowText(shown, MOTLOG_TEXT("Motlog",
+                                                      "The current odometer (%.1f) is below the "
+                                                      "start odometer (%.1f).")),
                           fill.GetOdometer(), fill.GetStartOdometer()));
     } else if (distance > CFuelChecks::kMaxTankDistance) {
-      problems.push_back(CString::Format("%.1f %s in one tank is more than 3,000.", distance,
-                                         prefs.GetDistanceUnits()));
+      problems.push_back(CString::Format(
+          ShowText(shown, MOTLOG_TEXT("Motlog", "%.1f %s in one tank is more than 3,000.")),
+          distance, ShowText(shown, prefs.GetDistanceUnits())));
     }
   }
   if (fill.GetQuantity() == 0 && fill.GetCost() != 0) {
-    problems.push_back(CString::Format("The quantity is 0 but the fuel cost is %s.",
-                                       CLocaleFormatter().FormatCurrency(fill.GetCost())));
+    problems.push_back(CString::Format(
+        ShowText(shown, MOTLOG_TEXT("Motlog", "The quantity is 0 but the fuel cost is %s.")),
+        CLocaleFormatter().FormatCurrency(fill.GetCost())));
   }
   // The economy of the span this fill-up closes, against the other spans.
   const int s = spans.SpanOf()[i];
@@ -98,8 +102,9 @@ std::vector<CString> Problems(const std::vector<const CFuelMileageRecord*>& fill
           span.economy * CFuelChecks::kEconomyFactor < average) {
         const CString label = prefs.GetEconomyLabel();
         problems.push_back(CString::Format(
-            "The economy of %.1f %s is more than three times away from this car's average of "
-            "%.1f %s.",
+            ShowText(shown, MOTLOG_TEXT("Motlog",
+                                        "The economy of %.1f %s is more than three times away "
+                                        "from this car's average of %.1f %s.")),
             prefs.ShowEconomy(span.economy), label, prefs.ShowEconomy(average), label));
       }
     }
@@ -119,7 +124,7 @@ std::vector<const CFuelMileageRecord*> FillsOf(const CMotlogord& log) {
 }
 }  // namespace
 
-std::vector<std::vector<CString>> CFuelChecks::CheckLog(CMotlogord& log) {
+std::vector<std::vector<CString>> CFuelChecks::CheckLog(CMotlogord& log, TextShown shown) {
   std::vector<std::vector<CString>> result(static_cast<std::size_t>(log.GetRecordCount()));
   const auto fills = FillsOf(log);
   const CFuelSpans spans(fills);
@@ -127,13 +132,14 @@ std::vector<std::vector<CString>> CFuelChecks::CheckLog(CMotlogord& log) {
   std::size_t f = 0;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     if (log.GetRecord(i)->GetType() != RECORD_FUEL) continue;
-    result[static_cast<std::size_t>(i)] = Problems(fills, spans, f++, *log.GetPrefs(), &totals);
+    result[static_cast<std::size_t>(i)] =
+        Problems(fills, spans, f++, *log.GetPrefs(), &totals, shown);
   }
   return result;
 }
 
 std::vector<CString> CFuelChecks::CheckEntry(CMotlogord& log, const CFuelMileageRecord& entry,
-                                             const CFuelMileageRecord* replacing) {
+                                             const CFuelMileageRecord* replacing, TextShown shown) {
   std::vector<const CFuelMileageRecord*> fills = FillsOf(log);
   std::size_t at = fills.size();
   if (replacing != nullptr) {
@@ -145,14 +151,13 @@ std::vector<CString> CFuelChecks::CheckEntry(CMotlogord& log, const CFuelMileage
   // Filed by its date as the log files it: after the fill-ups of earlier
   // dates, and of the same second when its odometer is not below theirs.
   at = 0;
-  while (at < fills.size() &&
-         (fills[at]->GetDate() < entry.GetDate() ||
-          (fills[at]->GetDate() == entry.GetDate() &&
-           fills[at]->GetOdometer() <= entry.GetOdometer()))) {
+  while (at < fills.size() && (fills[at]->GetDate() < entry.GetDate() ||
+                               (fills[at]->GetDate() == entry.GetDate() &&
+                                fills[at]->GetOdometer() <= entry.GetOdometer()))) {
     ++at;
   }
   fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(at), &entry);
   const CFuelSpans spans(fills);
   const SpanTotals totals(spans);
-  return Problems(fills, spans, at, *log.GetPrefs(), &totals);
+  return Problems(fills, spans, at, *log.GetPrefs(), &totals, shown);
 }

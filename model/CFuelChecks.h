@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "ShownText.h"
 
 class CFuelMileageRecord;
 class CMotlogord;
@@ -24,11 +25,13 @@ class CFuelChecks {
   static constexpr int kMinOtherSpans = 2;
 
   // For every record of `log`, by index, one sentence per thing that looks
-  // wrong; empty for a fill-up that looks right and for every service visit.
-  static std::vector<std::vector<CString>> CheckLog(CMotlogord& log);
+  // wrong (as `shown` shows it); empty for a fill-up that looks right and for
+  // every service visit.
+  static std::vector<std::vector<CString>> CheckLog(CMotlogord& log, TextShown shown = nullptr);
   // The same for `entry`, a fill-up not in the log, as if it were filed in
   // `log` in place of `replacing` (a fill-up of the log being edited) or,
   // with `replacing` null, as a new fill-up by its date.
   static std::vector<CString> CheckEntry(CMotlogord& log, const CFuelMileageRecord& entry,
-                                         const CFuelMileageRecord* replacing);
+                                         const CFuelMileageRecord* replacing,
+                                         TextShown shown = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "CLocaleFormatter.h"
 
 std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown) {
-  const auto T = [shown](const char* english) { return shown ? shown(english) : CString(english); };
+  const auto T = [shown](const char* english) { return ShowText(shown, english); };
   const CLocaleFormatter fmt;
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();

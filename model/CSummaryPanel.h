@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "CMotlogord.h"
-
-// Marks a text for the translators (lupdate reads it as QT_TRANSLATE_NOOP);
-// it stays the English text here.
-#define MOTLOG_TEXT(context, text) text
+#include "ShownText.h"
 
 class CSummaryPanel {
  public:
-  // How the panel's words are shown: the window passes the user's language,
-  // the command-line tool none (the English texts as written).
-  using TextShown = CString (*)(const char* english);
-
   // The texts every panel has; a seventh, the last span, may follow.
   static constexpr int kTextCount = 6;
 
-  // Brings the log's figures up to date first.
+  // Brings the log's figures up to date first; the words as `shown` shows them.
   static std::vector<CString> Texts(CMotlogord& log, TextShown shown = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "CServiceListDock.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -15,20 +16,20 @@ enum Column { urgencyColumn, itemColumn, dateColumn, odometerColumn, leftColumn,
 QString Urgency(const CServiceDue& due) {
   switch (due.urgency) {
     case CServiceDue::dueNow:
-      return QStringLiteral("Due now");
+      return QCoreApplication::translate("Motlog", "Due now");
     case CServiceDue::dueSoon:
-      return QStringLiteral("Due soon");
+      return QCoreApplication::translate("Motlog", "Due soon");
     case CServiceDue::later:
       break;
   }
-  return QStringLiteral("Later");
+  return QCoreApplication::translate("Motlog", "Later");
 }
 
 // "km", "mi", or the user's own name of the unit.
 QString DistanceUnitName(const CString& units) {
   const double km = CFuelUnits::KilometresPerUnit(units);
-  if (km == 1) return QStringLiteral("km");
-  if (km == CFuelUnits::kKilometresPerMile) return QStringLiteral("mi");
+  if (km == 1) return QCoreApplication::translate("Motlog", "km");
+  if (km == CFuelUnits::kKilometresPerMile) return QCoreApplication::translate("Motlog", "mi");
   return ToQString(units);
 }
 
@@ -39,20 +40,24 @@ QString Left(const CServiceDue& due, const QString& distanceUnit) {
   QStringList parts;
   if (due.hasDate) {
     if (due.daysLeft == 0) {
-      parts << QStringLiteral("today");
+      parts << QCoreApplication::translate("Motlog", "today");
     } else if (due.daysLeft > 0) {
-      parts << (due.daysLeft == 1 ? QStringLiteral("1 day")
-                                  : QStringLiteral("%1 days").arg(due.daysLeft));
+      parts << (due.daysLeft == 1
+                    ? QCoreApplication::translate("Motlog", "1 day")
+                    : QCoreApplication::translate("Motlog", "%1 days").arg(due.daysLeft));
     } else {
-      parts << (due.daysLeft == -1 ? QStringLiteral("1 day ago")
-                                   : QStringLiteral("%1 days ago").arg(-due.daysLeft));
+      parts << (due.daysLeft == -1
+                    ? QCoreApplication::translate("Motlog", "1 day ago")
+                    : QCoreApplication::translate("Motlog", "%1 days ago").arg(-due.daysLeft));
     }
   }
   if (due.hasOdometer) {
     if (due.distanceLeft >= 0) {
-      parts << QStringLiteral("%1 %2").arg(Distance(due.distanceLeft), distanceUnit);
+      parts << QCoreApplication::translate("Motlog", "%1 %2")
+                   .arg(Distance(due.distanceLeft), distanceUnit);
     } else {
-      parts << QStringLiteral("%1 %2 past").arg(Distance(-due.distanceLeft), distanceUnit);
+      parts << QCoreApplication::translate("Motlog", "%1 %2 past")
+                   .arg(Distance(-due.distanceLeft), distanceUnit);
     }
   }
   return parts.join(QStringLiteral(", "));
@@ -60,16 +65,20 @@ QString Left(const CServiceDue& due, const QString& distanceUnit) {
 }  // namespace
 
 CServiceListDock::CServiceListDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Service List"), parent), m_list(new QTreeWidget(this)) {
+    : QDockWidget(QCoreApplication::translate("Motlog", "Service List"), parent),
+      m_list(new QTreeWidget(this)) {
   setObjectName(QStringLiteral("ServiceList"));
   m_list->setRootIsDecorated(false);
   m_list->setUniformRowHeights(true);
   m_list->setAllColumnsShowFocus(true);
-  m_list->setHeaderLabels({QStringLiteral("Due"), QStringLiteral("Service"),
-                           QStringLiteral("Next date"), QStringLiteral("Next odometer"),
-                           QStringLiteral("Left"), QStringLiteral("Expected")});
+  m_list->setHeaderLabels({QCoreApplication::translate("Motlog", "Due"),
+                           QCoreApplication::translate("Motlog", "Service"),
+                           QCoreApplication::translate("Motlog", "Next date"),
+                           QCoreApplication::translate("Motlog", "Next odometer"),
+                           QCoreApplication::translate("Motlog", "Left"),
+                           QCoreApplication::translate("Motlog", "Expected")});
   m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  m_list->setAccessibleName(QStringLiteral("Services to come"));
+  m_list->setAccessibleName(QCoreApplication::translate("Motlog", "Services to come"));
   setWidget(m_list);
   QObject::connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
     const int index = item->data(0, Qt::UserRole).toInt();
@@ -84,8 +93,9 @@ int CServiceListDock::GetRecordIndex(int row) const {
 
 CServiceDue::Urgency CServiceListDock::GetUrgency(int row) const {
   const QTreeWidgetItem* item = m_list->topLevelItem(row);
-  return item == nullptr ? CServiceDue::later
-                         : static_cast<CServiceDue::Urgency>(item->data(0, Qt::UserRole + 1).toInt());
+  return item == nullptr
+             ? CServiceDue::later
+             : static_cast<CServiceDue::Urgency>(item->data(0, Qt::UserRole + 1).toInt());
 }
 
 QStringList CServiceListDock::Refresh(CMotlogord& log, const CLocaleFormatter& formatter,
@@ -108,7 +118,8 @@ QStringList CServiceListDock::Refresh(CMotlogord& log, const CLocaleFormatter& f
     if (entry.hasProjection) {
       row->setText(expectedColumn, ToQString(formatter.FormatDate(entry.projectedDate)));
       row->setToolTip(expectedColumn,
-                      QStringLiteral("When the car reaches %1 at its pace of the last %2 days")
+                      QCoreApplication::translate(
+                          "Motlog", "When the car reaches %1 at its pace of the last %2 days")
                           .arg(Distance(entry.nextOdometer))
                           .arg(CServiceList::kPaceDays));
     }

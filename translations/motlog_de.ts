@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start Odometer:</source>
-        <translation>Start-km-Stand:</translation>
+        <translation>Tachostand Start:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Current Odometer:</source>
-        <translation>Aktueller km-Stand:</translation>
+        <translation>Tachostand aktuell:</translation>
     </message>
     <message>
         <source>Quantity: </source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>Kilometerstand:</translation>
+        <translation>Tachostand:</translation>
     </message>
     <message>
         <source>Item Serviced:</source>
@@ -77,7 +77,7 @@
    Odometer</source>
         <translation>Nächste Wartung
    Datum
-   km-Stand</translation>
+   Tachostand</translation>
     </message>
     <message>
         <source>Appt?</source>
@@ -197,7 +197,7 @@ Alle Monate im Zeitraum</translation>
     </message>
     <message>
         <source>Original Odometer:</source>
-        <translation>km-Stand beim Kauf:</translation>
+        <translation>Tachostand beim Kauf:</translation>
     </message>
     <message>
         <source>User Preferences</source>
@@ -389,7 +389,7 @@ Motlog-Dokument</translation>
     </message>
     <message>
         <source>Create a set of records for a car</source>
-        <translation>Ein neues Fahrtenbuch für ein Fahrzeug anlegen</translation>
+        <translation>Ein neues Belegbuch für ein Fahrzeug anlegen</translation>
     </message>
     <message>
         <source>Open a previously saved car profile
@@ -606,10 +606,6 @@ Diagramme</translation>
         <translation>den Einstellungsspeicher</translation>
     </message>
     <message>
-        <source>it cannot be written</source>
-        <translation>sie lassen sich nicht schreiben</translation>
-    </message>
-    <message>
         <source>Motlog cannot save its settings to %s:
 %s.
 
@@ -671,7 +667,7 @@ Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f</source>
-        <translation>km-Stand: %.1f</translation>
+        <translation>Tacho: %.1f</translation>
     </message>
     <message>
         <source>Next Service: %s or %.0f %s</source>
@@ -699,7 +695,7 @@ Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f-%.1f</source>
-        <translation>km-Stand: %.1f-%.1f</translation>
+        <translation>Tacho: %.1f-%.1f</translation>
     </message>
     <message>
         <source>Conditions: %s</source>
@@ -854,6 +850,538 @@ Abbrechen: jetzt nichts speichern.</translation>
     <message>
         <source>Last %.1f %s</source>
         <translation>Zuletzt %.1f %s</translation>
+    </message>
+    <message>
+        <source>another copy of Motlog</source>
+        <translation>einer anderen Motlog-Instanz</translation>
+    </message>
+    <message>
+        <source>process %d on %s</source>
+        <translation>Prozess %d auf %s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>All Records</source>
+        <translation>Alle Belege</translation>
+    </message>
+    <message>
+        <source>Fuel Records</source>
+        <translation>Tankbelege</translation>
+    </message>
+    <message>
+        <source>Maintenance Records</source>
+        <translation>Wartungsbelege</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Records:</source>
+        <translation>&amp;Belege:</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>Cost per month</source>
+        <translation>Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>Fuel price</source>
+        <translation>Kraftstoffpreis</translation>
+    </message>
+    <message>
+        <source>Distance per month</source>
+        <translation>Strecke pro Monat</translation>
+    </message>
+    <message>
+        <source>Charts - %1</source>
+        <translation>Diagramme - %1</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Gallone</translation>
+    </message>
+    <message>
+        <source>Imperial Gallon</source>
+        <translation>imperiale Gallone</translation>
+    </message>
+    <message>
+        <source>%1: nothing to draw for this period</source>
+        <translation>%1: für diesen Zeitraum nichts darzustellen</translation>
+    </message>
+    <message>
+        <source>Fuel economy (%1)</source>
+        <translation>Verbrauch (%1)</translation>
+    </message>
+    <message>
+        <source>Each tank</source>
+        <translation>Jede Tankfüllung</translation>
+    </message>
+    <message>
+        <source>Average of %1 tanks</source>
+        <translation>Mittel über %1 Tankfüllungen</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Fuel price per %1</source>
+        <translation>Kraftstoffpreis je %1</translation>
+    </message>
+    <message>
+        <source>Each fill-up</source>
+        <translation>Jede Tankfüllung</translation>
+    </message>
+    <message>
+        <source>Cost per %1</source>
+        <translation>Kosten je %1</translation>
+    </message>
+    <message>
+        <source>Distance per month (%1)</source>
+        <translation>Strecke pro Monat (%1)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Totals or averages</source>
+        <translation>Summen oder Durchschnitte</translation>
+    </message>
+    <message>
+        <source>Expenses chart</source>
+        <translation>Ausgabendiagramm</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Menge:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Teil:</translation>
+    </message>
+    <message>
+        <source>Shop:</source>
+        <translation>Werkstatt:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Import Records</source>
+        <translation>Belege importieren</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>CSV, with the columns chosen below</source>
+        <translation>CSV, mit den unten gewählten Spalten</translation>
+    </message>
+    <message>
+        <source>%1 export</source>
+        <translation>Export aus %1</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>First records, in the car&apos;s units:</source>
+        <translation>Erste Belege, in den Einheiten des Fahrzeugs:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Tachostand</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>Die erste Zeile benennt die Spalten</translation>
+    </message>
+    <message>
+        <source>From the dates</source>
+        <translation>Aus den Daten erkennen</translation>
+    </message>
+    <message>
+        <source>Year, month, day</source>
+        <translation>Jahr, Monat, Tag</translation>
+    </message>
+    <message>
+        <source>Day, month, year</source>
+        <translation>Tag, Monat, Jahr</translation>
+    </message>
+    <message>
+        <source>Month, day, year</source>
+        <translation>Monat, Tag, Jahr</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Datumsangaben:</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Punkt (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Komma (12,5)</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>The car&apos;s</source>
+        <translation>Die des Fahrzeugs</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Strecken in:</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Mengen in:</translation>
+    </message>
+    <message>
+        <source>First rows of the file:</source>
+        <translation>Erste Zeilen der Datei:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The file: %1</source>
+        <translation>Die Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3:</source>
+        <translation>%1, %2, %3:</translation>
+    </message>
+    <message>
+        <source>%1 record to add</source>
+        <translation>%1 Beleg zum Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 records to add</source>
+        <translation>%1 Belege zum Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 already in the profile and left out</source>
+        <translation>%1 schon im Profil und ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 row that cannot be read and is left out</source>
+        <translation>%1 unlesbare Zeile ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 rows that cannot be read and are left out</source>
+        <translation>%1 unlesbare Zeilen ausgelassen</translation>
+    </message>
+    <message>
+        <source>Fill-up</source>
+        <translation>Tankfüllung</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, teilweise</translation>
+    </message>
+    <message>
+        <source>, after a missed one</source>
+        <translation>, nach einer fehlenden</translation>
+    </message>
+    <message>
+        <source>The current odometer (%.1f) is below the start odometer (%.1f).</source>
+        <translation>Der aktuelle Tachostand (%.1f) liegt unter dem Start-Tachostand (%.1f).</translation>
+    </message>
+    <message>
+        <source>%.1f %s in one tank is more than 3,000.</source>
+        <translation>%.1f %s mit einer Tankfüllung sind mehr als 3.000.</translation>
+    </message>
+    <message>
+        <source>The quantity is 0 but the fuel cost is %s.</source>
+        <translation>Die Menge ist 0, die Kraftstoffkosten aber sind %s.</translation>
+    </message>
+    <message>
+        <source>The economy of %.1f %s is more than three times away from this car&apos;s average of %.1f %s.</source>
+        <translation>Der Verbrauch von %.1f %s weicht um mehr als das Dreifache vom Durchschnitt dieses Fahrzeugs (%.1f %s) ab.</translation>
+    </message>
+    <message>
+        <source>process %lld on %s</source>
+        <translation>Prozess %lld auf %s</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>sie ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>die Datei lässt sich nicht lesen (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its folder does not accept new files</source>
+        <translation>ihr Ordner nimmt keine neuen Dateien an</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Please type a number in this field.</source>
+        <translation>Bitte geben Sie in dieses Feld eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please type a whole number in this field.</source>
+        <translation>Bitte geben Sie in dieses Feld eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>This text is too long: at most %d characters fit in this field.</source>
+        <translation>Dieser Text ist zu lang: In dieses Feld passen höchstens %d Zeichen.</translation>
+    </message>
+    <message>
+        <source>Please type a number between %s and %s in this field.</source>
+        <translation>Bitte geben Sie in dieses Feld eine Zahl zwischen %s und %s ein.</translation>
+    </message>
+    <message>
+        <source>Please type a whole number between %d and %d in this field.</source>
+        <translation>Bitte geben Sie in dieses Feld eine ganze Zahl zwischen %d und %d ein.</translation>
+    </message>
+    <message>
+        <source>Save the changes to %s?</source>
+        <translation>Änderungen an %s speichern?</translation>
+    </message>
+    <message>
+        <source>%s could not be saved.
+%s</source>
+        <translation>%s konnte nicht gespeichert werden.
+%s</translation>
+    </message>
+    <message>
+        <source>%s could not be read: %s</source>
+        <translation>%s konnte nicht gelesen werden: %s</translation>
+    </message>
+    <message>
+        <source>%s already exists.
+Do you want to replace it?</source>
+        <translation>%s existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due soon</source>
+        <translation>Bald fällig</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <translation>vor 1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 past</source>
+        <translation>%1 %2 darüber</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Next date</source>
+        <translation>Nächstes Datum</translation>
+    </message>
+    <message>
+        <source>Next odometer</source>
+        <translation>Nächster Tachostand</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Voraussichtlich</translation>
+    </message>
+    <message>
+        <source>Services to come</source>
+        <translation>Anstehende Wartungen</translation>
+    </message>
+    <message>
+        <source>When the car reaches %1 at its pace of the last %2 days</source>
+        <translation>Wann das Fahrzeug %1 erreicht, beim Tempo der letzten %2 Tage</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Add Maintenance Record</source>
+        <translation>Wartungsbeleg hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Maintenance Record</source>
+        <translation>Wartungsbeleg bearbeiten</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv||</source>
+        <translation>CSV-Dateien (*.csv)|*.csv||</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)|*.json||</source>
+        <translation>JSON-Dateien (*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||</source>
+        <translation>Exportdateien (*.csv;*.txt)|*.csv;*.txt|Alle Dateien (*)|*||</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Service due now: %1</source>
+        <translation>Jetzt fällige Wartung: %1</translation>
+    </message>
+    <message>
+        <source>1 service is due now (Tools, Service List)</source>
+        <translation>1 Wartung ist jetzt fällig (Extras, Wartungsliste)</translation>
+    </message>
+    <message>
+        <source>%1 services are due now (Tools, Service List)</source>
+        <translation>%1 Wartungen sind jetzt fällig (Extras, Wartungsliste)</translation>
     </message>
 </context>
 </TS>

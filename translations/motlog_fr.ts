@@ -606,10 +606,6 @@ Graphiques</translation>
         <translation>le stockage des réglages</translation>
     </message>
     <message>
-        <source>it cannot be written</source>
-        <translation>ils ne peuvent pas être écrits</translation>
-    </message>
-    <message>
         <source>Motlog cannot save its settings to %s:
 %s.
 
@@ -854,6 +850,538 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     <message>
         <source>Last %.1f %s</source>
         <translation>Dernier %.1f %s</translation>
+    </message>
+    <message>
+        <source>another copy of Motlog</source>
+        <translation>une autre instance de Motlog</translation>
+    </message>
+    <message>
+        <source>process %d on %s</source>
+        <translation>processus %d sur %s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>All Records</source>
+        <translation>Carnet complet</translation>
+    </message>
+    <message>
+        <source>Fuel Records</source>
+        <translation>Pleins de carburant</translation>
+    </message>
+    <message>
+        <source>Maintenance Records</source>
+        <translation>Visites d’entretien</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>&amp;Records:</source>
+        <translation>&amp;Entrées :</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>Cost per month</source>
+        <translation>Coût par mois</translation>
+    </message>
+    <message>
+        <source>Fuel price</source>
+        <translation>Prix du carburant</translation>
+    </message>
+    <message>
+        <source>Distance per month</source>
+        <translation>Distance par mois</translation>
+    </message>
+    <message>
+        <source>Charts - %1</source>
+        <translation>Graphiques - %1</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>gallon</translation>
+    </message>
+    <message>
+        <source>Imperial Gallon</source>
+        <translation>gallon impérial</translation>
+    </message>
+    <message>
+        <source>%1: nothing to draw for this period</source>
+        <translation>%1 : rien à tracer pour cette période</translation>
+    </message>
+    <message>
+        <source>Fuel economy (%1)</source>
+        <translation>Consommation (%1)</translation>
+    </message>
+    <message>
+        <source>Each tank</source>
+        <translation>Chaque plein</translation>
+    </message>
+    <message>
+        <source>Average of %1 tanks</source>
+        <translation>Moyenne sur %1 pleins</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Fuel price per %1</source>
+        <translation>Prix du carburant par %1</translation>
+    </message>
+    <message>
+        <source>Each fill-up</source>
+        <translation>Chaque plein</translation>
+    </message>
+    <message>
+        <source>Cost per %1</source>
+        <translation>Coût par %1</translation>
+    </message>
+    <message>
+        <source>Distance per month (%1)</source>
+        <translation>Distance par mois (%1)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Totals or averages</source>
+        <translation>Totaux ou moyennes</translation>
+    </message>
+    <message>
+        <source>Expenses chart</source>
+        <translation>Graphique des dépenses</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Quantité :</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Élément :</translation>
+    </message>
+    <message>
+        <source>Shop:</source>
+        <translation>Garage :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Import Records</source>
+        <translation>Importer des entrées</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>CSV, with the columns chosen below</source>
+        <translation>CSV, avec les colonnes choisies ci-dessous</translation>
+    </message>
+    <message>
+        <source>%1 export</source>
+        <translation>Export de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>First records, in the car&apos;s units:</source>
+        <translation>Premières entrées, dans les unités du véhicule :</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>La première ligne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>From the dates</source>
+        <translation>D’après les dates</translation>
+    </message>
+    <message>
+        <source>Year, month, day</source>
+        <translation>Année, mois, jour</translation>
+    </message>
+    <message>
+        <source>Day, month, year</source>
+        <translation>Jour, mois, année</translation>
+    </message>
+    <message>
+        <source>Month, day, year</source>
+        <translation>Mois, jour, année</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Dates :</translation>
+    </message>
+    <message>
+        <source>Point (12.5)</source>
+        <translation>Point (12.5)</translation>
+    </message>
+    <message>
+        <source>Comma (12,5)</source>
+        <translation>Virgule (12,5)</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>Décimales :</translation>
+    </message>
+    <message>
+        <source>The car&apos;s</source>
+        <translation>Celles du véhicule</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Distances en :</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Volumes en :</translation>
+    </message>
+    <message>
+        <source>First rows of the file:</source>
+        <translation>Premières lignes du fichier :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file: %1</source>
+        <translation>Le fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3:</source>
+        <translation>%1, %2, %3 :</translation>
+    </message>
+    <message>
+        <source>%1 record to add</source>
+        <translation>%1 entrée à ajouter</translation>
+    </message>
+    <message>
+        <source>%1 records to add</source>
+        <translation>%1 entrées à ajouter</translation>
+    </message>
+    <message>
+        <source>%1 already in the profile and left out</source>
+        <translation>%1 déjà présente(s) dans le profil, laissée(s) de côté</translation>
+    </message>
+    <message>
+        <source>%1 row that cannot be read and is left out</source>
+        <translation>%1 ligne illisible laissée de côté</translation>
+    </message>
+    <message>
+        <source>%1 rows that cannot be read and are left out</source>
+        <translation>%1 lignes illisibles laissées de côté</translation>
+    </message>
+    <message>
+        <source>Fill-up</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, partiel</translation>
+    </message>
+    <message>
+        <source>, after a missed one</source>
+        <translation>, après un plein oublié</translation>
+    </message>
+    <message>
+        <source>The current odometer (%.1f) is below the start odometer (%.1f).</source>
+        <translation>Le compteur actuel (%.1f) est inférieur au compteur de départ (%.1f).</translation>
+    </message>
+    <message>
+        <source>%.1f %s in one tank is more than 3,000.</source>
+        <translation>%.1f %s avec un seul plein, c’est plus de 3 000.</translation>
+    </message>
+    <message>
+        <source>The quantity is 0 but the fuel cost is %s.</source>
+        <translation>La quantité est 0 mais le coût du carburant est de %s.</translation>
+    </message>
+    <message>
+        <source>The economy of %.1f %s is more than three times away from this car&apos;s average of %.1f %s.</source>
+        <translation>La consommation de %.1f %s s’écarte de plus d’un facteur trois de la moyenne de ce véhicule, %.1f %s.</translation>
+    </message>
+    <message>
+        <source>process %lld on %s</source>
+        <translation>processus %lld sur %s</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>le fichier ne peut pas être lu (permission refusée)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its folder does not accept new files</source>
+        <translation>son dossier n’accepte pas de nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Please type a number in this field.</source>
+        <translation>Veuillez saisir un nombre dans ce champ.</translation>
+    </message>
+    <message>
+        <source>Please type a whole number in this field.</source>
+        <translation>Veuillez saisir un nombre entier dans ce champ.</translation>
+    </message>
+    <message>
+        <source>This text is too long: at most %d characters fit in this field.</source>
+        <translation>Ce texte est trop long : ce champ accepte au plus %d caractères.</translation>
+    </message>
+    <message>
+        <source>Please type a number between %s and %s in this field.</source>
+        <translation>Veuillez saisir dans ce champ un nombre compris entre %s et %s.</translation>
+    </message>
+    <message>
+        <source>Please type a whole number between %d and %d in this field.</source>
+        <translation>Veuillez saisir dans ce champ un nombre entier compris entre %d et %d.</translation>
+    </message>
+    <message>
+        <source>Save the changes to %s?</source>
+        <translation>Enregistrer les modifications de %s ?</translation>
+    </message>
+    <message>
+        <source>%s could not be saved.
+%s</source>
+        <translation>%s n’a pas pu être enregistré.
+%s</translation>
+    </message>
+    <message>
+        <source>%s could not be read: %s</source>
+        <translation>%s n’a pas pu être lu : %s</translation>
+    </message>
+    <message>
+        <source>%s already exists.
+Do you want to replace it?</source>
+        <translation>%s existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>Due soon</source>
+        <translation>Bientôt</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <translation>il y a 1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 past</source>
+        <translation>%1 %2 de dépassement</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Next date</source>
+        <translation>Prochaine date</translation>
+    </message>
+    <message>
+        <source>Next odometer</source>
+        <translation>Prochain compteur</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prévu le</translation>
+    </message>
+    <message>
+        <source>Services to come</source>
+        <translation>Entretiens à venir</translation>
+    </message>
+    <message>
+        <source>When the car reaches %1 at its pace of the last %2 days</source>
+        <translation>Quand le véhicule atteindra %1 au rythme des %2 derniers jours</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Add Maintenance Record</source>
+        <translation>Ajouter un entretien</translation>
+    </message>
+    <message>
+        <source>Edit Maintenance Record</source>
+        <translation>Modifier l’entretien</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv||</source>
+        <translation>Fichiers CSV (*.csv)|*.csv||</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)|*.json||</source>
+        <translation>Fichiers JSON (*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||</source>
+        <translation>Fichiers d’export (*.csv;*.txt)|*.csv;*.txt|Tous les fichiers (*)|*||</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Service due now: %1</source>
+        <translation>Entretien à faire : %1</translation>
+    </message>
+    <message>
+        <source>1 service is due now (Tools, Service List)</source>
+        <translation>1 entretien est à faire (Outils, Liste des entretiens)</translation>
+    </message>
+    <message>
+        <source>%1 services are due now (Tools, Service List)</source>
+        <translation>%1 entretiens sont à faire (Outils, Liste des entretiens)</translation>
     </message>
 </context>
 </TS>

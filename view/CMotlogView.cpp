@@ -94,7 +94,7 @@ int CMotlogView::OnCreate() {
                 CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
                 IDC_RECORD_TREE);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
-  m_tree.SetAccessibleName("Records");
+  m_tree.SetAccessibleName(Motlog::Tr("Records"));
   return 0;
 }
 
@@ -210,7 +210,7 @@ void CMotlogView::LayOutTree() {
   if (QWidget* view = GetWidget()) {
     QStringList texts;
     for (const CString& text : PanelTexts()) texts.push_back(ToQString(text));
-    view->setAccessibleName(QStringLiteral("Summary"));
+    view->setAccessibleName(ToQString(Motlog::Tr("Summary")));
     view->setAccessibleDescription(texts.join(QStringLiteral(", ")));
   }
 }
@@ -243,7 +243,7 @@ void CMotlogView::RebuildTree() {
   CMotlogord* log = GetLog();
   if (log == nullptr) return;
   const int n = log->GetRecordCount();
-  m_checks = CFuelChecks::CheckLog(*log);
+  m_checks = CFuelChecks::CheckLog(*log, [](const char* english) { return Motlog::Tr(english); });
   m_tree.DeleteAllItems();
   const CCarProfile* profile = log->GetProfile();
   // The car and its records are built away from the widget and shown in

@@ -65,7 +65,7 @@ void CMotlogView::OnDeleteRecord() {
   }
   log->DeleteRecordAt(index);
   OnRecordsChanged();
-  RecordChange("Delete Record", std::move(before));
+  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Delete Record"), std::move(before));
 }
 
 void CMotlogView::OnReverseSort() {
@@ -111,7 +111,7 @@ void CMotlogView::OnEditCarProfile() {
   OnRecordsChanged();
   // A profile renamed is offered under its new file.
   if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());
-  if (record) RecordChange("Edit Car Profile", std::move(before));
+  if (record) RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Car Profile"), std::move(before));
 }
 
 void CMotlogView::OnPreferences() {

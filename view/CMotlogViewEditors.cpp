@@ -10,6 +10,7 @@
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CServiceScheduler.h"
+#include "Translation.h"
 
 void CMotlogView::OnAddFuelRecord() {
   if (!CanChangeProfile()) return;
@@ -30,14 +31,14 @@ void CMotlogView::OnAddFuelRecord() {
   log->AddRecord(std::move(created));
   m_bShowFuel = TRUE;
   OnRecordsChanged();
-  RecordChange("Add Fuel Record", std::move(before));
+  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"), std::move(before));
 }
 
 void CMotlogView::OnAddMaintenanceRecord() {
   if (!CanChangeProfile()) return;
   CMotlogDoc* doc = GetDocument();
   CMotlogord* log = GetLog();
-  CMaintenancePropertySheet sheet("Add Maintenance Record", this);
+  CMaintenancePropertySheet sheet(Motlog::Tr("Add Maintenance Record"), this);
   sheet.SetHistoryLists(*doc->GetHistoryLists());
   sheet.SetWarrantyUnits(log->GetPrefs()->GetWarrantyUnits());
   std::unique_ptr<CRecordBase> created = CMotlogord::CreateRecord(RECORD_MAINTENANCE);
@@ -57,7 +58,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   }
   m_bShowMaintenance = TRUE;
   OnRecordsChanged();
-  RecordChange("Add Maintenance Record", std::move(before));
+  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Maintenance Record"), std::move(before));
 }
 
 void CMotlogView::OnEditRecord() {
@@ -74,7 +75,7 @@ void CMotlogView::OnEditRecord() {
   CLogSnapshot before;
   if (base->GetType() == RECORD_MAINTENANCE) {
     auto* record = static_cast<CMaintenanceRecord*>(base);
-    CMaintenancePropertySheet sheet("Edit Maintenance Record", this);
+    CMaintenancePropertySheet sheet(Motlog::Tr("Edit Maintenance Record"), this);
     sheet.SetHistoryLists(*doc->GetHistoryLists());
     sheet.SetWarrantyUnits(log->GetPrefs()->GetWarrantyUnits());
     sheet.LoadFromRecord(*record);
@@ -107,7 +108,7 @@ void CMotlogView::OnEditRecord() {
   if (!confirmed) return;
   log->ResortRecord(base);
   OnRecordsChanged();
-  RecordChange("Edit Record", std::move(before));
+  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Record"), std::move(before));
 }
 
 void CMotlogView::OnExpenseLog() {

@@ -14,7 +14,7 @@ namespace {
 // The file the user chooses, proposed under the profile's name; replacing a
 // file asks first. Empty when the user cancels.
 CString AskExportPath(CMotlogView* view, const CString& name, const char* extension,
-                      const char* filter) {
+                      const CString& filter) {
   CFileDialog dialog(FALSE, extension, name + "." + extension, OFN_EXPLORER | OFN_OVERWRITEPROMPT,
                      filter, view);
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
@@ -29,8 +29,8 @@ void ReportFailure(const CString& path, const std::string& error) {
 
 void CMotlogView::OnExportCsv() {
   CMotlogord* log = GetLog();
-  const CString path =
-      AskExportPath(this, log->GetProfile()->GetName(), "csv", "CSV files (*.csv)|*.csv||");
+  const CString path = AskExportPath(this, log->GetProfile()->GetName(), "csv",
+                                     Motlog::Tr("CSV files (*.csv)|*.csv||"));
   if (path.IsEmpty()) return;
   std::string error;
   if (!CLogExport::ExportCsv(path, *log, &error)) ReportFailure(path, error);
@@ -38,8 +38,8 @@ void CMotlogView::OnExportCsv() {
 
 void CMotlogView::OnExportJson() {
   CMotlogord* log = GetLog();
-  const CString path =
-      AskExportPath(this, log->GetProfile()->GetName(), "json", "JSON files (*.json)|*.json||");
+  const CString path = AskExportPath(this, log->GetProfile()->GetName(), "json",
+                                     Motlog::Tr("JSON files (*.json)|*.json||"));
   if (path.IsEmpty()) return;
   std::string error;
   if (!CLogExport::ExportJson(path, *log, &error)) ReportFailure(path, error);
@@ -48,7 +48,7 @@ void CMotlogView::OnExportJson() {
 void CMotlogView::OnImport() {
   if (!CanChangeProfile()) return;
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER | OFN_FILEMUSTEXIST,
-                     "Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||", this);
+                     Motlog::Tr("Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||"), this);
   if (dialog.DoModal() != IDOK) return;
   std::string text;
   try {
@@ -69,5 +69,5 @@ void CMotlogView::OnImport() {
   m_bShowFuel = TRUE;
   m_bShowMaintenance = TRUE;
   OnRecordsChanged();
-  RecordChange("Import", std::move(before));
+  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Import"), std::move(before));
 }

@@ -9,6 +9,7 @@
 #include "CMotlogView.h"
 #include "CServiceListDock.h"
 #include "QtString.h"
+#include "Translation.h"
 
 namespace {
 constexpr int kNoticeMilliseconds = 15000;
@@ -55,7 +56,7 @@ void CMotlogView::RefreshServiceList() {
   if (window == nullptr) return;
   if (!newlyDue.isEmpty()) {
     window->statusBar()->showMessage(
-        QStringLiteral("Service due now: %1").arg(newlyDue.join(QStringLiteral(", "))),
+        ToQString(Motlog::Tr("Service due now: %1")).arg(newlyDue.join(QStringLiteral(", "))),
         kNoticeMilliseconds);
     dock->show();
     dock->raise();
@@ -68,8 +69,9 @@ void CMotlogView::RefreshServiceList() {
     }
     if (dueNow > 0) {
       window->statusBar()->showMessage(
-          dueNow == 1 ? QStringLiteral("1 service is due now (Tools, Service List)")
-                      : QStringLiteral("%1 services are due now (Tools, Service List)").arg(dueNow),
+          dueNow == 1
+              ? ToQString(Motlog::Tr("1 service is due now (Tools, Service List)"))
+              : ToQString(Motlog::Tr("%1 services are due now (Tools, Service List)")).arg(dueNow),
           kNoticeMilliseconds);
     }
   }

@@ -41,7 +41,7 @@ void CMotlogView::RecordChange(const char* what, CLogSnapshot before) {
       if (CFrameWnd* frame = GetParentFrame()) frame->UpdateCommandStates();
     });
   }
-  m_pUndoStack->push(new CLogChangeCommand(QString::fromUtf8(what), std::move(before),
+  m_pUndoStack->push(new CLogChangeCommand(ToQString(Motlog::Tr(what)), std::move(before),
                                            std::move(after),
                                            [this](const CLogSnapshot& s) { PutBack(s); }));
 }

@@ -1,6 +1,7 @@
 // The program in the user's language: started under a German locale the
-// window speaks German, and every translation is complete and keeps what
-// the program relies on (placeholders, lines, the order of sorted lists).
+// window speaks German, what it saves is the same in every language, and
+// every translation is complete and keeps what the program relies on
+// (placeholders, lines, the order of sorted lists).
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,10 +10,15 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "AppFixture.h"
+#include "CChartsWindow.h"
+#include "CFuelRecordDlg.h"
+#include "CMaintenancePropertyPage1.h"
 #include "CResources.h"
+#include "CServiceListDock.h"
 #include "Translation.h"
 
 namespace {
@@ -28,6 +34,8 @@ class GermanDesktop : public AppFixture {
   }
   void TearDown() override {
     AppFixture::TearDown();
+    SetUserLanguageLocale(CString());
+    CTime::OverrideCurrentTime(std::nullopt);
     setenv("LC_ALL", "C", 1);
   }
   QStringList MenuTitles() {
@@ -53,6 +61,100 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
   EXPECT_EQ(CString(CResources::FindDialog(IDD_PREFERENCES)->caption),
             CString("Benutzereinstellungen"));
   EXPECT_EQ(Motlog::Tr("Miles"), CString("Meilen"));
+  // The summary panel's labels, the service list and the charts window.
+  const std::vector<CString> panel = PanelTexts();
+  ASSERT_GE(panel.size(), 6u);
+  EXPECT_EQ(panel[5].Left(7), CString("Gesamt ")) << panel[5].ToUtf8();
+  ASSERT_NE(view->GetServiceList(), nullptr);
+  EXPECT_EQ(view->GetServiceList()->windowTitle(), QStringLiteral("Wartungsliste"));
+  Command(ID_TOOLS_CHARTS);
+  ASSERT_NE(view->GetChartsWindow(), nullptr);
+  EXPECT_TRUE(view->GetChartsWindow()->windowTitle().startsWith(QStringLiteral("Diagramme")));
+}
+
+// Everything a session writes: the profile, the history file and the
+// settings, after the first run, a fill-up and a service visit entered
+// through the dialogs.
+struct Written {
+  std::vector<BYTE> profile, history;
+  std::vector<std::string> settings;
+};
+
+TEST_F(GermanDesktop, WhatIsSavedIsTheSameInEveryLanguage) {
+  // Every session at the same moment: the profile keeps the day it was made.
+  CTime::OverrideCurrentTime(CTime(2003, 6, 1, 12, 0, 0).GetTime());
+  std::map<std::string, Written> written;
+  for (const char* locale : {"C", "de_DE", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    QTemporaryDir session;
+    setenv("HOME", session.path().toUtf8().constData(), 1);
+    CMemorySettingsStore settings;
+    SetSettingsStore(&settings);
+    const CString folder = GetDefaultDocumentsFolder();
+    SetUserLanguageLocale(locale);
+    InstallUserLanguage();
+    driver.OnNextDialog([](CDialogDriver& d) {
+      d.SetText(IDC_PROFILE_NAME, "Roadster");
+      d.SetDate(IDC_PURCHASE_DATE, CTime(2001, 6, 1, 12, 0, 0));
+      EXPECT_TRUE(d.PressOK());
+    });
+    driver.OnNextDialog([](CDialogDriver& d) {
+      // The choices as the lists show them in the language.
+      for (auto [id, unit] : {std::pair{IDC_DISTANCE_UNITS, "Kilometers"},
+                              {IDC_VOLUME_UNITS, "Liters"},
+                              {IDC_WARRANTY_UNITS, "Years"},
+                              {IDC_ECONOMY_UNITS, "L/100 km"}}) {
+        const std::vector<CString> items = d.GetComboItems(id);
+        EXPECT_NE(std::find(items.begin(), items.end(), Motlog::Tr(unit)), items.end()) << unit;
+        d.SetText(id, Motlog::Tr(unit));
+      }
+      EXPECT_TRUE(d.PressOK());
+    });
+    Start();
+    EXPECT_EQ(GetUserLanguage(), locale[0] == 'C' ? CString() : CString(locale).Left(2));
+    driver.OnNextDialog([](CDialogDriver& d) {
+      d.SetDate(CFuelRecordDlg::IDC_DATE, CTime(2003, 5, 1, 12, 0, 0));
+      d.SetText(CFuelRecordDlg::IDC_CURRENT_ODOMETER, "400");
+      d.SetText(CFuelRecordDlg::IDC_QUANTITY, "30");
+      d.SetText(CFuelRecordDlg::IDC_FUEL_COST, "45");
+      d.SetText(CFuelRecordDlg::IDC_CONDITIONS, "Highway");
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_ADD_FUEL_RECORD);
+    driver.OnNextDialog([](CDialogDriver& d) {
+      using P1 = CMaintenancePropertyPage1;
+      d.SetDate(P1::IDC_DATE, CTime(2003, 5, 2, 12, 0, 0));
+      d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 5, 2, 12, 0, 0));
+      d.SetText(P1::IDC_ITEM, "Oil Change");
+      d.SetText(P1::IDC_SHOP, "Corner Garage");
+      d.SetText(P1::IDC_WARRANTY, "1");
+      // No calendar item: its identifier would differ from run to run.
+      d.SetCheck(P1::IDC_APPOINTMENT, FALSE);
+      d.SetText(P1::IDC_NEXT_ODOMETER, "20000");
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_ADD_MAINTENANCE_RECORD);
+    EXPECT_EQ(Log()->GetRecordCount(), 2);
+    EXPECT_TRUE(driver.Messages().empty());
+    Written& w = written[locale];
+    w.profile = Bytes(folder + "/Roadster.cmr");
+    w.history = Bytes(folder + "/motlog.crd");
+    for (const char* key : {"DistanceUnits", "VolumeUnits", "WarrantyUnits", "EconomyUnits"}) {
+      w.settings.push_back(settings.GetProfileString("MotlogPrefs", key, "<none>").ToUtf8());
+    }
+    EXPECT_FALSE(w.profile.empty());
+    EXPECT_FALSE(w.history.empty());
+    app.reset();
+    SetSettingsStore(&store);
+  }
+  EXPECT_EQ(written["C"].settings,
+            (std::vector<std::string>{"Kilometers", "Liters", "Years", "L/100 km"}));
+  for (const char* locale : {"de_DE", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    EXPECT_EQ(written[locale].profile, written["C"].profile);
+    EXPECT_EQ(written[locale].history, written["C"].history);
+    EXPECT_EQ(written[locale].settings, written["C"].settings);
+  }
 }
 
 struct Message {
@@ -82,11 +184,19 @@ std::vector<Message> ReadTs(const QString& path) {
   return messages;
 }
 
+// The printf-style placeholders in order; Qt's numbered ones (%1) may move.
 QStringList Placeholders(const QString& text) {
   QStringList found;
-  static const QRegularExpression printf(QStringLiteral("%[-+ #0-9.]*[a-zA-Z%]"));
-  for (auto it = printf.globalMatch(text); it.hasNext();) found << it.next().captured();
-  return found;
+  QStringList numbered;
+  static const QRegularExpression any(QStringLiteral("%([0-9]+|[-+ #0-9.]*[a-zA-Z%])"));
+  for (auto it = any.globalMatch(text); it.hasNext();) {
+    const QString p = it.next().captured();
+    (p.size() > 1 && p[1].isDigit() && !p.contains(QRegularExpression("[a-zA-Z]")) ? numbered
+                                                                                   : found)
+        << p;
+  }
+  numbered.sort();
+  return found + numbered;
 }
 
 // The lists the program sorts keep their order in every language: the

@@ -1,5 +1,6 @@
 #include "CProfileLock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -34,10 +35,13 @@ CProfileLock::Result CProfileLock::TryLock(CString* holder) {
     qint64 pid = 0;
     QString host;
     QString program;
-    *holder = m_lock->getLockInfo(&pid, &host, &program)
-                  ? CString::Format("process %lld on %s", static_cast<long long>(pid),
-                                    CString::FromUtf8(host.toStdString()))
-                  : CString("another program");
+    *holder =
+        m_lock->getLockInfo(&pid, &host, &program)
+            ? CString::Format(
+                  QCoreApplication::translate("Motlog", "process %lld on %s").toUtf8().constData(),
+                  static_cast<long long>(pid), CString::FromUtf8(host.toStdString()))
+            : CString::FromUtf8(
+                  QCoreApplication::translate("Motlog", "another program").toStdString());
   }
   return Result::heldElsewhere;
 }

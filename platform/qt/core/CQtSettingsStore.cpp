@@ -82,15 +82,15 @@ SettingsAccess CQtSettingsStore::GetAccess() {
     if (access.reason.IsEmpty()) access.reason = why;
   };
   if (file.isDir()) {
-    refuse(true, "it is a folder, not a file");
+    refuse(true, QT_TRANSLATE_NOOP("Motlog", "it is a folder, not a file"));
   } else if (access.exists && !file.isReadable()) {
-    refuse(true, "the file cannot be read (permission denied)");
+    refuse(true, QT_TRANSLATE_NOOP("Motlog", "the file cannot be read (permission denied)"));
   } else if (access.exists && !file.isWritable()) {
-    refuse(false, "the file is read-only");
+    refuse(false, QT_TRANSLATE_NOOP("Motlog", "the file is read-only"));
   } else if (!folder.isDir() || !folder.isWritable()) {
-    refuse(false, "its folder does not accept new files");
+    refuse(false, QT_TRANSLATE_NOOP("Motlog", "its folder does not accept new files"));
   } else if (!m_settings.isWritable() || m_bWriteFailed) {
-    refuse(false, "it could not be written");
+    refuse(false, QT_TRANSLATE_NOOP("Motlog", "it could not be written"));
   }
   return access;
 }

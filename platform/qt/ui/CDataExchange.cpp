@@ -5,12 +5,13 @@
 #include "CDateTimeCtrl.h"
 #include "CDialog.h"
 #include "CEdit.h"
+#include "Translation.h"
 #include "internal/NumberText.h"
 
 namespace {
 // The messages of a refusal, in the program's words.
-CString NumberWanted() { return "Please type a number in this field."; }
-CString WholeNumberWanted() { return "Please type a whole number in this field."; }
+CString NumberWanted() { return Motlog::Tr("Please type a number in this field."); }
+CString WholeNumberWanted() { return Motlog::Tr("Please type a whole number in this field."); }
 }  // namespace
 
 CWnd* CDataExchange::PrepareCtrl(int nID) {
@@ -77,15 +78,15 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     return;
   }
   if (value.GetLength() > nChars) {
-    pDX->Fail(
-        CString::Format("This text is too long: at most %d characters fit in this field.", nChars));
+    pDX->Fail(CString::Format(
+        Motlog::Tr("This text is too long: at most %d characters fit in this field."), nChars));
   }
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal) {
   if (!pDX->IsActive() || !pDX->m_bSaveAndValidate) return;
   if (value < minVal || value > maxVal) {
-    pDX->Fail(CString::Format("Please type a number between %s and %s in this field.",
+    pDX->Fail(CString::Format(Motlog::Tr("Please type a number between %s and %s in this field."),
                               FormatDialogFloat(minVal), FormatDialogFloat(maxVal)));
   }
 }
@@ -93,8 +94,8 @@ void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
   if (!pDX->IsActive() || !pDX->m_bSaveAndValidate) return;
   if (value < minVal || value > maxVal) {
-    pDX->Fail(CString::Format("Please type a whole number between %d and %d in this field.", minVal,
-                              maxVal));
+    pDX->Fail(CString::Format(
+        Motlog::Tr("Please type a whole number between %d and %d in this field."), minVal, maxVal));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "CView.h"
 #include "MessageBox.h"
 #include "StdCommands.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -76,7 +77,7 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
 BOOL CDocument::SaveModified() {
   if (!m_bModified) return TRUE;
   const CString name = m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle;
-  switch (AfxMessageBox(CString::Format("Save the changes to %s?", name),
+  switch (AfxMessageBox(CString::Format(Motlog::Tr("Save the changes to %s?"), name),
                         MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       return DoFileSave();
@@ -141,12 +142,12 @@ void CDocument::RemoveView(CView* pView) {
 }
 
 void CDocument::ReportSaveError(const CString& path, const std::string& why) {
-  AfxMessageBox(CString::Format("%s could not be saved.\n%s", path,
+  AfxMessageBox(CString::Format(Motlog::Tr("%s could not be saved.\n%s"), path,
                                 CString::FromUtf8(CFile::ErrorReason(why))),
                 MB_OK | MB_ICONWARNING);
 }
 
 void CDocument::ReportLoadError(const CString& path, const std::string& why) {
-  AfxMessageBox(CString::Format("%s could not be read: %s", path, CString(why.c_str())),
+  AfxMessageBox(CString::Format(Motlog::Tr("%s could not be read: %s"), path, CString(why.c_str())),
                 MB_OK | MB_ICONWARNING);
 }

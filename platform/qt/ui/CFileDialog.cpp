@@ -8,6 +8,7 @@
 #include "IUiDriver.h"
 #include "MessageBox.h"
 #include "QtString.h"
+#include "Translation.h"
 #include "internal/ModalWindow.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName,
@@ -58,7 +59,7 @@ INT_PTR CFileDialog::DoModal() {
     }
     if (!m_bOpen && (m_dwFlags & OFN_OVERWRITEPROMPT) != 0 && CFile::Exists(path)) {
       const CString question =
-          CString::Format("%s already exists.\nDo you want to replace it?", path);
+          CString::Format(Motlog::Tr("%s already exists.\nDo you want to replace it?"), path);
       if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) continue;
     }
     m_strPath = path;

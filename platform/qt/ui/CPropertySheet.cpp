@@ -11,6 +11,7 @@
 #include "CResources.h"
 #include "IUiDriver.h"
 #include "QtString.h"
+#include "Translation.h"
 #include "internal/DialogBuilder.h"
 #include "internal/ModalWindow.h"
 
@@ -60,6 +61,9 @@ INT_PTR CPropertySheet::DoModal() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, window);
   m_pImpl->ok = buttons->button(QDialogButtonBox::Ok);
   m_pImpl->cancel = buttons->button(QDialogButtonBox::Cancel);
+  // Also where Qt's own translations are not installed.
+  m_pImpl->ok->setText(ToQString(Motlog::Tr("OK")));
+  m_pImpl->cancel->setText(ToQString(Motlog::Tr("Cancel")));
   m_pImpl->ok->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, window, [this] { OnOK(); });
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, [this] { OnCancel(); });

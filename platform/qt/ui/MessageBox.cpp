@@ -7,6 +7,7 @@
 #include "CWinApp.h"
 #include "IUiDriver.h"
 #include "QtString.h"
+#include "Translation.h"
 
 namespace {
 QMessageBox::StandardButtons ButtonsOf(UINT nType) {
@@ -55,6 +56,22 @@ int AfxMessageBox(const CString& text, UINT nType, UINT) {
   if (IUiDriver* driver = GetUiDriver()) return driver->OnMessageBox(text, nType);
   QMessageBox box(IconOf(nType), ToQString(AfxGetAppName()), ToQString(text), ButtonsOf(nType),
                   QApplication::activeWindow());
+  // The buttons in the user's language, also where Qt's own translations
+  // are not installed.
+  const struct {
+    QMessageBox::StandardButton button;
+    const char* text;
+  } names[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("Motlog", "OK")},
+               {QMessageBox::Yes, QT_TRANSLATE_NOOP("Motlog", "&Yes")},
+               {QMessageBox::No, QT_TRANSLATE_NOOP("Motlog", "&No")},
+               {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Motlog", "Cancel")}};
+  if (!GetUserLanguage().IsEmpty()) {
+    for (const auto& n : names) {
+      if (QAbstractButton* button = box.button(n.button)) {
+        button->setText(ToQString(Motlog::Tr(n.text)));
+      }
+    }
+  }
   if ((nType & MB_DEFMASK) == MB_DEFBUTTON2) {
     const UINT buttons = nType & MB_TYPEMASK;
     box.setDefaultButton(buttons == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No);

@@ -10,6 +10,7 @@
 
 namespace {
 CString g_language;
+CString g_localeName;  // empty: the system locale
 
 QTranslator& ProgramTranslator() {
   static QTranslator* translator = new QTranslator(QCoreApplication::instance());
@@ -26,7 +27,8 @@ CString InstallUserLanguage() {
   QCoreApplication::removeTranslator(&ProgramTranslator());
   QCoreApplication::removeTranslator(&QtTranslator());
   g_language = CString();
-  const QLocale locale = QLocale::system();
+  const QLocale locale =
+      g_localeName.IsEmpty() ? QLocale::system() : QLocale(ToQString(g_localeName));
   // The translations are built into the program as resources.
   if (ProgramTranslator().load(locale, QStringLiteral("motlog"), QStringLiteral("_"),
                                QStringLiteral(":/motlog/translations"))) {
@@ -40,6 +42,8 @@ CString InstallUserLanguage() {
   CResources::LanguageChanged();
   return g_language;
 }
+
+void SetUserLanguageLocale(const CString& name) { g_localeName = name; }
 
 CString GetUserLanguage() { return g_language; }
 

@@ -17,6 +17,11 @@
 // language loaded, such as "de", or an empty text for English.
 CString InstallUserLanguage();
 
+// The locale InstallUserLanguage takes the user's languages from from now
+// on, such as "de_DE" or "C" (English), in place of the system locale, which
+// Qt reads once per run; empty: the system locale again. For tests.
+void SetUserLanguageLocale(const CString& name);
+
 // The language InstallUserLanguage loaded ("de", "fr"; empty: English).
 CString GetUserLanguage();
 
