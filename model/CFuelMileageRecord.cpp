@@ -46,18 +46,21 @@ float CFuelMileageRecord::ComputeEconomy() {
 }
 
 CString CFuelMileageRecord::FormatRow() const {
-  return CRecordBase::FormatRow() + m_strSeparator +
-         CString::Format("%.2f%s%s%s%.1f", m_fQuantity, m_strSeparator, m_strConditions,
-                         m_strSeparator, m_fStartOdometer);
+  const CString separator = GetSeparator();
+  return CRecordBase::FormatRow() + separator +
+         CString::Format("%.2f%s%s%s%.1f", m_fQuantity, separator, GetConditions(), separator,
+                         m_fStartOdometer);
 }
 
 void CFuelMileageRecord::Serialize(CArchive& ar) {
   CRecordBase::Serialize(ar);
   if (ar.IsStoring()) {
-    ar << m_fQuantity << m_strConditions << m_fStartOdometer << m_dwFlags;
+    ar << m_fQuantity << GetConditions() << m_fStartOdometer << m_dwFlags;
     return;
   }
+  CString conditions;
   CArchive::Field f(ar, "fill-up fields");
-  ar >> m_fQuantity >> m_strConditions >> m_fStartOdometer >> m_dwFlags;
+  ar >> m_fQuantity >> conditions >> m_fStartOdometer >> m_dwFlags;
+  SetConditions(conditions);
   ComputeEconomy();
 }

@@ -7,7 +7,7 @@ class CFuelMileageRecord : public CRecordBase {
   MOTLOG_DECLARE_SERIAL(CFuelMileageRecord)
 
  public:
-  CFuelMileageRecord() : CRecordBase(RECORD_FUEL) {}
+  CFuelMileageRecord() : CRecordBase(RECORD_FUEL, kTextCount) {}
 
   void InitNew();
 
@@ -15,8 +15,8 @@ class CFuelMileageRecord : public CRecordBase {
   void SetQuantity(float quantity) { m_fQuantity = quantity; }
   float GetStartOdometer() const { return m_fStartOdometer; }
   void SetStartOdometer(float odometer) { m_fStartOdometer = odometer; }
-  CString GetConditions() const { return m_strConditions; }
-  void SetConditions(const CString& conditions) { m_strConditions = conditions; }
+  CString GetConditions() const { return GetText(kConditionsText); }
+  void SetConditions(const CString& conditions) { SetText(kConditionsText, conditions); }
   DWORD GetFlags() const { return m_dwFlags; }
   // Bit 0 of the flags; the other bits keep what a file brought.
   BOOL IsStartUnknown() const;
@@ -42,9 +42,11 @@ class CFuelMileageRecord : public CRecordBase {
   void Serialize(CArchive& ar) override;
 
  private:
+  friend class CRecordCodec;
+  enum : std::size_t { kConditionsText = kFirstOwnText, kTextCount };
+
   DWORD m_dwFlags = 0;
   float m_fEconomy = 0;  // not stored
   float m_fStartOdometer = 0;
   float m_fQuantity = 0;
-  CString m_strConditions;
 };

@@ -31,6 +31,33 @@ class CFuelSpans {
   // `fills`, in the log's (date) order, are only read.
   explicit CFuelSpans(const std::vector<const CFuelMileageRecord*>& fills);
 
+  // The same sums one fill-up at a time, keeping no span: for one pass over
+  // a log that needs only the totals and each fill-up's economy.
+  class Running {
+   public:
+    // Adds the next fill-up; returns the span it closes, or null when it
+    // closes none (a partial fill-up). The span lasts until the next Add.
+    const Span* Add(const CFuelMileageRecord& fill);
+    // After the last fill-up: the costs of an open span count as unmatched.
+    void Finish();
+
+    float GetDistance() const { return m_fDistance; }
+    float GetVolume() const { return m_fVolume; }
+    float GetUnmatchedCost() const { return m_fUnmatchedCost; }
+    float GetAverage() const;
+    float GetLastEconomy() const { return m_fLastEconomy; }
+
+   private:
+    Span m_span;
+    Span m_closed;
+    bool m_empty = true;
+    bool m_broken = false;
+    float m_fDistance = 0;
+    float m_fVolume = 0;
+    float m_fUnmatchedCost = 0;
+    float m_fLastEconomy = 0;
+  };
+
   // The spans in order; an open span at the end is not among them.
   const std::vector<Span>& Spans() const { return m_spans; }
   // For each fill-up, the index of its span in Spans(); -1 for the fill-ups
@@ -43,21 +70,18 @@ class CFuelSpans {
   float EconomyOf(std::size_t i) const;
 
   // Sums over the complete spans, in order.
-  float GetDistance() const { return m_fDistance; }
-  float GetVolume() const { return m_fVolume; }
+  float GetDistance() const { return m_sums.GetDistance(); }
+  float GetVolume() const { return m_sums.GetVolume(); }
   // Costs of the fill-ups outside complete spans.
-  float GetUnmatchedCost() const { return m_fUnmatchedCost; }
+  float GetUnmatchedCost() const { return m_sums.GetUnmatchedCost(); }
   // Distance / volume over the complete spans; 0 without distance or fuel.
-  float GetAverage() const;
+  float GetAverage() const { return m_sums.GetAverage(); }
   // The economy of the last complete span; 0 when there is none.
-  float GetLastEconomy() const { return m_fLastEconomy; }
+  float GetLastEconomy() const { return m_sums.GetLastEconomy(); }
 
  private:
   std::vector<Span> m_spans;
   std::vector<int> m_spanOf;
   std::vector<bool> m_closes;
-  float m_fDistance = 0;
-  float m_fVolume = 0;
-  float m_fUnmatchedCost = 0;
-  float m_fLastEconomy = 0;
+  Running m_sums;
 };

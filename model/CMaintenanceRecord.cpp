@@ -42,9 +42,9 @@ void CMaintenanceRecord::SetTaskArmed(BOOL armed) {
 
 CString CMaintenanceRecord::FormatRow() const {
   const CLocaleFormatter fmt;
-  const CString& s = m_strSeparator;
+  const CString s = GetSeparator();
   return CRecordBase::FormatRow() + s +
-         CString::Format("%s%s%s%s%d%s%s%s%.1f%s%s%s%s", m_strItem, s, m_strShop, s,
+         CString::Format("%s%s%s%s%d%s%s%s%.1f%s%s%s%s", GetItem(), s, GetShop(), s,
                          m_nWarrantyLength, s, fmt.FormatDate(m_timeNextService), s,
                          m_fNextOdometer, s, fmt.FormatCurrency(m_fPartsCost), s,
                          fmt.FormatCurrency(m_fLaborCost));
@@ -53,13 +53,18 @@ CString CMaintenanceRecord::FormatRow() const {
 void CMaintenanceRecord::Serialize(CArchive& ar) {
   CRecordBase::Serialize(ar);
   if (ar.IsStoring()) {
-    ar << m_strItem << m_fLaborCost << m_timeNextService << m_fNextOdometer << m_fPartsCost
-       << m_strShop << m_nWarrantyLength << m_strWarrantyText << m_oidAppointment << m_bAppointment
+    ar << GetItem() << m_fLaborCost << m_timeNextService << m_fNextOdometer << m_fPartsCost
+       << GetShop() << m_nWarrantyLength << GetWarrantyText() << m_oidAppointment << m_bAppointment
        << m_dwFlags << m_oidTask;
     return;
   }
+  CString item;
+  CString shop;
+  CString warranty;
   CArchive::Field f(ar, "service fields");
-  ar >> m_strItem >> m_fLaborCost >> m_timeNextService >> m_fNextOdometer >> m_fPartsCost >>
-      m_strShop >> m_nWarrantyLength >> m_strWarrantyText >> m_oidAppointment >> m_bAppointment >>
-      m_dwFlags >> m_oidTask;
+  ar >> item >> m_fLaborCost >> m_timeNextService >> m_fNextOdometer >> m_fPartsCost >> shop >>
+      m_nWarrantyLength >> warranty >> m_oidAppointment >> m_bAppointment >> m_dwFlags >> m_oidTask;
+  SetItem(item);
+  SetShop(shop);
+  SetText(kWarrantyText, warranty);
 }

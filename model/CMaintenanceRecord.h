@@ -8,14 +8,14 @@ class CMaintenanceRecord : public CRecordBase {
   MOTLOG_DECLARE_SERIAL(CMaintenanceRecord)
 
  public:
-  CMaintenanceRecord() : CRecordBase(RECORD_MAINTENANCE) {}
+  CMaintenanceRecord() : CRecordBase(RECORD_MAINTENANCE, kTextCount) {}
 
   void InitNew();
 
-  CString GetItem() const { return m_strItem; }
-  void SetItem(const CString& item) { m_strItem = item; }
-  CString GetShop() const { return m_strShop; }
-  void SetShop(const CString& shop) { m_strShop = shop; }
+  CString GetItem() const { return GetText(kItemText); }
+  void SetItem(const CString& item) { SetText(kItemText, item); }
+  CString GetShop() const { return GetText(kShopText); }
+  void SetShop(const CString& shop) { SetText(kShopText, shop); }
   float GetLaborCost() const { return m_fLaborCost; }
   void SetLaborCost(float cost) { m_fLaborCost = cost; }
   float GetPartsCost() const { return m_fPartsCost; }
@@ -27,7 +27,7 @@ class CMaintenanceRecord : public CRecordBase {
   int GetWarrantyLength() const { return m_nWarrantyLength; }
   void SetWarrantyLength(int length) { m_nWarrantyLength = length; }
   // Only a file brings a warranty text; the program keeps it as it came.
-  CString GetWarrantyText() const { return m_strWarrantyText; }
+  CString GetWarrantyText() const { return GetText(kWarrantyText); }
   BOOL GetAppointment() const { return m_bAppointment; }
   void SetAppointment(BOOL requested) { m_bAppointment = requested; }
   DWORD GetAppointmentOid() const { return m_oidAppointment; }
@@ -48,15 +48,15 @@ class CMaintenanceRecord : public CRecordBase {
   void Serialize(CArchive& ar) override;
 
  private:
+  friend class CRecordCodec;
+  enum : std::size_t { kItemText = kFirstOwnText, kShopText, kWarrantyText, kTextCount };
+
   DWORD m_dwFlags = 0;
   float m_fLaborCost = 0;
   float m_fPartsCost = 0;
   float m_fNextOdometer = 0;
   CTime m_timeNextService;
-  CString m_strWarrantyText;
   int m_nWarrantyLength = 0;
-  CString m_strShop;
-  CString m_strItem;
   DWORD m_oidAppointment = 0;
   DWORD m_bAppointment = 0;
   DWORD m_oidTask = 0;

@@ -6,8 +6,15 @@
 #include "CFuelMileageRecord.h"
 #include "CFuelSpans.h"
 #include "CMaintenanceRecord.h"
+#include "CRecordCodec.h"
 
 MOTLOG_IMPLEMENT_SERIAL(CMotlogord, CObject)
+
+namespace {
+// The fewest bytes a stored record takes: its tag, seven numbers and two
+// one-byte texts.
+constexpr std::size_t kMinRecordBytes = 2 + 7 * 4 + 2;
+}  // namespace
 
 CMotlogord::~CMotlogord() {
   while (!m_records.empty()) m_records.pop_back();
@@ -19,6 +26,10 @@ std::unique_ptr<CRecordBase> CMotlogord::CreateRecord(int nType) {
 }
 
 int CMotlogord::AddRecord(std::unique_ptr<CRecordBase> record) {
+  return File(StoredRecord(record.release()));
+}
+
+int CMotlogord::File(StoredRecord record) {
   m_bStale = 1;
   const CTime t = record->GetDate();
   const float d = record->GetOdometer();
@@ -27,8 +38,9 @@ int CMotlogord::AddRecord(std::unique_ptr<CRecordBase> record) {
   std::size_t i = 0;
   if (m_bDateOrdered) {
     i = static_cast<std::size_t>(std::lower_bound(m_records.begin(), m_records.end(), t,
-                                                  [](const std::unique_ptr<CRecordBase>& r,
-                                                     CTime when) { return r->GetDate() < when; }) -
+                                                  [](const auto& r, CTime when) {
+                                                    return r->GetDate() < when;
+                                                  }) -
                                  m_records.begin());
   } else {
     while (i < m_records.size() && m_records[i]->GetDate() < t) ++i;
@@ -50,9 +62,9 @@ int CMotlogord::FindRecord(const CRecordBase* record) const {
 void CMotlogord::ResortRecord(CRecordBase* record) {
   const int i = FindRecord(record);
   if (i < 0) return;
-  std::unique_ptr<CRecordBase> owned = std::move(m_records[static_cast<std::size_t>(i)]);
+  StoredRecord owned = std::move(m_records[static_cast<std::size_t>(i)]);
   m_records.erase(m_records.begin() + i);
-  AddRecord(std::move(owned));
+  File(std::move(owned));
   SetMaxOdometer(0);
   Invalidate();
 }
@@ -66,6 +78,7 @@ void CMotlogord::DeleteRecordAt(int nIndex) {
 
 void CMotlogord::RemoveAllRecords() {
   while (!m_records.empty()) m_records.pop_back();
+  m_store.reset();
   m_bDateOrdered = true;
   m_fMaxOdometer = 0;
   m_fEconomy = 0;
@@ -124,22 +137,22 @@ void CMotlogord::Recompute() {
   float fuelCost = 0;
   CTime earliest = CTime::GetCurrentTime();
   CTime latest(0);
-  std::vector<CFuelMileageRecord*> fills;
+  // Distance and fuel are matched over tank spans: without partial
+  // fill-ups, each fill-up whose start is known is a span of its own.
+  CFuelSpans::Running spans;
   for (const auto& record : m_records) {
     m_fTotalCost += record->GetCost();
     if (record->GetType() == RECORD_FUEL) {
       auto& fill = static_cast<CFuelMileageRecord&>(*record);
       if (m_fMaxOdometer < fill.GetOdometer()) m_fMaxOdometer = fill.GetOdometer();
       fuelCost += fill.GetCost();
-      fills.push_back(&fill);
+      const CFuelSpans::Span* closed = spans.Add(fill);
+      fill.SetEconomy(closed != nullptr && closed->complete ? closed->economy : 0.0f);
     }
     if (record->GetDate() > latest) latest = record->GetDate();
     if (record->GetDate() < earliest) earliest = record->GetDate();
   }
-  // Distance and fuel are matched over tank spans: without partial
-  // fill-ups, each fill-up whose start is known is a span of its own.
-  const CFuelSpans spans(std::vector<const CFuelMileageRecord*>(fills.begin(), fills.end()));
-  for (std::size_t i = 0; i < fills.size(); ++i) fills[i]->SetEconomy(spans.EconomyOf(i));
+  spans.Finish();
   const float distance = spans.GetDistance();
   m_fEconomy = spans.GetAverage();
   m_fLastEconomy = spans.GetLastEconomy();
@@ -163,7 +176,10 @@ void CMotlogord::Serialize(CArchive& ar) {
   m_profile.Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD>(m_records.size()));
-    for (const auto& record : m_records) ar.WriteObject(record.get());
+    std::size_t bytes = 4 * sizeof(DWORD);
+    for (const auto& record : m_records) bytes += 6 + CRecordCodec::StoredBytes(*record);
+    ar.Reserve(bytes);
+    for (const auto& record : m_records) CRecordCodec::Write(ar, *record);
     ar << m_fMaxOdometer << m_fEconomy << m_fFuelPerMonth << m_bStale;
     m_prefs.SaveToSettings();
     return;
@@ -176,8 +192,16 @@ void CMotlogord::Serialize(CArchive& ar) {
   }
   static const CRuntimeClass* const kRecordClasses[] = {RUNTIME_CLASS(CFuelMileageRecord),
                                                         RUNTIME_CLASS(CMaintenanceRecord)};
-  std::vector<std::unique_ptr<CRecordBase>> records;
+  // The store goes after the records (declared first), also when reading fails.
+  auto store = std::make_unique<CRecordStore>();
+  std::vector<StoredRecord> records;
+  // Room for as many records as the bytes left can hold.
+  records.reserve(std::min<std::size_t>(count, ar.GetRemaining() / kMinRecordBytes));
   for (DWORD i = 0; i < count; ++i) {
+    if (CRecordBase* placed = CRecordCodec::Read(ar, *store)) {
+      records.emplace_back(placed);
+      continue;
+    }
     CArchive::Field f(ar, "record", static_cast<long>(i + 1));
     std::unique_ptr<CObject> object = ar.ReadNewObject(kRecordClasses);
     records.emplace_back(static_cast<CRecordBase*>(object.release()));
@@ -190,7 +214,8 @@ void CMotlogord::Serialize(CArchive& ar) {
     CArchive::Field f(ar, "stored figures");
     ar >> maxOdometer >> economy >> fuelPerMonth >> stale;
   }
-  m_records = std::move(records);
+  m_records = std::move(records);  // the old records first, then their store
+  m_store = std::move(store);
   m_bDateOrdered =
       std::is_sorted(m_records.begin(), m_records.end(),
                      [](const auto& a, const auto& b) { return a->GetDate() < b->GetDate(); });

@@ -9,6 +9,7 @@
 #include "CCarProfile.h"
 #include "CObject.h"
 #include "CRecordBase.h"
+#include "CRecordStore.h"
 #include "CUserPreferences.h"
 
 class CTextFile;
@@ -83,6 +84,10 @@ class CMotlogord : public CObject {
   void WriteHtmlBody(CTextFile* file, const CString& separator);
 
  private:
+  using StoredRecord = std::unique_ptr<CRecordBase, CRecordDeleter>;
+  // AddRecord for a record that may live in the store.
+  int File(StoredRecord record);
+
   float m_fCostPerDistance = 0;
   float m_fTotalCost = 0;
   float m_fTotalPerMonth = 0;
@@ -91,7 +96,10 @@ class CMotlogord : public CObject {
   float m_fLastEconomy = 0;
   DWORD m_bStale = 1;
   float m_fMaxOdometer = 0;
-  std::vector<std::unique_ptr<CRecordBase>> m_records;
+  // Room for the records read from the file; declared before the records,
+  // so that it goes after them.
+  std::unique_ptr<CRecordStore> m_store;
+  std::vector<StoredRecord> m_records;
   // True while the dates never decrease along m_records (always, unless a
   // file brought another order); then filing can search instead of scan.
   bool m_bDateOrdered = true;

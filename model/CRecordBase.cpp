@@ -13,21 +13,21 @@ void CRecordBase::InitNew() {
   m_timeDate = CTime::GetCurrentTime();
   m_dwReserved1 = 0;
   m_dwReserved2 = 0;
-  m_strReserved.Empty();
+  SetText(kReservedText, CString());
   m_fReserved = 0;
 }
 
 CString CRecordBase::FormatRow() const {
   const CLocaleFormatter fmt;
-  return CString::Format("%s%s%.1f%s%s%s%s", fmt.FormatDate(m_timeDate), m_strSeparator,
-                         m_fOdometer, m_strSeparator, fmt.FormatCurrency(m_fCost), m_strSeparator,
-                         m_strNote);
+  const CString separator = GetSeparator();
+  return CString::Format("%s%s%.1f%s%s%s%s", fmt.FormatDate(m_timeDate), separator, m_fOdometer,
+                         separator, fmt.FormatCurrency(m_fCost), separator, GetNote());
 }
 
 void CRecordBase::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << m_nType << m_timeDate << m_fOdometer << m_strNote << m_fCost << m_dwReserved1
-       << m_dwReserved2 << m_strReserved << m_fReserved;
+    ar << m_nType << m_timeDate << m_fOdometer << GetNote() << m_fCost << m_dwReserved1
+       << m_dwReserved2 << GetText(kReservedText) << m_fReserved;
     return;
   }
   const std::size_t typeOffset = ar.GetPosition();
@@ -48,10 +48,14 @@ void CRecordBase::Serialize(CArchive& ar) {
     CArchive::Field f(ar, "odometer");
     ar >> m_fOdometer;
   }
+  CString note;
   {
     CArchive::Field f(ar, "note");
-    ar >> m_strNote;
+    ar >> note;
   }
+  SetNote(note);
+  CString reserved;
   CArchive::Field f(ar, "cost and reserved fields");
-  ar >> m_fCost >> m_dwReserved1 >> m_dwReserved2 >> m_strReserved >> m_fReserved;
+  ar >> m_fCost >> m_dwReserved1 >> m_dwReserved2 >> reserved >> m_fReserved;
+  SetText(kReservedText, reserved);
 }

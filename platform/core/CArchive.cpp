@@ -1,5 +1,6 @@
 #include "CArchive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CFile.h"
@@ -27,34 +28,72 @@ std::string Printable(const BYTE* p, std::size_t n) {
   }
   return s;
 }
+
+// A file-backed archive moves through a file this much at a time, and a
+// storing one hands its bytes to the file in pieces of this size.
+constexpr std::size_t kWindowBytes = std::size_t{1} << 20;
 }  // namespace
 
 CArchive::CArchive() : m_mode(store) {}
 
 CArchive::CArchive(CFile* file, Mode mode, int /*bufferSize*/) : m_mode(mode), m_file(file) {
-  if (mode == load) {
-    try {
-      std::uint8_t chunk[4096];
-      std::size_t n = 0;
-      while ((n = file->Read(chunk, sizeof chunk)) > 0)
-        m_owned.insert(m_owned.end(), chunk, chunk + n);
-    } catch (const CFileException& e) {
-      throw CArchiveException(CArchiveException::endOfFile, m_owned.size(), e.what());
-    }
-    m_in = std::span<const BYTE>(m_owned.data(), m_owned.size());
-  }
+  if (mode == load) m_total = static_cast<std::size_t>(file->GetLength());
 }
 
-CArchive::CArchive(std::span<const BYTE> bytes) : m_mode(load), m_in(bytes) {}
+CArchive::CArchive(std::span<const BYTE> bytes) : m_mode(load), m_in(bytes), m_total(bytes.size()) {}
 
 void CArchive::Flush() {
-  if (m_mode != store || m_file == nullptr || m_flushed == m_out.size()) return;
+  if (m_mode != store || m_file == nullptr || m_out.empty()) return;
   try {
-    m_file->Write(m_out.data() + m_flushed, m_out.size() - m_flushed);
+    m_file->Write(m_out.data(), m_out.size());
   } catch (const CFileException& e) {
-    throw CArchiveException(CArchiveException::writeError, m_flushed, e.what());
+    throw CArchiveException(CArchiveException::writeError, m_written, e.what());
   }
-  m_flushed = m_out.size();
+  m_written += m_out.size();
+  m_out.clear();
+}
+
+void CArchive::Grow(std::size_t n) {
+  if (m_file != nullptr && !m_out.empty()) {
+    Flush();
+    if (m_out.capacity() >= n) return;
+  }
+  m_out.reserve(std::max({m_out.size() + n, 2 * m_out.capacity(),
+                          m_file != nullptr ? kWindowBytes : std::size_t{256}}));
+}
+
+void CArchive::Fill(std::size_t n) {
+  if (n <= GetRemaining() && m_file != nullptr && m_mode == load) {
+    // The unread bytes move to the front of the window, the file fills the rest.
+    const std::size_t left = m_in.size() - m_pos;
+    if (left > 0) std::memmove(m_window.data(), m_window.data() + m_pos, left);
+    m_base += m_pos;
+    m_pos = 0;
+    const std::size_t want = std::min(std::max(n, kWindowBytes), m_total - m_base);
+    if (m_window.size() < want) m_window.resize(want);
+    std::size_t have = left;
+    try {
+      while (have < want) {
+        const std::size_t got = m_file->Read(m_window.data() + have, want - have);
+        if (got == 0) {
+          m_total = m_base + have;  // the file became shorter while it was read
+          break;
+        }
+        have += got;
+      }
+    } catch (const CFileException& e) {
+      throw CArchiveException(CArchiveException::readError, m_base + have, e.what());
+    }
+    m_in = std::span<const BYTE>(m_window.data(), have);
+    if (n <= have) return;
+  }
+  Fail(CArchiveException::endOfFile, "the data ends (" + std::to_string(n) + " bytes needed, " +
+                                         std::to_string(GetRemaining()) + " left)");
+}
+
+std::span<const BYTE> CArchive::Peek(std::size_t want) {
+  if (m_in.size() - m_pos < want && m_file != nullptr) Fill(std::min(want, GetRemaining()));
+  return m_in.subspan(m_pos);
 }
 
 CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
@@ -64,7 +103,7 @@ CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
 CArchive::Field::~Field() { m_ar.m_fields.pop_back(); }
 
 void CArchive::Fail(CArchiveException::Cause cause, const std::string& problem) const {
-  FailAt(cause, m_pos, problem);
+  FailAt(cause, GetPosition(), problem);
 }
 
 void CArchive::FailAt(CArchiveException::Cause cause, std::size_t offset,
@@ -78,21 +117,6 @@ void CArchive::FailAt(CArchiveException::Cause cause, std::size_t offset,
   if (!text.empty()) text += ": ";
   text += problem + " at byte offset " + std::to_string(offset);
   throw CArchiveException(cause, offset, text);
-}
-
-void CArchive::Put(const void* data, std::size_t n) {
-  const auto* p = static_cast<const BYTE*>(data);
-  m_out.insert(m_out.end(), p, p + n);
-}
-
-const BYTE* CArchive::Take(std::size_t n) {
-  if (n > GetRemaining()) {
-    Fail(CArchiveException::endOfFile, "the data ends (" + std::to_string(n) + " bytes needed, " +
-                                           std::to_string(GetRemaining()) + " left)");
-  }
-  const BYTE* p = m_in.data() + m_pos;
-  m_pos += n;
-  return p;
 }
 
 CArchive& CArchive::operator<<(BYTE v) {
@@ -135,9 +159,7 @@ CArchive& CArchive::operator<<(const CString& v) {
     *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(length);
   }
   // The characters little-endian, in one step.
-  const std::size_t at = m_out.size();
-  m_out.resize(at + 2 * length);
-  BYTE* out = m_out.data() + at;
+  BYTE* out = Extend(2 * length);
   for (char16_t c : v.str()) {
     *out++ = static_cast<BYTE>(c);
     *out++ = static_cast<BYTE>(c >> 8);
@@ -185,7 +207,7 @@ CArchive& CArchive::operator>>(CTime& v) {
 }
 
 CArchive& CArchive::operator>>(CString& v) {
-  const std::size_t start = m_pos;
+  const std::size_t start = GetPosition();
   bool wide = false;
   std::size_t length = 0;
   for (int pass = 0;; ++pass) {
@@ -242,7 +264,7 @@ void CArchive::WriteCount(DWORD count) {
 }
 
 DWORD CArchive::ReadCount(std::size_t minElementBytes) {
-  const std::size_t start = m_pos;
+  const std::size_t start = GetPosition();
   WORD w = 0;
   *this >> w;
   DWORD count = w;
@@ -268,21 +290,29 @@ void CArchive::WriteObject(const CObject* object) {
     *this << kNullTag;
     return;
   }
-  if (const auto it = m_storedObjects.find(object); it != m_storedObjects.end()) {
-    WriteTag(it->second, false);
-    return;
-  }
-  const CRuntimeClass* cls = object->GetRuntimeClass();
-  if (const auto it = m_storedClasses.find(cls); it != m_storedClasses.end()) {
-    WriteTag(it->second, true);
+  WriteNewObjectTag(object->GetRuntimeClass());
+  const_cast<CObject*>(object)->Serialize(*this);
+}
+
+void CArchive::WriteNewObjectTag(const CRuntimeClass* cls) {
+  const auto known = std::find_if(m_classes.begin(), m_classes.end(),
+                                  [cls](const NumberedClass& c) { return c.cls == cls; });
+  if (known != m_classes.end()) {
+    WriteTag(known->number, true);
   } else {
     const auto nameLength = static_cast<WORD>(std::strlen(cls->m_lpszClassName));
     *this << kNewClassTag << WORD{0} << nameLength;
     Put(cls->m_lpszClassName, nameLength);
-    m_storedClasses[cls] = m_nextNumber++;
+    m_classes.push_back({cls, m_nextNumber++});
   }
-  m_storedObjects[object] = m_nextNumber++;
-  const_cast<CObject*>(object)->Serialize(*this);
+  ++m_nextNumber;
+}
+
+const CRuntimeClass* CArchive::FindLoadedClass(DWORD number) const {
+  for (const NumberedClass& c : m_classes) {
+    if (c.number == number) return c.cls;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, bool allowNull) {
@@ -293,8 +323,7 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, 
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* const> allowed,
                                                  bool allowNull) {
-  const std::size_t start = m_pos;
-  if (m_loaded.empty()) m_loaded.push_back({nullptr, false});
+  const std::size_t start = GetPosition();
   WORD tag = 0;
   *this >> tag;
   const CRuntimeClass* cls = nullptr;
@@ -313,7 +342,7 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* 
       FailAt(CArchiveException::badClass, start,
              "unknown class \"" + Printable(name, nameLength) + "\"");
     }
-    m_loaded.push_back({cls, false});
+    m_classes.push_back({cls, m_nextNumber++});
   } else {
     DWORD number = 0;
     bool isClass = false;
@@ -330,37 +359,35 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* 
       if (!allowNull) FailAt(CArchiveException::badValue, start, "an empty object reference");
       return nullptr;
     }
-    if (number >= m_loaded.size() || number == 0) {
+    if (number >= m_nextNumber || number == 0) {
       FailAt(CArchiveException::badIndex, start,
              "a reference to number " + std::to_string(number) + ", which nothing has");
     }
-    const LoadedEntry& entry = m_loaded[number];
+    const CRuntimeClass* named = FindLoadedClass(number);
     if (!isClass) {
       FailAt(CArchiveException::badIndex, start,
              "a second reference to object " + std::to_string(number) +
-                 (entry.isObject ? "" : " (a class number)"));
+                 (named == nullptr ? "" : " (a class number)"));
     }
-    if (entry.isObject) {
+    if (named == nullptr) {
       FailAt(CArchiveException::badIndex, start,
              "class number " + std::to_string(number) + " names an object");
     }
-    cls = entry.cls;
+    cls = named;
   }
-  if (!allowed.empty()) {
-    bool ok = false;
+  if (!allowed.empty() &&
+      std::none_of(allowed.begin(), allowed.end(),
+                   [cls](const CRuntimeClass* a) { return cls->IsDerivedFrom(a); })) {
     std::string names;
     for (const CRuntimeClass* a : allowed) {
-      ok = ok || cls->IsDerivedFrom(a);
       names += (names.empty() ? "" : " or ") + std::string(a->m_lpszClassName);
     }
-    if (!ok) {
-      FailAt(CArchiveException::badClass, start,
-             std::string("an object of class ") + cls->m_lpszClassName + " where " + names +
-                 " belongs");
-    }
+    FailAt(CArchiveException::badClass, start,
+           std::string("an object of class ") + cls->m_lpszClassName + " where " + names +
+               " belongs");
   }
   std::unique_ptr<CObject> object = cls->CreateObject();
-  m_loaded.push_back({nullptr, true});
+  ++m_nextNumber;
   object->Serialize(*this);
   return object;
 }

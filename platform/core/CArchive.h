@@ -1,16 +1,17 @@
 // CArchive: the byte encoding shared by the stored files. A storing archive
-// collects bytes and hands them to its file on Flush; a loading archive is a
-// bounded cursor over bytes held in memory. Every read that cannot be
-// completed throws CArchiveException naming what was being read and where.
+// collects bytes and hands them to its file in large pieces (and on Flush); a
+// loading archive is a bounded cursor over bytes held in memory, or over a
+// file read a window at a time. Every read that cannot be completed throws
+// CArchiveException naming what was being read and where.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "CObject.h"
@@ -28,6 +29,7 @@ class CArchiveException : public std::runtime_error {
     badIndex,    // a tag refers to nothing numbered, or to the wrong kind of entry
     badValue,    // a value that the format does not allow
     writeError,  // the file could not be written
+    readError,   // the file could not be read (the text is the file's error)
   };
   CArchiveException(Cause cause, std::size_t offset, const std::string& what)
       : std::runtime_error(what), m_cause(cause), m_offset(offset) {}
@@ -45,9 +47,11 @@ class CArchive {
 
   // Storing into memory; the bytes are taken with GetStoredBytes.
   CArchive();
-  // Storing into `file` (bytes are written at Flush or Close), or loading
-  // everything the file holds. Throws CArchiveException when a loading
-  // archive cannot read the file.
+  // Storing into `file` (bytes are written whenever a large piece has
+  // gathered, and at Flush or Close), or loading the bytes the file holds
+  // when the archive is made, read a window at a time as the reads need
+  // them. A loading archive throws CArchiveException from the read that
+  // cannot get its bytes from the file.
   CArchive(CFile* file, Mode mode, int bufferSize = 512);
   // Loading from bytes that outlive the archive.
   explicit CArchive(std::span<const BYTE> bytes);
@@ -61,11 +65,34 @@ class CArchive {
   // Storing: writes what is buffered to the file (throws CArchiveException).
   void Flush();
   void Close() { Flush(); }
+  // Storing into memory: the bytes stored so far.
   const std::vector<BYTE>& GetStoredBytes() const { return m_out; }
+  std::vector<BYTE> TakeStoredBytes() { return std::move(m_out); }
+  // Storing into memory: room for `bytes` more without growing the buffer
+  // again. (A file-backed archive keeps only a piece at a time.)
+  void Reserve(std::size_t bytes) {
+    if (m_file == nullptr) m_out.reserve(m_out.size() + bytes);
+  }
 
   // Loading: byte offset of the next read and bytes that remain.
-  std::size_t GetPosition() const { return m_pos; }
-  std::size_t GetRemaining() const { return m_in.size() - m_pos; }
+  std::size_t GetPosition() const { return m_base + m_pos; }
+  std::size_t GetRemaining() const { return m_total - GetPosition(); }
+
+  // Loading, for decoders of their own: the next bytes, at least
+  // min(`want`, GetRemaining()) of them, without reading past them. The view
+  // lasts until the next read. Skip(n) then moves past n of them.
+  std::span<const BYTE> Peek(std::size_t want);
+  // REQUIRES: n <= the size of the last Peek.
+  void Skip(std::size_t n) { m_pos += n; }
+
+  // Storing, for encoders of their own: `n` bytes at the end of the stored
+  // bytes for the caller to fill; the pointer lasts until the next write.
+  BYTE* Extend(std::size_t n) {
+    if (m_out.capacity() - m_out.size() < n) Grow(n);
+    const std::size_t at = m_out.size();
+    m_out.resize(at + n);
+    return m_out.data() + at;
+  }
 
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(WORD v);
@@ -90,8 +117,13 @@ class CArchive {
   DWORD ReadCount(std::size_t minElementBytes);
 
   // Writes a pointer in the tagged object form (class description the first
-  // time a class appears).
+  // time a class appears), the object in full. Every call writes a new object:
+  // a loading archive refuses a reference to an object read before, so an
+  // archive never writes one.
   void WriteObject(const CObject* object);
+  // Writes only the tag of a new object of `cls` (as WriteObject does before
+  // the object's own bytes), for an encoder that writes the object itself.
+  void WriteNewObjectTag(const CRuntimeClass* cls);
   // Reads a new object (or null when `allowNull`). Refuses a reference to an
   // object read before, so that the caller always owns what it gets. When
   // `required` is given, the class read must be it or derive from it.
@@ -100,6 +132,12 @@ class CArchive {
   // or derive from one. Checked before the object is made.
   std::unique_ptr<CObject> ReadNewObject(std::span<const CRuntimeClass* const> allowed,
                                          bool allowNull = false);
+
+  // Loading, for decoders of their own: the class a class tag with this
+  // number names, or null when the number is not one of a class read.
+  const CRuntimeClass* FindLoadedClass(DWORD number) const;
+  // Counts an object whose tag and bytes a decoder read itself.
+  void NoteLoadedObject() { ++m_nextNumber; }
 
   // Names what is being read, for the messages of CArchiveException.
   class Field {
@@ -119,28 +157,38 @@ class CArchive {
                            const std::string& problem) const;
 
  private:
-  void Put(const void* data, std::size_t n);
-  const BYTE* Take(std::size_t n);
+  void Put(const void* data, std::size_t n) { std::memcpy(Extend(n), data, n); }
+  const BYTE* Take(std::size_t n) {
+    if (n > m_in.size() - m_pos) Fill(n);
+    const BYTE* p = m_in.data() + m_pos;
+    m_pos += n;
+    return p;
+  }
+  // Storing: hands a large piece to the file, or makes room in memory.
+  void Grow(std::size_t n);
+  // Makes `n` bytes available from the file, or fails at the end of the data.
+  void Fill(std::size_t n);
   void WriteTag(DWORD number, bool isClass);
   CString ReadStringBody(bool wide, std::size_t length);
 
   Mode m_mode;
   CFile* m_file = nullptr;
   std::vector<BYTE> m_out;
-  std::size_t m_flushed = 0;
-  std::vector<BYTE> m_owned;  // bytes read from a file
-  std::span<const BYTE> m_in;
-  std::size_t m_pos = 0;
+  std::size_t m_written = 0;   // bytes handed to the file
+  std::vector<BYTE> m_window;  // bytes read from a file, from m_base on
+  std::span<const BYTE> m_in;  // the bytes at hand, from m_base on
+  std::size_t m_base = 0;
+  std::size_t m_pos = 0;    // in m_in
+  std::size_t m_total = 0;  // bytes of the whole data
 
   // Object numbering: classes and objects share one counter starting at 1.
+  // Only the classes are kept; an object is never referred to again.
   DWORD m_nextNumber = 1;
-  std::unordered_map<const CRuntimeClass*, DWORD> m_storedClasses;
-  std::unordered_map<const CObject*, DWORD> m_storedObjects;
-  struct LoadedEntry {
-    const CRuntimeClass* cls;  // set for class descriptions
-    bool isObject;
+  struct NumberedClass {
+    const CRuntimeClass* cls;
+    DWORD number;
   };
-  std::vector<LoadedEntry> m_loaded;  // index = number; [0] unused
+  std::vector<NumberedClass> m_classes;
 
   struct FieldName {
     const char* label;

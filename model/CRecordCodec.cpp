@@ -1,0 +1,246 @@
+#include "CRecordCodec.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+#include "CArchive.h"
+#include "CFuelMileageRecord.h"
+#include "CMaintenanceRecord.h"
+#include "CRecordStore.h"
+
+namespace {
+// Records longer than this are read by their own Serialize.
+constexpr std::size_t kLookAhead = 4096;
+
+// A bounded reader over the bytes at hand; a read that does not fit, or a
+// form it does not take, clears `ok`.
+struct Reader {
+  const BYTE* p;
+  const BYTE* end;
+  bool ok = true;
+
+  bool Has(std::size_t n) {
+    ok = ok && static_cast<std::size_t>(end - p) >= n;
+    return ok;
+  }
+  DWORD Dword() {
+    if (!Has(4)) return 0;
+    const DWORD v = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
+                    (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
+    p += 4;
+    return v;
+  }
+  float Float() { return std::bit_cast<float>(Dword()); }
+  CTime Time() { return CTime(Dword()); }
+  // A 16-bit text with a byte or word length, as CArchive writes it.
+  CRecordTexts::StoredText Text() {
+    if (!Has(4) || p[0] != 0xFF || p[1] != 0xFE || p[2] != 0xFF) {
+      ok = false;
+      return {};
+    }
+    std::size_t length = p[3];
+    p += 4;
+    if (length == 0xFF) {
+      if (!Has(2)) return {};
+      length = static_cast<std::size_t>(p[0] | (p[1] << 8));
+      p += 2;
+      if (length >= 0xFFFE) ok = false;
+    }
+    if (!Has(2 * length)) return {};
+    const CRecordTexts::StoredText text{p, length};
+    p += 2 * length;
+    return text;
+  }
+};
+
+struct Writer {
+  BYTE* p;
+
+  void Dword(DWORD v) {
+    p[0] = static_cast<BYTE>(v);
+    p[1] = static_cast<BYTE>(v >> 8);
+    p[2] = static_cast<BYTE>(v >> 16);
+    p[3] = static_cast<BYTE>(v >> 24);
+    p += 4;
+  }
+  void Float(float v) { Dword(std::bit_cast<DWORD>(v)); }
+  void Time(CTime v) { Dword(v.GetTime()); }
+  void Text(std::u16string_view text) {
+    const std::size_t length = text.size();
+    *p++ = 0xFF;
+    *p++ = 0xFE;
+    *p++ = 0xFF;
+    if (length < 0xFF) {
+      *p++ = static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+      *p++ = 0xFF;
+      *p++ = static_cast<BYTE>(length);
+      *p++ = static_cast<BYTE>(length >> 8);
+    } else {
+      *p++ = 0xFF;
+      *p++ = 0xFF;
+      *p++ = 0xFF;
+      Dword(static_cast<DWORD>(length));
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+      if (length > 0) std::memcpy(p, text.data(), 2 * length);
+      p += 2 * length;
+    } else {
+      for (char16_t c : text) {
+        *p++ = static_cast<BYTE>(c);
+        *p++ = static_cast<BYTE>(c >> 8);
+      }
+    }
+  }
+};
+
+std::size_t TextBytes(std::u16string_view text) {
+  const std::size_t length = text.size();
+  return (length < 0xFF ? 4 : length < 0xFFFE ? 6 : 10) + 2 * length;
+}
+
+// The stored fields every record starts with: 6 numbers and 2 texts.
+constexpr std::size_t kBaseNumberBytes = 7 * 4;
+constexpr std::size_t kFuelNumberBytes = 3 * 4;
+constexpr std::size_t kServiceNumberBytes = 9 * 4;
+}  // namespace
+
+
+CRecordBase* CRecordCodec::Read(CArchive& ar, CRecordStore& store) {
+  const std::span<const BYTE> at = ar.Peek(kLookAhead);
+  Reader in{at.data(), at.data() + at.size()};
+  // The tag of a new object of a class described before.
+  if (!in.Has(2)) return nullptr;
+  DWORD number = static_cast<DWORD>(in.p[0] | (in.p[1] << 8));
+  in.p += 2;
+  if (number == 0x7FFF) {
+    number = in.Dword();
+    if (!in.ok || (number & 0x80000000u) == 0) return nullptr;
+    number &= 0x7FFFFFFFu;
+  } else if (number == 0xFFFF || (number & 0x8000u) == 0) {
+    return nullptr;
+  } else {
+    number &= 0x7FFFu;
+  }
+  const CRuntimeClass* cls = ar.FindLoadedClass(number);
+  const bool fuel = cls == RUNTIME_CLASS(CFuelMileageRecord);
+  if (!fuel && cls != RUNTIME_CLASS(CMaintenanceRecord)) return nullptr;
+
+  const DWORD type = in.Dword();
+  const CTime date = in.Time();
+  const float odometer = in.Float();
+  CRecordTexts::StoredText texts[CMaintenanceRecord::kTextCount];
+  texts[CRecordBase::kNoteText] = in.Text();
+  const float cost = in.Float();
+  const DWORD reserved1 = in.Dword();
+  const DWORD reserved2 = in.Dword();
+  texts[CRecordBase::kReservedText] = in.Text();
+  const float reserved = in.Float();
+  if (!in.ok || type != (fuel ? RECORD_FUEL : RECORD_MAINTENANCE)) return nullptr;
+
+  CRecordBase* record = nullptr;
+  if (fuel) {
+    const float quantity = in.Float();
+    texts[CFuelMileageRecord::kConditionsText] = in.Text();
+    const float start = in.Float();
+    const DWORD flags = in.Dword();
+    if (!in.ok) return nullptr;
+    auto* fill = new (store.Allocate(sizeof(CFuelMileageRecord))) CFuelMileageRecord();
+    fill->m_fQuantity = quantity;
+    fill->m_fStartOdometer = start;
+    fill->m_dwFlags = flags;
+    record = fill;
+  } else {
+    texts[CMaintenanceRecord::kItemText] = in.Text();
+    const float labor = in.Float();
+    const CTime next = in.Time();
+    const float nextOdometer = in.Float();
+    const float parts = in.Float();
+    texts[CMaintenanceRecord::kShopText] = in.Text();
+    const DWORD warranty = in.Dword();
+    texts[CMaintenanceRecord::kWarrantyText] = in.Text();
+    const DWORD appointmentOid = in.Dword();
+    const DWORD appointment = in.Dword();
+    const DWORD flags = in.Dword();
+    const DWORD taskOid = in.Dword();
+    if (!in.ok) return nullptr;
+    auto* service = new (store.Allocate(sizeof(CMaintenanceRecord))) CMaintenanceRecord();
+    service->m_fLaborCost = labor;
+    service->m_timeNextService = next;
+    service->m_fNextOdometer = nextOdometer;
+    service->m_fPartsCost = parts;
+    service->m_nWarrantyLength = static_cast<int>(warranty);
+    service->m_oidAppointment = appointmentOid;
+    service->m_bAppointment = appointment;
+    service->m_dwFlags = flags;
+    service->m_oidTask = taskOid;
+    record = service;
+  }
+  record->m_inStore.placed = true;
+  record->m_timeDate = date;
+  record->m_fOdometer = odometer;
+  record->m_fCost = cost;
+  record->m_dwReserved1 = reserved1;
+  record->m_dwReserved2 = reserved2;
+  record->m_fReserved = reserved;
+  record->m_texts.PlaceIn(store, texts, record->m_nTextCount);
+  if (fuel) static_cast<CFuelMileageRecord*>(record)->ComputeEconomy();
+  ar.Skip(static_cast<std::size_t>(in.p - at.data()));
+  ar.NoteLoadedObject();
+  return record;
+}
+
+std::size_t CRecordCodec::StoredBytes(const CRecordBase& record) {
+  std::size_t bytes = kBaseNumberBytes;
+  for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(record.m_texts.Get(i));
+  const CRuntimeClass* cls = record.GetRuntimeClass();
+  if (cls == RUNTIME_CLASS(CFuelMileageRecord)) return bytes + kFuelNumberBytes;
+  if (cls == RUNTIME_CLASS(CMaintenanceRecord)) return bytes + kServiceNumberBytes;
+  return 0;
+}
+
+void CRecordCodec::Write(CArchive& ar, const CRecordBase& record) {
+  const CRuntimeClass* cls = record.GetRuntimeClass();
+  const bool fuel = cls == RUNTIME_CLASS(CFuelMileageRecord);
+  if (!fuel && cls != RUNTIME_CLASS(CMaintenanceRecord)) {
+    ar.WriteObject(&record);
+    return;
+  }
+  ar.WriteNewObjectTag(cls);
+  const std::size_t bytes = StoredBytes(record);
+  Writer out{ar.Extend(bytes)};
+  const CRecordTexts& texts = record.m_texts;
+  out.Dword(record.m_nType);
+  out.Time(record.m_timeDate);
+  out.Float(record.m_fOdometer);
+  out.Text(texts.Get(CRecordBase::kNoteText));
+  out.Float(record.m_fCost);
+  out.Dword(record.m_dwReserved1);
+  out.Dword(record.m_dwReserved2);
+  out.Text(texts.Get(CRecordBase::kReservedText));
+  out.Float(record.m_fReserved);
+  if (fuel) {
+    const auto& fill = static_cast<const CFuelMileageRecord&>(record);
+    out.Float(fill.m_fQuantity);
+    out.Text(texts.Get(CFuelMileageRecord::kConditionsText));
+    out.Float(fill.m_fStartOdometer);
+    out.Dword(fill.m_dwFlags);
+    return;
+  }
+  const auto& service = static_cast<const CMaintenanceRecord&>(record);
+  out.Text(texts.Get(CMaintenanceRecord::kItemText));
+  out.Float(service.m_fLaborCost);
+  out.Time(service.m_timeNextService);
+  out.Float(service.m_fNextOdometer);
+  out.Float(service.m_fPartsCost);
+  out.Text(texts.Get(CMaintenanceRecord::kShopText));
+  out.Dword(static_cast<DWORD>(service.m_nWarrantyLength));
+  out.Text(texts.Get(CMaintenanceRecord::kWarrantyText));
+  out.Dword(service.m_oidAppointment);
+  out.Dword(service.m_bAppointment);
+  out.Dword(service.m_dwFlags);
+  out.Dword(service.m_oidTask);
+}
