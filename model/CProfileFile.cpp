@@ -13,31 +13,39 @@ bool ReadBytes(const CString& path, std::vector<BYTE>& bytes, std::string* error
   if (error != nullptr) *error = why;
   return false;
 }
+
+std::unique_ptr<CMotlogord> LoadFrom(CArchive& ar) {
+  std::unique_ptr<CObject> object = ar.ReadNewObject(RUNTIME_CLASS(CMotlogord));
+  return std::unique_ptr<CMotlogord>(static_cast<CMotlogord*>(object.release()));
+}
 }  // namespace
 
 std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
   CArchive ar(bytes);
-  std::unique_ptr<CObject> object = ar.ReadNewObject(RUNTIME_CLASS(CMotlogord));
-  return std::unique_ptr<CMotlogord>(static_cast<CMotlogord*>(object.release()));
+  return LoadFrom(ar);
 }
 
 std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* status,
                                                std::string* error) {
-  std::vector<BYTE> bytes;
-  if (!ReadBytes(path, bytes, error)) {
+  // The file is read a window at a time while the log is made, so that its
+  // bytes and the log are not in memory together.
+  CFile file;
+  if (!file.OpenToRead(path, kMaxFileBytes, error)) {
     if (status != nullptr) *status = Status::cannotOpen;
     return nullptr;
   }
   try {
-    auto log = Load(bytes);
+    CArchive ar(&file, CArchive::load);
+    auto log = LoadFrom(ar);
     // The car's own units, where it has them.
     log->GetPrefs()->SetProfileFile(path);
     log->GetPrefs()->LoadFromSettings();
     if (status != nullptr) *status = Status::ok;
     return log;
   } catch (const CArchiveException& e) {
-    if (status != nullptr) *status = Status::damaged;
-    if (error != nullptr) *error = path.ToUtf8() + ": " + e.what();
+    const bool unreadable = e.GetCause() == CArchiveException::readError;
+    if (status != nullptr) *status = unreadable ? Status::cannotOpen : Status::damaged;
+    if (error != nullptr) *error = unreadable ? e.what() : path.ToUtf8() + ": " + e.what();
     return nullptr;
   }
 }
@@ -45,12 +53,24 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
 std::vector<BYTE> CProfileFile::Store(CMotlogord& log) {
   CArchive ar;
   ar.WriteObject(&log);
-  return ar.GetStoredBytes();
+  return ar.TakeStoredBytes();
 }
 
 bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error) {
   log.GetPrefs()->SetProfileFile(path);
-  return CAtomicFile::WriteAll(path, Store(log), error);
+  // The bytes go to the temporary file in large pieces as they are made, so
+  // that the log and all of its bytes are not in memory together.
+  CAtomicFile file;
+  if (!file.Open(path, error)) return false;
+  try {
+    CArchive ar(&file.File(), CArchive::store);
+    ar.WriteObject(&log);
+    ar.Flush();
+  } catch (const CArchiveException& e) {
+    if (error != nullptr) *error = e.what();
+    return false;  // the temporary file goes, the old file stays as it was
+  }
+  return file.Commit(error);
 }
 
 CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryLists& lists,
@@ -72,7 +92,7 @@ CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryList
 std::vector<BYTE> CProfileFile::StoreHistory(CHistoryLists& lists) {
   CArchive ar;
   lists.Serialize(ar);
-  return ar.GetStoredBytes();
+  return ar.TakeStoredBytes();
 }
 
 bool CProfileFile::WriteHistory(const CString& path, CHistoryLists& lists, std::string* error) {

@@ -12,6 +12,9 @@
 #include "CRecordStore.h"
 
 namespace {
+// The store aligns its room for 8-byte members.
+static_assert(alignof(CFuelMileageRecord) <= 8 && alignof(CMaintenanceRecord) <= 8);
+
 // Records longer than this are read by their own Serialize.
 constexpr std::size_t kLookAhead = 4096;
 

@@ -1,10 +1,11 @@
 #include "CRecordStore.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
-constexpr std::size_t kAlign = alignof(std::max_align_t);
+constexpr std::size_t kAlign = alignof(std::uint64_t);
 }  // namespace
 
 void* CRecordStore::Allocate(std::size_t bytes) {
@@ -12,7 +13,7 @@ void* CRecordStore::Allocate(std::size_t bytes) {
   if (bytes > m_left) {
     const std::size_t size = std::max(bytes, kBlockBytes);
     // Room only: the records and texts placed here are constructed by their users.
-    m_blocks.emplace_back(new std::max_align_t[size / kAlign]);
+    m_blocks.emplace_back(new std::uint64_t[size / kAlign]);
     m_next = reinterpret_cast<std::byte*>(m_blocks.back().get());
     m_left = size;
   }

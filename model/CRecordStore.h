@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,12 +15,12 @@ class CRecordStore {
   CRecordStore(const CRecordStore&) = delete;
   CRecordStore& operator=(const CRecordStore&) = delete;
 
-  // `bytes` of room aligned for any record or text block; lasts as long as
+  // `bytes` of room aligned for a record or a text block; lasts as long as
   // the store. Throws std::bad_alloc.
   void* Allocate(std::size_t bytes);
 
  private:
-  std::vector<std::unique_ptr<std::max_align_t[]>> m_blocks;
+  std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
 };

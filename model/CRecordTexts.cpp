@@ -8,8 +8,8 @@
 #include "CRecordStore.h"
 
 namespace {
-char16_t* CharactersOf(std::uint32_t* block) {
-  return reinterpret_cast<char16_t*>(block + 1 + block[0]);
+char16_t* CharactersOf(std::uint32_t* block, std::size_t count) {
+  return reinterpret_cast<char16_t*>(block + 1 + count);
 }
 
 void CopyStored(char16_t* out, const std::uint8_t* in, std::size_t size) {
@@ -32,32 +32,38 @@ CRecordTexts& CRecordTexts::operator=(const CRecordTexts& other) {
     std::uint32_t* copy = Copy(other.m_block);
     Release();
     m_block = copy;
-    m_owned = true;
   }
   return *this;
 }
 
+std::uint32_t* CRecordTexts::NewBlock(std::size_t count, std::size_t characters) {
+  auto* block = static_cast<std::uint32_t*>(::operator new(BlockBytes(count, characters)));
+  block[0] = static_cast<std::uint32_t>(count) | kOwned;
+  return block;
+}
+
 std::uint32_t* CRecordTexts::Copy(const std::uint32_t* block) {
   if (block == nullptr) return nullptr;
+  const std::size_t count = Count(block);
   std::size_t characters = 0;
-  for (std::uint32_t i = 0; i < block[0]; ++i) characters += block[1 + i];
-  const std::size_t bytes = BlockBytes(block[0], characters);
-  auto* copy = static_cast<std::uint32_t*>(::operator new(bytes));
-  std::memcpy(copy, block, bytes);
+  for (std::size_t i = 0; i < count; ++i) characters += block[1 + i];
+  std::uint32_t* copy = NewBlock(count, characters);
+  std::memcpy(copy + 1, block + 1, BlockBytes(count, characters) - sizeof *block);
   return copy;
 }
 
 void CRecordTexts::Release() {
-  if (m_owned) ::operator delete(m_block);
+  if (m_block != nullptr && (m_block[0] & kOwned) != 0) ::operator delete(m_block);
   m_block = nullptr;
-  m_owned = false;
 }
 
 std::u16string_view CRecordTexts::Get(std::size_t i) const {
-  if (m_block == nullptr || i >= m_block[0]) return {};
+  if (m_block == nullptr) return {};
+  const std::size_t count = Count(m_block);
+  if (i >= count) return {};
   std::size_t at = 0;
   for (std::size_t j = 0; j < i; ++j) at += m_block[1 + j];
-  return {CharactersOf(m_block) + at, m_block[1 + i]};
+  return {CharactersOf(m_block, count) + at, m_block[1 + i]};
 }
 
 void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view text) {
@@ -69,9 +75,8 @@ void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view tex
   }
   std::uint32_t* block = nullptr;
   if (characters > 0) {
-    block = static_cast<std::uint32_t*>(::operator new(BlockBytes(count, characters)));
-    block[0] = static_cast<std::uint32_t>(count);
-    char16_t* out = CharactersOf(block);
+    block = NewBlock(count, characters);
+    char16_t* out = CharactersOf(block, count);
     for (std::size_t j = 0; j < count; ++j) {
       block[1 + j] = static_cast<std::uint32_t>(texts[j].size());
       if (!texts[j].empty()) std::memcpy(out, texts[j].data(), 2 * texts[j].size());
@@ -80,7 +85,6 @@ void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view tex
   }
   Release();  // the old block's texts are copied by now
   m_block = block;
-  m_owned = true;
 }
 
 void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::size_t count) {
@@ -90,7 +94,7 @@ void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::si
   if (characters == 0) return;
   auto* block = static_cast<std::uint32_t*>(store.Allocate(BlockBytes(count, characters)));
   block[0] = static_cast<std::uint32_t>(count);
-  char16_t* out = CharactersOf(block);
+  char16_t* out = CharactersOf(block, count);
   for (std::size_t j = 0; j < count; ++j) {
     block[1 + j] = static_cast<std::uint32_t>(texts[j].size);
     CopyStored(out, texts[j].bytes, texts[j].size);

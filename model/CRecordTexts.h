@@ -13,7 +13,7 @@ class CRecordStore;
 class CRecordTexts {
  public:
   CRecordTexts() = default;
-  CRecordTexts(const CRecordTexts& other) : m_block(Copy(other.m_block)), m_owned(true) {}
+  CRecordTexts(const CRecordTexts& other) : m_block(Copy(other.m_block)) {}
   CRecordTexts& operator=(const CRecordTexts& other);
   ~CRecordTexts() { Release(); }
 
@@ -33,11 +33,15 @@ class CRecordTexts {
   void PlaceIn(CRecordStore& store, const StoredText* texts, std::size_t count);
 
  private:
-  // A block: the number of texts, the length of each, then their characters.
+  // A block: a head word (the number of texts, and kOwned when the block is
+  // this object's own), the length of each text, then their characters.
+  static constexpr std::uint32_t kOwned = 0x80000000u;
+  static std::size_t Count(const std::uint32_t* block) { return block[0] & ~kOwned; }
   static std::size_t BlockBytes(std::size_t count, std::size_t characters);
+  // A block of this object's own for `count` texts of `characters` in all.
+  static std::uint32_t* NewBlock(std::size_t count, std::size_t characters);
   static std::uint32_t* Copy(const std::uint32_t* block);
   void Release();
 
   std::uint32_t* m_block = nullptr;
-  bool m_owned = false;
 };

@@ -283,16 +283,23 @@ std::uint64_t CFile::GetLength() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
-bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
-                    std::uint64_t maxBytes) {
-  CFile file;
-  if (!file.Open(path, modeRead, error)) return false;
-  const std::uint64_t length = file.GetLength();
+bool CFile::OpenToRead(const CString& path, std::uint64_t maxBytes, std::string* error) {
+  if (!Open(path, modeRead, error)) return false;
+  const std::uint64_t length = GetLength();
   if (length > maxBytes) {
     SetError(error, Describe("cannot read", path,
                              "The file is too large (" + std::to_string(length) + " bytes)"));
+    Abort();
     return false;
   }
+  return true;
+}
+
+bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
+                    std::uint64_t maxBytes) {
+  CFile file;
+  if (!file.OpenToRead(path, maxBytes, error)) return false;
+  const std::uint64_t length = file.GetLength();
   try {
     bytes.assign(static_cast<std::size_t>(length), 0);
     const std::size_t got = file.Read(bytes.data(), bytes.size());

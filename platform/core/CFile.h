@@ -75,6 +75,9 @@ class CFile {
   // ": "), or the whole text when it has none.
   static std::string ErrorReason(const std::string& error);
   static bool Exists(const CString& path);
+  // Opens `path` for reading, refusing a file larger than `maxBytes` with
+  // the same error as ReadAll.
+  bool OpenToRead(const CString& path, std::uint64_t maxBytes, std::string* error);
   // Reads a whole file, refusing files larger than `maxBytes`.
   static bool ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
                       std::uint64_t maxBytes = (1ull << 31));
