@@ -123,7 +123,8 @@ void CMotlogView::SetDefaultCurrency() {
 }
 
 void CMotlogView::OnHelp() {
-  const CString guide = FindUserGuide();
+  // The guide in the language the window speaks, where there is one.
+  const CString guide = FindUserGuide(GetUserLanguage());
   if (!guide.IsEmpty()) OpenPageInBrowser(guide, "contents");
 }
 

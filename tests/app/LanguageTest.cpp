@@ -20,6 +20,7 @@
 #include "CResources.h"
 #include "CServiceListDock.h"
 #include "Translation.h"
+#include "UserGuide.h"
 
 namespace {
 // This program holds only these tests, so the locale is set before Qt reads it.
@@ -70,6 +71,29 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
   Command(ID_TOOLS_CHARTS);
   ASSERT_NE(view->GetChartsWindow(), nullptr);
   EXPECT_TRUE(view->GetChartsWindow()->windowTitle().startsWith(QStringLiteral("Diagramme")));
+}
+
+// Help opens the guide in the window's language, and the English one where
+// there is none in that language.
+TEST_F(GermanDesktop, HelpOpensTheGuideInTheWindowsLanguage) {
+  for (auto [locale, page] : {std::pair{"de_DE", "/user-guide.de.html#contents"},
+                              {"fr_FR", "/user-guide.fr.html#contents"},
+                              {"C", "/user-guide.html#contents"}}) {
+    SCOPED_TRACE(locale);
+    SetUserLanguageLocale(locale);
+    InstallUserLanguage();
+    driver.OnNextDialog([](CDialogDriver& d) { d.PressCancel(); });
+    driver.OnNextDialog([](CDialogDriver& d) { d.PressCancel(); });
+    Start();
+    Command(ID_HELP);
+    ASSERT_FALSE(driver.OpenedUrls().empty());
+    const CString url = driver.OpenedUrls().back();
+    EXPECT_EQ(url.Right(CString(page).GetLength()), CString(page)) << url.ToUtf8();
+    app.reset();
+  }
+  for (const char* language : {"es", "../de", ""}) {
+    EXPECT_EQ(FindUserGuide(language).Right(16), CString("/user-guide.html")) << language;
+  }
 }
 
 // Everything a session writes: the profile, the history file and the

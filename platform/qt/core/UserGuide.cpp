@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "QtString.h"
@@ -19,11 +20,20 @@ QDir ProgramFolder() {
 }
 }  // namespace
 
-CString FindUserGuide() {
+CString FindUserGuide(const CString& language) {
   const QDir program = ProgramFolder();
-  for (const char* folder : {".", kInstalledFolder, "../share/motlog"}) {
-    const QFileInfo guide(program.filePath(QString::fromLatin1(folder) + "/user-guide.html"));
-    if (guide.isFile()) return FromQString(QDir::cleanPath(guide.absoluteFilePath()));
+  QStringList pages;
+  // Only a plain language code names a page: no path can come in with it.
+  static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+  if (code.match(ToQString(language)).hasMatch()) {
+    pages << QStringLiteral("user-guide.%1.html").arg(ToQString(language));
+  }
+  pages << QStringLiteral("user-guide.html");
+  for (const QString& page : pages) {
+    for (const char* folder : {".", kInstalledFolder, "../share/motlog"}) {
+      const QFileInfo guide(program.filePath(QString::fromLatin1(folder) + "/" + page));
+      if (guide.isFile()) return FromQString(QDir::cleanPath(guide.absoluteFilePath()));
+    }
   }
   return CString();
 }
