@@ -5,11 +5,20 @@
 
 #include "CCsvWriter.h"
 #include "CFile.h"
+#include "CLogJson.h"
 #include "CLogTree.h"
 #include "CMotlogord.h"
 #include "CRecordTable.h"
 
 void CLogExport::WriteTree(CMotlogord& log, CTreePrinter::Form form, std::ostream& out) {
+  if (form == CTreePrinter::json) {
+    CLogJson::Write(log, out);
+  } else {
+    PrintTrees(log, form, out);
+  }
+}
+
+void CLogExport::PrintTrees(CMotlogord& log, CTreePrinter::Form form, std::ostream& out) {
   // One record at a time: a long log is not copied into a second structure.
   CTreePrinter printer(out, form);
   printer.Begin();

@@ -15,6 +15,10 @@ class CLogExport {
   // The car profile, every record with all its fields and the six figures
   // (brought up to date first), as one JSON object or a plain listing.
   static void WriteTree(CMotlogord& log, CTreePrinter::Form form, std::ostream& out);
+  // The same, by way of a tree per record (CLogTree) printed member by
+  // member: the listing's way, and for JSON the reference that the direct
+  // writer (CLogJson) is held to.
+  static void PrintTrees(CMotlogord& log, CTreePrinter::Form form, std::ostream& out);
   // The records of `kind` (RECORD_ALL, RECORD_FUEL or RECORD_MAINTENANCE) as
   // CSV with one header line (see CRecordTable).
   static void WriteCsv(const CMotlogord& log, int kind, std::ostream& out);

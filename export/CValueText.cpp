@@ -22,7 +22,31 @@ std::string DateText(const struct tm& t, const char* format) {
 }  // namespace
 
 std::string CValueText::IsoDate(CTime date) {
-  return DateText(date.GetGmtTm(), "%04d-%02d-%02dT%02d:%02d:%02dZ");
+  std::string text;
+  AppendIsoDate(text, date);
+  return text;
+}
+
+void CValueText::AppendIsoDate(std::string& out, CTime date) {
+  const struct tm t = date.GetGmtTm();
+  const int year = t.tm_year + 1900;
+  if (year < 0 || year > 9999) {  // never for a 32-bit date; printf's text all the same
+    out += DateText(t, "%04d-%02d-%02dT%02d:%02d:%02dZ");
+    return;
+  }
+  // Digit by digit: a log's dates are many, and printf is slow for them.
+  char text[20] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0',
+                   'T', '0', '0', ':', '0', '0', ':', '0', '0', 'Z'};
+  const auto put = [&text](int at, int digits, int value) {
+    for (int i = at + digits - 1; i >= at; --i, value /= 10) text[i] = static_cast<char>('0' + value % 10);
+  };
+  put(0, 4, year);
+  put(5, 2, t.tm_mon + 1);
+  put(8, 2, t.tm_mday);
+  put(11, 2, t.tm_hour);
+  put(14, 2, t.tm_min);
+  put(17, 2, t.tm_sec);
+  out.append(text, sizeof text);
 }
 
 std::string CValueText::LocalDate(CTime date) {

@@ -13,6 +13,8 @@ class CValueText {
   static std::string Float(float value);
   // "2004-03-05T08:15:00Z": the moment in UTC.
   static std::string IsoDate(CTime date);
+  // The same text, added to `out`.
+  static void AppendIsoDate(std::string& out, CTime date);
   // "2004-03-05 08:15:00": the moment in local time, as spreadsheets read a date.
   static std::string LocalDate(CTime date);
   // UTF-8 with control characters written as \n, \r, \t or \xHH, so that a

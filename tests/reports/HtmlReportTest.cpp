@@ -18,6 +18,7 @@
 
 #include "CHtmlReport.h"
 #include "CTextFile.h"
+#include "RandomValues.h"
 #include "ReportsFixture.h"
 
 namespace {
@@ -199,15 +200,6 @@ TEST_F(HtmlReportTest, TheTextFileWritesUtf16LittleEndianLinesEndedByCrLf) {
 }
 
 namespace {
-// Any float: random bit patterns, so that huge, tiny, negative, infinite
-// and not-a-number values all come up.
-float AnyFloat(std::mt19937& random) {
-  const std::uint32_t bits = random();
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 CString AnyText(std::mt19937& random) {
   static const char16_t* const kTexts[] = {
       u"", u"Oil & filter", u"<b>bold</b>", u"say \"hi\"", u"one\r\ntwo", u"a\rb\nc\r\n\r\n",

@@ -1,0 +1,245 @@
+// `show --json` at every size a user can reach, beside its floors: a plain
+// direct writer of the same JSON (the whole text made in one string from the
+// records, then written), and the same bytes written alone.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "CFuelMileageRecord.h"
+#include "CLogExport.h"
+#include "CMaintenanceRecord.h"
+#include "CValueText.h"
+#include "LogGenerator.h"
+
+namespace {
+CMotlogord& Log(int records) {
+  static std::map<int, std::unique_ptr<CMotlogord>> logs;
+  std::unique_ptr<CMotlogord>& log = logs[records];
+  if (!log) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    LogGeneratorOptions options;
+    options.records = records;
+    log = GenerateLog(options);
+    log->GetEconomy();  // up to date, as an opened profile is
+  }
+  return *log;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int records : {1000, 10000, 100000, 1000000}) b->Arg(records);
+  b->Unit(benchmark::kMillisecond);
+}
+
+// The floor's writer: each member appended in turn, texts through UTF-8 and
+// a plain escape loop.
+struct Plain {
+  std::string s;
+  bool first = true;
+  std::string indent;
+
+  void Key(const char* key) {
+    s += first ? "\n" : ",\n";
+    first = false;
+    s += indent;
+    s += '"';
+    s += key;
+    s += "\": ";
+  }
+  void Str(const char* key, const std::string& utf8) {
+    Key(key);
+    s += '"';
+    for (const char c : utf8) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        s += '\\';
+        s += c;
+      } else if (u >= 0x20) {
+        s += c;
+      } else if (c == '\n') {
+        s += "\\n";
+      } else if (c == '\r') {
+        s += "\\r";
+      } else if (c == '\t') {
+        s += "\\t";
+      } else if (c == '\b') {
+        s += "\\b";
+      } else if (c == '\f') {
+        s += "\\f";
+      } else {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\u%04x", u);
+        s += hex;
+      }
+    }
+    s += '"';
+  }
+  void Str(const char* key, const CString& text) { Str(key, text.ToUtf8()); }
+  void Num(const char* key, float value) {
+    Key(key);
+    s += std::isfinite(value) ? CValueText::Float(value) : "null";
+  }
+  void Int(const char* key, long long value) {
+    Key(key);
+    s += std::to_string(value);
+  }
+  void Bool(const char* key, bool value) {
+    Key(key);
+    s += value ? "true" : "false";
+  }
+  void Open(const char* in) {
+    s += "{";
+    indent = in;
+    first = true;
+  }
+  void Close(const char* out) {
+    s += "\n";
+    s += out;
+    s += "}";
+  }
+};
+
+std::string PlainJson(CMotlogord& log) {
+  Plain p;
+  p.s = "{\n  \"profile\": ";
+  const CCarProfile& car = *log.GetProfile();
+  p.Open("    ");
+  p.Str("name", car.GetName());
+  p.Str("make", car.GetMake());
+  p.Str("model", car.GetModel());
+  p.Num("year", car.GetYear());
+  p.Str("vin", car.GetVIN());
+  p.Str("purchaseDate", CValueText::IsoDate(car.GetPurchaseDate()));
+  p.Str("dealership", car.GetDealership());
+  p.Num("originalOdometer", car.GetOriginalOdometer());
+  p.Close("  ");
+  p.s += ",\n  \"records\": [";
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    const CRecordBase& r = *log.GetRecord(i);
+    p.s += i == 0 ? "\n    " : ",\n    ";
+    p.Open("      ");
+    p.Int("index", i);
+    const bool fuel = r.GetType() == RECORD_FUEL;
+    p.Str("type", std::string(fuel ? "fuel" : "maintenance"));
+    p.Str("date", CValueText::IsoDate(r.GetDate()));
+    p.Num("odometer", r.GetOdometer());
+    p.Num("cost", r.GetCost());
+    p.Str("note", r.GetNote());
+    if (fuel) {
+      const auto& f = static_cast<const CFuelMileageRecord&>(r);
+      p.Num("quantity", f.GetQuantity());
+      p.Num("startOdometer", f.GetStartOdometer());
+      p.Bool("startUnknown", f.IsStartUnknown() != 0);
+      p.Str("conditions", f.GetConditions());
+      p.Int("flags", f.GetFlags());
+      p.Num("economy", f.GetEconomy());
+    } else {
+      const auto& m = static_cast<const CMaintenanceRecord&>(r);
+      p.Str("item", m.GetItem());
+      p.Str("shop", m.GetShop());
+      p.Num("laborCost", m.GetLaborCost());
+      p.Num("partsCost", m.GetPartsCost());
+      p.Str("nextServiceDate", CValueText::IsoDate(m.GetNextServiceDate()));
+      p.Num("nextServiceOdometer", m.GetNextOdometer());
+      p.Int("warrantyLength", m.GetWarrantyLength());
+      p.Str("warrantyText", m.GetWarrantyText());
+      p.Bool("appointmentRequested", m.GetAppointment() != 0);
+      p.Int("appointmentId", m.GetAppointmentOid());
+      p.Int("taskId", m.GetTaskOid());
+      p.Bool("taskRequested", m.IsTaskRequested() != 0);
+      p.Bool("taskArmed", m.IsTaskArmed() != 0);
+      p.Int("flags", m.GetFlags());
+    }
+    p.Close("    ");
+  }
+  p.s += log.GetRecordCount() == 0 ? "]" : "\n  ]";
+  p.s += ",\n  \"figures\": ";
+  p.Open("    ");
+  p.Num("maxOdometer", log.GetMaxOdometer());
+  p.Num("economy", log.GetEconomy());
+  p.Num("fuelPerMonth", log.GetFuelPerMonth());
+  p.Num("totalPerMonth", log.GetTotalPerMonth());
+  p.Num("totalCost", log.GetTotalCost());
+  p.Num("costPerDistance", log.GetCostPerDistance());
+  p.Close("  ");
+  p.s += "\n}\n";
+  return p.s;
+}
+
+// Where the command's standard output goes: a file (in the page cache),
+// written from its start again at every run.
+class Sink {
+ public:
+  Sink() : m_path(std::filesystem::temp_directory_path() / "motlog-bench-json-XXXXXX") {
+    std::string name = m_path.string();
+    const int fd = mkstemp(name.data());
+    if (fd >= 0) close(fd);
+    m_path = name;
+    m_out.open(m_path, std::ios::binary);
+  }
+  ~Sink() {
+    m_out.close();
+    std::filesystem::remove(m_path);
+  }
+  std::ostream& Rewound() {
+    m_out.seekp(0);
+    return m_out;
+  }
+
+ private:
+  std::filesystem::path m_path;
+  std::ofstream m_out;
+};
+
+void Counters(benchmark::State& state, const CMotlogord& log, std::size_t bytes) {
+  state.counters["records"] = log.GetRecordCount();
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
+// What `show --json` does once the profile is read.
+void BM_ShowJson(benchmark::State& state) {
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  Sink sink;
+  for (auto _ : state) CLogExport::WriteTree(log, CTreePrinter::json, sink.Rewound());
+  Counters(state, log, PlainJson(log).size());
+}
+BENCHMARK(BM_ShowJson)->Apply(Sizes);
+
+// Floor: the plain direct writer, refused unless its bytes are the command's.
+void BM_ShowJsonFloor(benchmark::State& state) {
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  std::ostringstream command;
+  CLogExport::WriteTree(log, CTreePrinter::json, command);
+  if (command.str() != PlainJson(log)) {
+    state.SkipWithError("the plain writer's JSON differs from the command's");
+    return;
+  }
+  Sink sink;
+  for (auto _ : state) {
+    const std::string json = PlainJson(log);
+    sink.Rewound().write(json.data(), static_cast<std::streamsize>(json.size()));
+  }
+  Counters(state, log, command.str().size());
+}
+BENCHMARK(BM_ShowJsonFloor)->Apply(Sizes);
+
+// Floor of any writer: the finished bytes written alone.
+void BM_ShowJsonBytes(benchmark::State& state) {
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  const std::string json = PlainJson(log);
+  Sink sink;
+  for (auto _ : state) sink.Rewound().write(json.data(), static_cast<std::streamsize>(json.size()));
+  Counters(state, log, json.size());
+}
+BENCHMARK(BM_ShowJsonBytes)->Apply(Sizes);
+}  // namespace
