@@ -31,6 +31,7 @@
 #include "QtString.h"
 #include "Resource.h"
 #include "Settings.h"
+#include "Translation.h"
 
 namespace {
 void AddFill(CMotlogord& log, CTime date, float start, float end, float quantity, float cost,
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", home.filePath("data").toUtf8().constData(), 1);
   QApplication qtApp(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  // In the language of the locale it runs under (the pictures target: English).
+  InstallUserLanguage();
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(out.path())) return 1;
 

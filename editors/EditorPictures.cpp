@@ -109,7 +109,8 @@ bool RenderEditorPictures(const QString& folder) {
   driver.OnNextDialog([&](CDialogDriver& d) {
     // A fixed range, so the picture does not change with the day it is made.
     d.SetDate(CExpenseReportDlg::IDC_TO, CTime(2024, 5, 31, 12, 0, 0));
-    d.SetText(CExpenseReportDlg::IDC_LAYOUT, "All months in timespan");
+    // "All months in timespan": the last of the sorted list in every language.
+    d.SetText(CExpenseReportDlg::IDC_LAYOUT, d.GetComboItems(CExpenseReportDlg::IDC_LAYOUT).back());
     ok = Save(d, folder, "expense-report.png") && ok;
     d.PressCancel();
   });

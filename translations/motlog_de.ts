@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start Odometer:</source>
-        <translation>Tachostand Start:</translation>
+        <translation>Start-Tacho:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Filled up</source>
-        <translation>Vollgetankt</translation>
+        <translation>Tank voll</translation>
     </message>
     <message>
         <source>Page 1</source>
@@ -75,17 +75,17 @@
         <source>Next Service
    Date
    Odometer</source>
-        <translation>Nächste Wartung
+        <translation>Nächstes Mal
    Datum
    Tachostand</translation>
     </message>
     <message>
         <source>Appt?</source>
-        <translation>Termin?</translation>
+        <translation>Term.?</translation>
     </message>
     <message>
         <source>Task?</source>
-        <translation>Aufgabe?</translation>
+        <translation>Aufg.?</translation>
     </message>
     <message>
         <source>Page 2</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start Odometer:</source>
-        <translation>Compteur départ :</translation>
+        <translation>Départ :</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Item Serviced:</source>
-        <translation>Élément entretenu :</translation>
+        <translation>Intervention :</translation>
     </message>
     <message>
         <source>Shop Name:</source>
@@ -75,17 +75,17 @@
         <source>Next Service
    Date
    Odometer</source>
-        <translation>Prochain entretien
+        <translation>À prévoir
    Date
    Compteur</translation>
     </message>
     <message>
         <source>Appt?</source>
-        <translation>RDV ?</translation>
+        <translation>RDV</translation>
     </message>
     <message>
         <source>Task?</source>
-        <translation>Tâche ?</translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Page 2</source>
