@@ -94,6 +94,8 @@ int CMotlogView::OnCreate() {
                 CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
                 IDC_RECORD_TREE);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
+  m_tree.SetChildMaker([this](HTREEITEM item) { return DetailLines(item); });
+  m_tree.SetLookMaker([this](HTREEITEM item) { return RecordLook(item); });
   m_tree.SetAccessibleName(Motlog::Tr("Records"));
   return 0;
 }
@@ -256,10 +258,11 @@ void CMotlogView::RebuildTree() {
     const int index = m_nSortOrder == 1 ? n - 1 - step : step;
     const CRecordBase* record = log->GetRecord(index);
     if (record == nullptr) continue;
-    if (record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) {
-      AddMaintenanceItems(m_hRootItem, index);
-    } else if (record->GetType() == RECORD_FUEL && m_bShowFuel) {
-      AddFuelItems(m_hRootItem, index);
+    // A record's item shows its texts when it is first drawn or read, and
+    // its detail lines when it is first opened.
+    if ((record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) ||
+        (record->GetType() == RECORD_FUEL && m_bShowFuel)) {
+      m_tree.SetChildrenLater(m_tree.InsertLaterItem(m_hRootItem, DWORD_PTR(index)));
     }
   }
   m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
@@ -271,66 +274,77 @@ void CMotlogView::RebuildTree() {
   if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
 }
 
-void CMotlogView::AddMaintenanceItems(HTREEITEM parent, int index) {
-  const auto* record = static_cast<const CMaintenanceRecord*>(GetLog()->GetRecord(index));
-  const CUserPreferences* prefs = GetLog()->GetPrefs();
-  HTREEITEM item = m_tree.InsertItem(
-      CString::Format("%s %s %s", m_formatter.FormatDate(record->GetDate()),
-                      m_formatter.FormatCurrency(record->GetCost()), record->GetItem()),
-      0, 0, parent);
-  m_tree.SetItemData(item, DWORD_PTR(index));
-  std::vector<CString> lines = {
-      CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
-      CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
-                      m_formatter.FormatDate(record->GetNextServiceDate()),
-                      record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
-      CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
-                      m_formatter.FormatCurrency(record->GetPartsCost()),
-                      m_formatter.FormatCurrency(record->GetLaborCost())),
-      CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
-      CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
-                      record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
-  if (!record->GetNote().IsEmpty())
-    lines.push_back(CString::Format(Motlog::Tr("Notes: %s"), record->GetNote()));
-  for (const CString& line : lines) {
-    m_tree.SetItemData(m_tree.InsertItem(line, 3, 3, item), DWORD_PTR(index));
+CTreeItemLook CMotlogView::RecordLook(HTREEITEM item) {
+  CTreeItemLook look;
+  CMotlogord* log = GetLog();
+  const auto index = static_cast<int>(m_tree.GetItemData(item));
+  const CRecordBase* record = log != nullptr ? log->GetRecord(index) : nullptr;
+  if (record == nullptr) return look;
+  if (record->GetType() == RECORD_MAINTENANCE) {
+    const auto* service = static_cast<const CMaintenanceRecord*>(record);
+    look.text = CString::Format("%s %s %s", m_formatter.FormatDate(service->GetDate()),
+                                m_formatter.FormatCurrency(service->GetCost()), service->GetItem());
+    look.nImage = 0;
+  } else if (record->GetType() == RECORD_FUEL) {
+    const auto* fill = static_cast<const CFuelMileageRecord*>(record);
+    const CUserPreferences* prefs = log->GetPrefs();
+    // A full tank shows the economy of its whole span (the log computes it);
+    // a top-up has none of its own. A fill-up that looks wrong wears a
+    // warning and says why.
+    const CString date = m_formatter.FormatDate(fill->GetDate());
+    const CString cost = m_formatter.FormatCurrency(fill->GetCost());
+    const std::size_t at = static_cast<std::size_t>(index);
+    CString why;
+    if (at < m_checks.size()) {
+      for (const CString& problem : m_checks[at]) why += (why.IsEmpty() ? "" : "\n") + problem;
+    }
+    look.text = fill->IsPartialFill()
+                    ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
+                    : CString::Format("%s %s %.1f %s", date, cost,
+                                      prefs->ShowEconomy(fill->GetEconomy()),
+                                      prefs->GetEconomyLabel());
+    look.nImage = why.IsEmpty() ? 1 : 4;
+    // The tip keeps the item's own text first.
+    if (!why.IsEmpty()) look.toolTip = look.text + "\n" + why;
   }
+  return look;
 }
 
-void CMotlogView::AddFuelItems(HTREEITEM parent, int index) {
-  const auto* record = static_cast<const CFuelMileageRecord*>(GetLog()->GetRecord(index));
-  const CUserPreferences* prefs = GetLog()->GetPrefs();
-  // A full tank shows the economy of its whole span (the log computes it);
-  // a top-up has none of its own. A fill-up that looks wrong wears a
-  // warning and says why.
-  const CString date = m_formatter.FormatDate(record->GetDate());
-  const CString cost = m_formatter.FormatCurrency(record->GetCost());
-  const std::size_t at = static_cast<std::size_t>(index);
-  CString why;
-  if (at < m_checks.size()) {
-    for (const CString& problem : m_checks[at]) why += (why.IsEmpty() ? "" : "\n") + problem;
+std::vector<CTreeItemLook> CMotlogView::DetailLines(HTREEITEM item) {
+  CMotlogord* log = GetLog();
+  const auto index = static_cast<int>(m_tree.GetItemData(item));
+  const CRecordBase* base = log != nullptr ? log->GetRecord(index) : nullptr;
+  if (base == nullptr) return {};
+  const CUserPreferences* prefs = log->GetPrefs();
+  std::vector<CString> texts;
+  if (base->GetType() == RECORD_MAINTENANCE) {
+    const auto* record = static_cast<const CMaintenanceRecord*>(base);
+    texts = {CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
+             CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
+                             m_formatter.FormatDate(record->GetNextServiceDate()),
+                             record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
+             CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
+                             m_formatter.FormatCurrency(record->GetPartsCost()),
+                             m_formatter.FormatCurrency(record->GetLaborCost())),
+             CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
+             CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
+                             record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
+  } else if (base->GetType() == RECORD_FUEL) {
+    const auto* record = static_cast<const CFuelMileageRecord*>(base);
+    texts = {CString::Format(" %.1f %s", record->GetQuantity(),
+                             Motlog::Tr(prefs->GetVolumeUnits()).Left(3)),
+             CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
+                             record->GetOdometer()),
+             CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
+  } else {
+    return {};
   }
-  const int image = why.IsEmpty() ? 1 : 4;
-  HTREEITEM item = m_tree.InsertItem(
-      record->IsPartialFill()
-          ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
-          : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(record->GetEconomy()),
-                            prefs->GetEconomyLabel()),
-      image, image, parent);
-  m_tree.SetItemData(item, DWORD_PTR(index));
-  // The tip keeps the item's own text first.
-  if (!why.IsEmpty()) m_tree.SetItemToolTip(item, m_tree.GetItemToolTip(item) + "\n" + why);
-  std::vector<CString> lines = {
-      CString::Format(" %.1f %s", record->GetQuantity(),
-                      Motlog::Tr(prefs->GetVolumeUnits()).Left(3)),
-      CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
-                      record->GetOdometer()),
-      CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
-  if (!record->GetNote().IsEmpty())
-    lines.push_back(CString::Format(Motlog::Tr("Notes: %s"), record->GetNote()));
-  for (const CString& line : lines) {
-    m_tree.SetItemData(m_tree.InsertItem(line, 3, 3, item), DWORD_PTR(index));
+  if (!base->GetNote().IsEmpty()) {
+    texts.push_back(CString::Format(Motlog::Tr("Notes: %s"), base->GetNote()));
   }
+  std::vector<CTreeItemLook> lines;
+  for (const CString& text : texts) lines.push_back({text, 3, CString(), DWORD_PTR(index)});
+  return lines;
 }
 
 int CMotlogView::GetSelectedRecordIndex() const {

@@ -168,8 +168,10 @@ class CMotlogView : public CView {
   // The file was changed by another program: asks whether to replace it.
   // FALSE when nothing is to be written now.
   BOOL ConfirmReplacingChangedFile(const CString& path);
-  void AddMaintenanceItems(HTREEITEM parent, int index);
-  void AddFuelItems(HTREEITEM parent, int index);
+  // What a record's item shows: its text, its picture and its tip.
+  CTreeItemLook RecordLook(HTREEITEM item);
+  // The detail lines under a record's item, made when it is first opened.
+  std::vector<CTreeItemLook> DetailLines(HTREEITEM item);
   void RunPendingAction();
   void LayOutTree();
   // The summary panel's texts in columns across the view.

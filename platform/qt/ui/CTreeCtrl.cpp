@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTapAndHoldGesture>
 #include <QTreeWidget>
 
@@ -21,10 +22,98 @@ HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(~std::uintptr_t(0xFFFD));
 
 namespace {
 constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kImageRole = kDataRole + 1;
+constexpr int kSelectedImageRole = kDataRole + 2;
+// Set on an item whose children are still to be made.
+constexpr int kLaterRole = Qt::UserRole + 5;
+// The rows measured for the column's width: those in view and the nearest
+// others up to this many (all of them in a tree of no more rows).
+constexpr int kMeasuredRows = 1000;
 
 QTreeWidgetItem* ItemOf(HTREEITEM h) { return reinterpret_cast<QTreeWidgetItem*>(h); }
 HTREEITEM HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
 }  // namespace
+
+class TreeWidget;
+
+// An item whose text, pictures and tip are asked of the tree's look maker
+// the first time anything reads them (drawing, measuring, a screen reader, a
+// caller); until then it holds only its data. It keeps its number and its
+// mark for later children itself, so that an item never looked at costs no
+// more than the item.
+class LaterItem : public QTreeWidgetItem {
+ public:
+  LaterItem(TreeWidget* tree, DWORD_PTR data)
+      : QTreeWidgetItem(QTreeWidgetItem::UserType), m_tree(tree), m_data(data) {}
+
+  QVariant data(int column, int role) const override {
+    if (column == 0) {
+      switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+          Make();
+          return m_text;
+        case Qt::ToolTipRole:
+          Make();
+          return m_tip.isNull() ? m_text : m_tip;
+        case Qt::DecorationRole:
+          Make();
+          return Icon();
+        case kImageRole:
+        case kSelectedImageRole:
+          Make();
+          return m_image;
+        case kDataRole:
+          return QVariant::fromValue<qulonglong>(m_data);
+        case kLaterRole:
+          return m_later ? QVariant(true) : QVariant();
+        default:
+          break;
+      }
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+  void setData(int column, int role, const QVariant& value) override {
+    if (column == 0) {
+      switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+          Make();
+          m_text = value.toString();
+          emitDataChanged();
+          return;
+        case Qt::ToolTipRole:
+          Make();
+          m_tip = value.toString();
+          emitDataChanged();
+          return;
+        case kDataRole:
+          m_data = DWORD_PTR(value.toULongLong());
+          return;
+        case kLaterRole:
+          m_later = value.toBool();
+          return;
+        default:
+          break;
+      }
+    }
+    QTreeWidgetItem::setData(column, role, value);
+  }
+
+ private:
+  void Make() const;
+  QIcon Icon() const;
+
+  TreeWidget* m_tree;
+  DWORD_PTR m_data;
+  bool m_later = false;
+  mutable bool m_made = false;
+  mutable int m_image = 0;
+  mutable QString m_text;
+  // Null while the tip is the text.
+  mutable QString m_tip;
+};
 
 // The widget; passes presses and the context-menu gesture to its CTreeCtrl.
 class TreeWidget : public QTreeWidget {
@@ -43,9 +132,16 @@ class TreeWidget : public QTreeWidget {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setResizeContentsPrecision(-1);
-    connect(this, &QTreeView::expanded, this, [this] { FitColumn(); });
-    connect(this, &QTreeView::collapsed, this, [this] { FitColumn(); });
+    header()->setResizeContentsPrecision(kMeasuredRows);
+    // Every row has one line and a picture of the list's size.
+    setUniformRowHeights(true);
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+      MakeChildren(itemFromIndex(index));
+      FitColumnSoon();
+    });
+    connect(this, &QTreeView::collapsed, this, [this] { FitColumnSoon(); });
+    // Rows that come into view are measured too: a long one widens the column.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumnSoon(); });
     // Items added outside an expansion are measured once control returns.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FitColumnSoon(); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FitColumnSoon(); });
@@ -57,10 +153,50 @@ class TreeWidget : public QTreeWidget {
   // must not reach the handlers above then.
   ~TreeWidget() override { disconnect(model(), nullptr, this, nullptr); }
 
+  // The children of an item marked for later, made now: away from the
+  // widget, and then put under the item in one step.
+  void MakeChildren(QTreeWidgetItem* item) {
+    if (item == nullptr || !item->data(0, kLaterRole).toBool()) return;
+    item->setData(0, kLaterRole, QVariant());
+    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (!m_maker) return;
+    QList<QTreeWidgetItem*> children;
+    for (const CTreeItemLook& look : m_maker(HandleOf(item))) {
+      QTreeWidgetItem* child = ItemOf(m_tree->CreateDetachedItem(look.text, look.nImage, look.nImage));
+      child->setData(0, kDataRole, QVariant::fromValue<qulonglong>(look.data));
+      if (!look.toolTip.IsEmpty()) child->setToolTip(0, ToQString(look.toolTip));
+      children.push_back(child);
+    }
+    item->addChildren(children);
+    // An open item shows them at once, as if they had always been there.
+    if (item->isExpanded()) executeDelayedItemsLayout();
+  }
+  void MakeAllChildren() {
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+      QTreeWidgetItem* top = topLevelItem(i);
+      MakeChildren(top);
+      for (int k = 0; k < top->childCount(); ++k) MakeChildren(top->child(k));
+    }
+  }
+  std::function<std::vector<CTreeItemLook>(HTREEITEM)> m_maker;
+  std::function<CTreeItemLook(HTREEITEM)> m_lookMaker;
+
+  // The row of `item` under its parent; quick for an item of the widget.
+  int RowOf(QTreeWidgetItem* item) const {
+    if (item->treeWidget() == this) return indexFromItem(item).row();
+    return item->parent() != nullptr ? item->parent()->indexOfChild(item) : -1;
+  }
+
+  // The picture `image` of the control's list.
+  QIcon Icon(int image) const;
+
+  // The column as wide as the widest text measured and at least the view.
   void FitColumn() {
     m_bFitPending = false;
-    const int texts = topLevelItemCount() > 0 ? sizeHintForColumn(0) : 0;
-    header()->resizeSection(0, std::max(viewport()->width(), texts));
+    m_textWidth = topLevelItemCount() > 0 ? sizeHintForColumn(0) : 0;
+    header()->resizeSection(0, std::max(viewport()->width(), m_textWidth));
+    // The scroll bar follows at once, not at the next layout.
+    updateGeometries();
   }
 
   void CallDefault() {
@@ -135,7 +271,11 @@ class TreeWidget : public QTreeWidget {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == viewport() && event->type() == QEvent::Resize) FitColumn();
+    // The texts are as wide as before: only the view's width is new.
+    if (watched == viewport() && event->type() == QEvent::Resize) {
+      header()->resizeSection(0, std::max(viewport()->width(), m_textWidth));
+      FitColumnSoon();
+    }
     if (watched == viewport() && event->type() == QEvent::Gesture) {
       auto* gestures = static_cast<QGestureEvent*>(event);
       if (auto* hold = static_cast<QTapAndHoldGesture*>(gestures->gesture(Qt::TapAndHoldGesture))) {
@@ -153,11 +293,29 @@ class TreeWidget : public QTreeWidget {
   CTreeCtrl* m_tree;
   QMouseEvent* m_press = nullptr;
   bool m_bFitPending = false;
+  int m_textWidth = 0;
 };
 
 struct CTreeCtrl::Impl {
   CImageList* images = nullptr;
 };
+
+void LaterItem::Make() const {
+  if (m_made) return;
+  m_made = true;
+  if (!m_tree->m_lookMaker) return;
+  CTreeItemLook look = m_tree->m_lookMaker(HandleOf(const_cast<LaterItem*>(this)));
+  m_text = ToQString(look.text);
+  if (!look.toolTip.IsEmpty()) m_tip = ToQString(look.toolTip);
+  m_image = look.nImage;
+}
+
+QIcon TreeWidget::Icon(int image) const {
+  CImageList* images = m_tree->m_pImpl->images;
+  return images != nullptr ? images->GetIcon(image) : QIcon();
+}
+
+QIcon LaterItem::Icon() const { return m_tree->Icon(m_image); }
 
 namespace {
 TreeWidget* TreeOf(const CWnd* wnd) { return dynamic_cast<TreeWidget*>(wnd->GetWidget()); }
@@ -200,8 +358,8 @@ HTREEITEM CTreeCtrl::CreateDetachedItem(const CString& text, int nImage, int nSe
   auto* item = new QTreeWidgetItem(QStringList(shown));
   item->setToolTip(0, shown);
   item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
-  item->setData(0, kDataRole + 1, nImage);
-  item->setData(0, kDataRole + 2, nSelectedImage);
+  item->setData(0, kImageRole, nImage);
+  item->setData(0, kSelectedImageRole, nSelectedImage);
   if (m_pImpl->images != nullptr) item->setIcon(0, m_pImpl->images->GetIcon(nImage));
   return HandleOf(item);
 }
@@ -219,6 +377,20 @@ BOOL CTreeCtrl::InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter) {
   }
   top->insertChild(index, ItemOf(hItem));
   return TRUE;
+}
+
+HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr) return nullptr;
+  QTreeWidgetItem* parent =
+      hParent == TVI_ROOT || hParent == nullptr ? tree->invisibleRootItem() : ItemOf(hParent);
+  auto* item = new LaterItem(tree, data);
+  parent->addChild(item);
+  return HandleOf(item);
+}
+
+void CTreeCtrl::SetLookMaker(std::function<CTreeItemLook(HTREEITEM)> maker) {
+  if (TreeWidget* tree = TreeOf(this)) tree->m_lookMaker = std::move(maker);
 }
 
 void CTreeCtrl::DeleteDetachedItem(HTREEITEM hItem) { delete ItemOf(hItem); }
@@ -250,8 +422,8 @@ CString CTreeCtrl::GetItemToolTip(HTREEITEM hItem) const {
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
   if (hItem == nullptr) return FALSE;
-  nImage = ItemOf(hItem)->data(0, kDataRole + 1).toInt();
-  nSelectedImage = ItemOf(hItem)->data(0, kDataRole + 2).toInt();
+  nImage = ItemOf(hItem)->data(0, kImageRole).toInt();
+  nSelectedImage = ItemOf(hItem)->data(0, kSelectedImageRole).toInt();
   return TRUE;
 }
 
@@ -266,6 +438,9 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
   if (hItem == nullptr) return FALSE;
   QTreeWidgetItem* item = ItemOf(hItem);
   const bool expand = nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !item->isExpanded());
+  if (expand) {
+    if (TreeWidget* tree = TreeOf(this)) tree->MakeChildren(item);
+  }
   item->setExpanded(expand);
   return TRUE;
 }
@@ -297,8 +472,19 @@ HTREEITEM CTreeCtrl::GetRootItem() const {
   return tree != nullptr ? HandleOf(tree->topLevelItem(0)) : nullptr;
 }
 
+void CTreeCtrl::SetChildrenLater(HTREEITEM hItem) {
+  if (hItem == nullptr) return;
+  ItemOf(hItem)->setData(0, kLaterRole, true);
+  ItemOf(hItem)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+void CTreeCtrl::SetChildMaker(std::function<std::vector<CTreeItemLook>(HTREEITEM)> maker) {
+  if (TreeWidget* tree = TreeOf(this)) tree->m_maker = std::move(maker);
+}
+
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const {
   if (hItem == nullptr) return nullptr;
+  if (TreeWidget* tree = TreeOf(this)) tree->MakeChildren(ItemOf(hItem));
   return HandleOf(ItemOf(hItem)->child(0));
 }
 
@@ -307,7 +493,7 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const {
   if (hItem == nullptr || tree == nullptr) return nullptr;
   QTreeWidgetItem* item = ItemOf(hItem);
   QTreeWidgetItem* parent = item->parent() != nullptr ? item->parent() : tree->invisibleRootItem();
-  return HandleOf(parent->child(parent->indexOfChild(item) + 1));
+  return HandleOf(parent->child(tree->RowOf(item) + 1));
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
@@ -317,6 +503,7 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
 UINT CTreeCtrl::GetCount() const {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return 0;
+  tree->MakeAllChildren();
   UINT count = 0;
   for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) ++count;
   return count;

@@ -6,7 +6,9 @@
 // and comes only when there is one; by key it comes for the selected item.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "CPoint.h"
 #include "CWnd.h"
@@ -36,6 +38,16 @@ enum : UINT {
 
 enum : int { TVSIL_NORMAL = 0 };
 
+// What an item made later shows: its text, its picture (the same when
+// selected) and the tip when the pointer rests on it (empty: the text);
+// for a child made later, also its data.
+struct CTreeItemLook {
+  CString text;
+  int nImage = 0;
+  CString toolTip;
+  DWORD_PTR data = 0;
+};
+
 class CTreeCtrl : public CWnd {
   MOTLOG_DECLARE_DYNAMIC(CTreeCtrl)
 
@@ -59,6 +71,19 @@ class CTreeCtrl : public CWnd {
   HTREEITEM CreateDetachedItem(const CString& text, int nImage, int nSelectedImage);
   BOOL InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter = TVI_LAST);
   void DeleteDetachedItem(HTREEITEM hItem);
+  // The children of `hItem` are made when they are first needed (the item
+  // opened, or its children asked for or counted): the maker given to
+  // SetChildMaker gets the item and returns its children, which are added
+  // in that order. Until then the item shows that it can be opened.
+  void SetChildrenLater(HTREEITEM hItem);
+  void SetChildMaker(std::function<std::vector<CTreeItemLook>(HTREEITEM)> maker);
+  // Adds an item with `data` as the last child of `hParent` (TVI_ROOT: the
+  // top level; a detached item too) whose text, picture and tip are asked
+  // of the maker given to SetLookMaker the first time anything reads or
+  // shows them. The maker gets the item, whose data it may read; what it
+  // makes must not change until the item goes.
+  HTREEITEM InsertLaterItem(HTREEITEM hParent, DWORD_PTR data);
+  void SetLookMaker(std::function<CTreeItemLook(HTREEITEM)> maker);
   BOOL SetItemData(HTREEITEM hItem, DWORD_PTR data);
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;
