@@ -148,7 +148,14 @@ void BM_TreeRebuild(benchmark::State& state) {
     r.view->RebuildTree();
     Settle(r.view);
   }
-  state.counters["items"] = r.view->GetTree().GetCount();
+  // The record items (their detail lines are made when a record is opened).
+  CRecordTreeCtrl& tree = r.view->GetTree();
+  int items = 0;
+  for (HTREEITEM h = tree.GetChildItem(tree.GetRootItem()); h != nullptr;
+       h = tree.GetNextSiblingItem(h)) {
+    ++items;
+  }
+  state.counters["records"] = items;
 }
 BENCHMARK(BM_TreeRebuild)->Apply(Sizes);
 
