@@ -389,7 +389,7 @@ Motlog-Dokument</translation>
     </message>
     <message>
         <source>Create a set of records for a car</source>
-        <translation>Ein neues Belegbuch für ein Fahrzeug anlegen</translation>
+        <translation>Ein neues Fahrzeugprofil anlegen</translation>
     </message>
     <message>
         <source>Open a previously saved car profile
