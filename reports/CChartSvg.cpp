@@ -138,6 +138,9 @@ class Drawing {
   }
 
   void Add(const CString& element) { m_svg += element; }
+  // The drawing's text so far, for the long runs of points to go straight
+  // into it.
+  std::u16string& Svg() { return m_svg.str(); }
   CString Finish() {
     m_svg.str() += u"</svg></div>";
     return std::move(m_svg);
@@ -189,11 +192,11 @@ Scale PointScale(const std::vector<CChartSeries::Point>& a,
   return MakeScale(lo, hi, false);
 }
 
-CString Circles(const std::vector<CChartSeries::Point>& points, const Scale& scale, const char* cls,
-                const char* colour) {
+void AddCircles(Drawing& d, const std::vector<CChartSeries::Point>& points, const Scale& scale,
+                const char* cls, const char* colour) {
   const std::vector<double> xs = TimeX(points);
-  CString group = CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">";
-  std::u16string& out = group.str();
+  d.Add(CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">");
+  std::u16string& out = d.Svg();
   for (std::size_t i = 0; i < points.size(); ++i) {
     out += u"<circle cx=\"";
     AddNumber(out, xs[i]);
@@ -202,7 +205,6 @@ CString Circles(const std::vector<CChartSeries::Point>& points, const Scale& sca
     out += u"\" r=\"3\"/>";
   }
   out += u"</g>";
-  return group;
 }
 
 // Labels under the month bars: as many as fit, evenly spread.
@@ -240,17 +242,17 @@ CString CChartSvg::EconomyChart(const CChartSeries& series) {
   d.Legend(1, kFuelColour, "Each tank");
   d.Legend(0, kAverageColour, CString::Format("Average of %d tanks", CChartSeries::kAverageSpans));
   const std::vector<double> xs = TimeX(series.EconomyAverage());
-  CString line = CString("<polyline class=\"average\" fill=\"none\" stroke=\"") + kAverageColour +
-                 "\" stroke-width=\"2\" points=\"";
+  d.Add(CString("<polyline class=\"average\" fill=\"none\" stroke=\"") + kAverageColour +
+        "\" stroke-width=\"2\" points=\"");
+  std::u16string& line = d.Svg();
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    if (i != 0) line.str() += u' ';
-    AddNumber(line.str(), xs[i]);
-    line.str() += u',';
-    AddNumber(line.str(), scale.Y(series.EconomyAverage()[i].value));
+    if (i != 0) line += u' ';
+    AddNumber(line, xs[i]);
+    line += u',';
+    AddNumber(line, scale.Y(series.EconomyAverage()[i].value));
   }
-  line.str() += u"\"/>";
-  d.Add(line);
-  d.Add(Circles(points, scale, "economy", kFuelColour));
+  line += u"\"/>";
+  AddCircles(d, points, scale, "economy", kFuelColour);
   DateLabels(d, points);
   return d.Finish();
 }
@@ -264,7 +266,7 @@ CString CChartSvg::PriceChart(const CChartSeries& series) {
   }
   const Scale scale = PointScale(points);
   d.Axis(scale, true);
-  d.Add(Circles(points, scale, "price", kFuelColour));
+  AddCircles(d, points, scale, "price", kFuelColour);
   DateLabels(d, points);
   return d.Finish();
 }

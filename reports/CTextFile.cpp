@@ -35,6 +35,12 @@ void CTextFile::WriteLine(const CString& text) {
 }
 
 void CTextFile::WriteText(std::u16string_view text) {
+  if (text.size() >= kBufferUnits) {
+    // A long text (a chart) goes out as it is, not copied into the buffer.
+    FlushLines();
+    WriteUnits(text);
+    return;
+  }
   m_buffer.append(text);
   Added();
 }
@@ -91,10 +97,7 @@ void CTextFile::Added() {
   if (m_buffer.size() >= kBufferUnits || !m_pOutput->IsOpen()) FlushLines();
 }
 
-void CTextFile::FlushLines() {
-  if (m_buffer.empty()) return;
-  std::u16string units;
-  units.swap(m_buffer);  // a failed write does not leave the lines to be written again
+void CTextFile::WriteUnits(std::u16string_view units) {
   if constexpr (std::endian::native == std::endian::little) {
     m_pOutput->Write(units.data(), units.size() * sizeof(char16_t));
   } else {
@@ -106,6 +109,13 @@ void CTextFile::FlushLines() {
     }
     m_pOutput->Write(bytes.data(), bytes.size());
   }
+}
+
+void CTextFile::FlushLines() {
+  if (m_buffer.empty()) return;
+  std::u16string units;
+  units.swap(m_buffer);  // a failed write does not leave the lines to be written again
+  WriteUnits(units);
   // Keep the buffer's room for the next lines.
   units.clear();
   if (m_buffer.empty()) m_buffer.swap(units);

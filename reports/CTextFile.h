@@ -57,6 +57,7 @@ class CTextFile : public CFile {
   static constexpr std::size_t kBufferUnits = 512 * 1024;
 
   void Added();
+  void WriteUnits(std::u16string_view units);
 
   CFile* m_pOutput = this;
   std::u16string m_buffer;

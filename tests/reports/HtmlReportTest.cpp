@@ -229,30 +229,45 @@ CString ReferenceRow(const CRecordBase& record) {
 
 TEST_F(HtmlReportTest, EveryRowIsTheRecordsOwnRowTextWithItsTextsEscaped) {
   // Written straight into the file, the rows must read exactly as the
-  // records format themselves, on logs large enough to fill the writer's
-  // buffer several times.
+  // records format themselves: on a log of any values, large enough to fill
+  // the writer's buffer several times, and on logs whose dates fall on a few
+  // days (at any hour, in zones far from UTC) and whose amounts repeat, so
+  // that dates and amounts made once are used again.
   m_locale.Set(LocaleItem::CurrencySymbol, "&<");
-  for (const std::uint32_t seed : {1u, 2u, 3u}) {
-    std::mt19937 random(seed);
+  const struct {
+    std::uint32_t seed;
+    const char* zone;
+    bool anyValue;
+  } runs[] = {{1, "UTC", true}, {2, "Pacific/Kiritimati", false}, {3, "America/New_York", false}};
+  for (const auto& run : runs) {
+    ::setenv("TZ", run.zone, 1);
+    ::tzset();
+    std::mt19937 random(run.seed);
+    const auto date = [&] {
+      return CTime(run.anyValue ? static_cast<DWORD>(random())
+                                : 1078000000u + static_cast<DWORD>(random() % (40 * 86400)));
+    };
+    const auto amount = [&] {
+      static const float kAmounts[] = {0.0f, 12.5f, 99.99f, 120.0f, 0.005f, 1e9f};
+      return run.anyValue ? AnyFloat(random) : kAmounts[random() % std::size(kAmounts)];
+    };
     CMotlogord log;
     log.GetProfile()->InitNew();
-    const int count = seed == 1 ? 4000 : 300;
+    const int count = run.anyValue ? 4000 : 600;
     for (int i = 0; i < count; ++i) {
-      const CTime date(static_cast<DWORD>(random()));
       if (random() % 3 == 0) {
-        auto service = Service(date, AnyFloat(random), AnyFloat(random));
+        auto service = Service(date(), AnyFloat(random), amount());
         service->SetItem(AnyText(random));
         service->SetShop(AnyText(random));
         service->SetNote(AnyText(random));
         service->SetWarrantyLength(static_cast<int>(random()));
-        service->SetNextServiceDate(CTime(static_cast<DWORD>(random())));
+        service->SetNextServiceDate(date());
         service->SetNextOdometer(AnyFloat(random));
-        service->SetPartsCost(AnyFloat(random));
-        service->SetLaborCost(AnyFloat(random));
+        service->SetPartsCost(amount());
+        service->SetLaborCost(amount());
         log.AddRecord(std::move(service));
       } else {
-        auto fill = Fill(date, AnyFloat(random), AnyFloat(random), AnyFloat(random),
-                         AnyFloat(random));
+        auto fill = Fill(date(), AnyFloat(random), amount(), AnyFloat(random), AnyFloat(random));
         fill->SetConditions(AnyText(random));
         fill->SetNote(AnyText(random));
         log.AddRecord(std::move(fill));
@@ -276,14 +291,16 @@ TEST_F(HtmlReportTest, EveryRowIsTheRecordsOwnRowTextWithItsTextsEscaped) {
         const std::size_t start = first ? at : at - 2;
         const std::size_t found = text.find(block, start);
         ASSERT_EQ(found, first ? found : start)
-            << "seed " << seed << ", record " << i << ": " << row.ToUtf8();
-        ASSERT_NE(found, std::u16string::npos) << "seed " << seed << ", record " << i;
+            << run.zone << ", record " << i << ": " << row.ToUtf8();
+        ASSERT_NE(found, std::u16string::npos) << run.zone << ", record " << i;
         at = found + block.size();
         first = false;
       }
-      EXPECT_EQ(text.compare(at, 9, u"</TABLE>\r"), 0) << "seed " << seed;
+      EXPECT_EQ(text.compare(at, 9, u"</TABLE>\r"), 0) << run.zone;
     }
   }
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
 }
 
 TEST(TextFileFixed, NumbersReadAsPrintfWritesThem) {
