@@ -65,6 +65,9 @@ void CMotlogDoc::SaveHistoryFile() {
         const CStringArray& entries = *onDisk.GetList(list);
         for (int i = 0; i < entries.GetSize(); ++i) m_historyLists.AddEntry(entries[i], list);
       }
+      // The file already holds every entry, in this order: writing it again
+      // would change nothing but cost a sync of the disk after every change.
+      if (m_historyLists == onDisk) return;
       break;
     case CProfileFile::Status::cannotOpen:
       // Something is there that cannot be read: it is not ours to replace.

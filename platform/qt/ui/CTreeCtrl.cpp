@@ -28,7 +28,7 @@ constexpr int kSelectedImageRole = kDataRole + 2;
 constexpr int kLaterRole = Qt::UserRole + 5;
 // The rows measured for the column's width: those in view and the nearest
 // others up to this many (all of them in a tree of no more rows).
-constexpr int kMeasuredRows = 1000;
+constexpr int kMeasuredRows = 100;
 
 QTreeWidgetItem* ItemOf(HTREEITEM h) { return reinterpret_cast<QTreeWidgetItem*>(h); }
 HTREEITEM HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
