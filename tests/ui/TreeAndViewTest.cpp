@@ -4,7 +4,12 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
+
+#include <set>
 
 #include "CDC.h"
 #include "CDialog.h"
@@ -95,6 +100,100 @@ TEST_F(TreeTest, HitTestAndContextGestureActOnTheItemUnderThePointer) {
   // The right click selected the record; empty space raised nothing; the
   // Menu key acted on the selection.
   EXPECT_EQ(tree.menuFor, (std::vector<HTREEITEM>{record, record}));
+}
+
+// Items made later: a record's look is asked for only when something reads
+// or shows it, its lines only when it is opened (by key too) or asked for,
+// and what they show is what the makers said.
+TEST_F(TreeTest, ItemsMadeLaterShowWhatTheirMakersSayWhenFirstNeeded) {
+  std::set<DWORD_PTR> looked;
+  tree.SetLookMaker([&](HTREEITEM item) {
+    const DWORD_PTR n = tree.GetItemData(item);
+    looked.insert(n);
+    return CTreeItemLook{CString::Format("Record %d", int(n)), int(n % 2),
+                         n == 7 ? CString("Record 7\nlooks wrong") : CString()};
+  });
+  int opened = 0;
+  tree.SetChildMaker([&](HTREEITEM item) {
+    ++opened;
+    const DWORD_PTR n = tree.GetItemData(item);
+    return std::vector<CTreeItemLook>{{CString::Format("Line a of %d", int(n)), 3, {}, n},
+                                      {CString::Format("Line b of %d", int(n)), 3, {}, n}};
+  });
+  HTREEITEM root = tree.InsertItem("Car", 2, 2);
+  std::vector<HTREEITEM> records;
+  for (int n = 0; n < 300; ++n) {
+    records.push_back(tree.InsertLaterItem(root, DWORD_PTR(n)));
+    tree.SetChildrenLater(records.back());
+  }
+  tree.Expand(root, TVE_EXPAND);
+  QCoreApplication::processEvents();
+  auto* widget = static_cast<QTreeWidget*>(tree.GetWidget());
+  widget->repaint();
+  // Those in view and near it were measured or drawn; the far end not yet.
+  EXPECT_TRUE(looked.count(0));
+  EXPECT_FALSE(looked.count(299));
+  EXPECT_EQ(opened, 0);
+
+  EXPECT_EQ(tree.GetItemText(records[299]), "Record 299");
+  EXPECT_TRUE(looked.count(299));
+  EXPECT_EQ(tree.GetItemToolTip(records[7]), "Record 7\nlooks wrong");
+  EXPECT_EQ(tree.GetItemToolTip(records[8]), "Record 8");
+  int image = -1, selected = -1;
+  tree.GetItemImage(records[7], image, selected);
+  EXPECT_EQ(image, 1);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(tree.GetNextSiblingItem(records[41]), records[42]);
+  EXPECT_EQ(tree.GetNextSiblingItem(records[299]), nullptr);
+
+  // Opened by key: the lines are there, in order, with the record's data.
+  tree.SelectItem(records[2]);
+  widget->setFocus();
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &right);
+  EXPECT_TRUE(tree.IsItemExpanded(records[2]));
+  EXPECT_EQ(opened, 1);
+  HTREEITEM line = tree.GetChildItem(records[2]);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(tree.GetItemText(line), "Line a of 2");
+  EXPECT_EQ(tree.GetItemData(line), 2u);
+  EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(line)), "Line b of 2");
+  EXPECT_EQ(tree.GetParentItem(line), records[2]);
+  // Asked for, a closed record makes its lines once and stays closed.
+  EXPECT_EQ(tree.GetItemText(tree.GetChildItem(records[5])), "Line a of 5");
+  EXPECT_NE(tree.GetChildItem(records[5]), nullptr);
+  EXPECT_FALSE(tree.IsItemExpanded(records[5]));
+  EXPECT_EQ(opened, 2);
+  // Counting counts every line there is to make.
+  EXPECT_EQ(tree.GetCount(), 1u + 300u * 3u);
+}
+
+// The column holds the longest text in view: a long line far down widens
+// it once it is scrolled into view.
+TEST_F(TreeTest, ALongLineFarDownWidensTheColumnWhenScrolledIntoView) {
+  HTREEITEM root = tree.InsertItem("Car", 2, 2);
+  const CString longText =
+      "A line much longer than the tree is wide, so that it needs the scroll bar to be read";
+  HTREEITEM far = nullptr;
+  for (int n = 0; n < 2000; ++n) {
+    HTREEITEM item = tree.InsertItem(n == 1800 ? longText : CString("Short"), 0, 0, root);
+    if (n == 1800) far = item;
+  }
+  tree.Expand(root, TVE_EXPAND);
+  QCoreApplication::processEvents();
+  auto* widget = static_cast<QTreeWidget*>(tree.GetWidget());
+  const int textWidth = widget->fontMetrics().horizontalAdvance(QString::fromStdString(longText.ToUtf8()));
+  ASSERT_GT(textWidth, widget->viewport()->width());
+  tree.SelectItem(far);
+  QCoreApplication::processEvents();
+  EXPECT_GE(widget->header()->sectionSize(0),
+            widget->visualItemRect(widget->currentItem()).left() +
+                widget->horizontalScrollBar()->value() + textWidth);
+  EXPECT_TRUE(widget->horizontalScrollBar()->isVisibleTo(widget));
+  // Back at the top, the short lines fit again.
+  tree.SelectItem(root);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
 }
 
 enum : UINT { IDD_PASS = 9301 };
