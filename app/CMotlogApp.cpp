@@ -1,5 +1,7 @@
 #include "CMotlogApp.h"
 
+#include <QtGlobal>
+
 #include "CAboutDlg.h"
 #include "CCommandLineInfo.h"
 #include "CFrameWnd.h"
@@ -42,8 +44,9 @@ BOOL CMotlogApp::CheckSettingsStore() {
   m_bToldSettings = TRUE;
   const CString where =
       access.location.IsEmpty() ? Motlog::Tr("the settings store") : access.location;
-  const CString why =
-      Motlog::Tr(access.reason.IsEmpty() ? CString("it cannot be written") : access.reason);
+  const CString why = Motlog::Tr(access.reason.IsEmpty()
+                                     ? CString(QT_TRANSLATE_NOOP("Motlog", "it cannot be written"))
+                                     : access.reason);
   AfxMessageBox(
       CString::Format(access.readable
                           ? Motlog::Tr("Motlog cannot save its settings to %s:\n%s.\n\n"

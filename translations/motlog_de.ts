@@ -1201,7 +1201,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>sie ist ein Ordner, keine Datei</translation>
+        <translation>das ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>the file cannot be read (permission denied)</source>
@@ -1213,11 +1213,11 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>its folder does not accept new files</source>
-        <translation>ihr Ordner nimmt keine neuen Dateien an</translation>
+        <translation>der Ordner nimmt keine neuen Dateien an</translation>
     </message>
     <message>
         <source>it could not be written</source>
-        <translation>sie ließ sich nicht schreiben</translation>
+        <translation>die Datei ließ sich nicht schreiben</translation>
     </message>
     <message>
         <source>Please type a number in this field.</source>
@@ -1313,7 +1313,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 %2 past</source>
-        <translation>%1 %2 darüber</translation>
+        <translation>%1 %2 überschritten</translation>
     </message>
     <message>
         <source>Due</source>
@@ -1341,7 +1341,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>When the car reaches %1 at its pace of the last %2 days</source>
-        <translation>Wann das Fahrzeug %1 erreicht, beim Tempo der letzten %2 Tage</translation>
+        <translation>Der Tag, an dem das Fahrzeug %1 erreicht, beim Tempo der letzten %2 Tage</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1382,6 +1382,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 services are due now (Tools, Service List)</source>
         <translation>%1 Wartungen sind jetzt fällig (Extras, Wartungsliste)</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>er ist nicht beschreibbar</translation>
     </message>
 </context>
 </TS>

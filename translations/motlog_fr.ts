@@ -1341,7 +1341,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>When the car reaches %1 at its pace of the last %2 days</source>
-        <translation>Quand le véhicule atteindra %1 au rythme des %2 derniers jours</translation>
+        <translation>Le jour où le véhicule atteindra %1 au rythme des %2 derniers jours</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1382,6 +1382,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 services are due now (Tools, Service List)</source>
         <translation>%1 entretiens sont à faire (Outils, Liste des entretiens)</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>il n’est pas accessible en écriture</translation>
     </message>
 </context>
 </TS>
