@@ -2,19 +2,30 @@
 
 #include "CValueText.h"
 
+namespace {
+constexpr std::size_t kPiece = 1 << 20;
+
+bool NeedsQuotes(std::string_view utf8) {
+  for (const char c : utf8) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+}  // namespace
+
 void CCsvWriter::Field(std::string_view utf8) {
-  if (!m_firstField) m_out << ',';
+  if (!m_firstField) m_text += ',';
   m_firstField = false;
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
-    m_out << utf8;
+  if (!NeedsQuotes(utf8)) {
+    m_text += utf8;
     return;
   }
-  m_out << '"';
+  m_text += '"';
   for (char c : utf8) {
-    if (c == '"') m_out << '"';
-    m_out << c;
+    if (c == '"') m_text += '"';
+    m_text += c;
   }
-  m_out << '"';
+  m_text += '"';
 }
 
 void CCsvWriter::Text(std::string_view utf8) {
@@ -27,6 +38,12 @@ void CCsvWriter::Text(std::string_view utf8) {
 }
 
 void CCsvWriter::EndRow() {
-  m_out << "\r\n";
+  m_text += "\r\n";
   m_firstField = true;
+  if (m_text.size() >= kPiece) Flush();
+}
+
+void CCsvWriter::Flush() {
+  m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+  m_text.clear();
 }

@@ -1,6 +1,8 @@
 // Writes a table as CSV (RFC 4180): fields separated by commas, rows ended by
 // CR LF, a field quoted when it holds a comma, a quote, CR or LF, and quotes
-// inside it doubled.
+// inside it doubled. Rows are gathered and handed to the stream in pieces of
+// about a mebibyte; all of them are there once Flush has returned or the
+// writer is gone.
 #pragma once
 
 #include <ostream>
@@ -10,6 +12,9 @@
 class CCsvWriter {
  public:
   explicit CCsvWriter(std::ostream& out) : m_out(out) {}
+  CCsvWriter(const CCsvWriter&) = delete;
+  CCsvWriter& operator=(const CCsvWriter&) = delete;
+  ~CCsvWriter() { Flush(); }
 
   // A field written as it is (numbers, dates, names of the program).
   void Field(std::string_view utf8);
@@ -21,8 +26,11 @@ class CCsvWriter {
   void Text(std::string_view utf8);
   // Ends the row; the next field starts a new one.
   void EndRow();
+  // Hands what is gathered to the stream.
+  void Flush();
 
  private:
   std::ostream& m_out;
+  std::string m_text;
   bool m_firstField = true;
 };

@@ -19,26 +19,21 @@ std::string DateText(const struct tm& t, const char* format) {
                 t.tm_min, t.tm_sec);
   return buffer;
 }
-}  // namespace
 
-std::string CValueText::IsoDate(CTime date) {
-  std::string text;
-  AppendIsoDate(text, date);
-  return text;
-}
-
-void CValueText::AppendIsoDate(std::string& out, CTime date) {
-  const struct tm t = date.GetGmtTm();
+// "YYYY-MM-DD?HH:MM:SS" of the fields, `between` the date and the time,
+// digit by digit: a log's dates are many, and printf is slow for them.
+void AppendDate(std::string& out, const struct tm& t, char between, const char* format) {
   const int year = t.tm_year + 1900;
   if (year < 0 || year > 9999) {  // never for a 32-bit date; printf's text all the same
-    out += DateText(t, "%04d-%02d-%02dT%02d:%02d:%02dZ");
+    out += DateText(t, format);
     return;
   }
-  // Digit by digit: a log's dates are many, and printf is slow for them.
-  char text[20] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0',
-                   'T', '0', '0', ':', '0', '0', ':', '0', '0', 'Z'};
+  char text[19] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0',
+                   between, '0', '0', ':', '0', '0', ':', '0', '0'};
   const auto put = [&text](int at, int digits, int value) {
-    for (int i = at + digits - 1; i >= at; --i, value /= 10) text[i] = static_cast<char>('0' + value % 10);
+    for (int i = at + digits - 1; i >= at; --i, value /= 10) {
+      text[i] = static_cast<char>('0' + value % 10);
+    }
   };
   put(0, 4, year);
   put(5, 2, t.tm_mon + 1);
@@ -48,9 +43,23 @@ void CValueText::AppendIsoDate(std::string& out, CTime date) {
   put(17, 2, t.tm_sec);
   out.append(text, sizeof text);
 }
+}  // namespace
+
+std::string CValueText::IsoDate(CTime date) {
+  std::string text;
+  AppendIsoDate(text, date);
+  return text;
+}
+
+void CValueText::AppendIsoDate(std::string& out, CTime date) {
+  AppendDate(out, date.GetGmtTm(), 'T', "%04d-%02d-%02dT%02d:%02d:%02d");
+  out += 'Z';
+}
 
 std::string CValueText::LocalDate(CTime date) {
-  return DateText(date.GetLocalTm(), "%04d-%02d-%02d %02d:%02d:%02d");
+  std::string text;
+  AppendDate(text, date.GetLocalTm(), ' ', "%04d-%02d-%02d %02d:%02d:%02d");
+  return text;
 }
 
 namespace {

@@ -104,15 +104,29 @@ TEST(LogJson, TheDirectWriterWritesTheTreesBytesOnRandomLogs) {
   }
 }
 
-TEST(LogJson, DatesReadAsPrintfWritesThemInUtc) {
+TEST(ValueText, DatesReadAsPrintfWritesThemInUtcAndInLocalTime) {
   std::mt19937 random(3);
   std::vector<DWORD> times = {0u, 1u, 951782400u, 4102444799u, 0xFFFFFFFFu};
   for (int i = 0; i < 2000; ++i) times.push_back(random());
-  for (const DWORD time : times) {
-    const struct tm t = CTime(time).GetGmtTm();
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.tm_year + 1900,
-                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-    ASSERT_EQ(CValueText::IsoDate(CTime(time)), expected) << time;
+  const auto printed = [](const struct tm& t, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec);
+    return std::string(text);
+  };
+  for (const char* zone : {"UTC", "Pacific/Kiritimati", "America/New_York", "Asia/Kolkata"}) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+    for (const DWORD time : times) {
+      const CTime date(time);
+      ASSERT_EQ(CValueText::IsoDate(date),
+                printed(date.GetGmtTm(), "%04d-%02d-%02dT%02d:%02d:%02dZ"))
+          << zone << " " << time;
+      ASSERT_EQ(CValueText::LocalDate(date),
+                printed(date.GetLocalTm(), "%04d-%02d-%02d %02d:%02d:%02d"))
+          << zone << " " << time;
+    }
   }
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
 }

@@ -1,6 +1,7 @@
-// `show --json` at every size a user can reach, beside its floors: a plain
-// direct writer of the same JSON (the whole text made in one string from the
-// records, then written), and the same bytes written alone.
+// The log for other programs at every size a user can reach: `show --json`
+// beside its floors, a plain direct writer of the same JSON (the whole text
+// made in one string from the records, then written) and the same bytes
+// written alone; `csv` beside its bytes written alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -242,4 +243,25 @@ void BM_ShowJsonBytes(benchmark::State& state) {
   Counters(state, log, json.size());
 }
 BENCHMARK(BM_ShowJsonBytes)->Apply(Sizes);
+// What `csv` does once the profile is read.
+void BM_Csv(benchmark::State& state) {
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  Sink sink;
+  for (auto _ : state) CLogExport::WriteCsv(log, RECORD_ALL, sink.Rewound());
+  std::ostringstream csv;
+  CLogExport::WriteCsv(log, RECORD_ALL, csv);
+  Counters(state, log, csv.str().size());
+}
+BENCHMARK(BM_Csv)->Apply(Sizes);
+
+void BM_CsvBytes(benchmark::State& state) {
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  std::ostringstream out;
+  CLogExport::WriteCsv(log, RECORD_ALL, out);
+  const std::string csv = out.str();
+  Sink sink;
+  for (auto _ : state) sink.Rewound().write(csv.data(), static_cast<std::streamsize>(csv.size()));
+  Counters(state, log, csv.size());
+}
+BENCHMARK(BM_CsvBytes)->Apply(Sizes);
 }  // namespace
