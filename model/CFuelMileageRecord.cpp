@@ -20,29 +20,12 @@ void CFuelMileageRecord::InitNew() {
   m_dwFlags = 0;
 }
 
-BOOL CFuelMileageRecord::IsStartUnknown() const {
-  return CLocaleFormatter::GetFlagBit(m_dwFlags, kStartUnknownBit);
-}
-
 void CFuelMileageRecord::SetStartUnknown(BOOL unknown) {
   CLocaleFormatter::SetFlagBit(m_dwFlags, kStartUnknownBit, unknown);
 }
 
-BOOL CFuelMileageRecord::IsPartialFill() const {
-  return CLocaleFormatter::GetFlagBit(m_dwFlags, kPartialFillBit);
-}
-
 void CFuelMileageRecord::SetPartialFill(BOOL partial) {
   CLocaleFormatter::SetFlagBit(m_dwFlags, kPartialFillBit, partial);
-}
-
-float CFuelMileageRecord::ComputeEconomy() {
-  if (IsStartUnknown() || IsPartialFill() || m_fQuantity == 0) {
-    m_fEconomy = 0;
-  } else {
-    m_fEconomy = (m_fOdometer - m_fStartOdometer) / m_fQuantity;
-  }
-  return m_fEconomy;
 }
 
 CString CFuelMileageRecord::FormatRow() const {

@@ -19,18 +19,25 @@ class CFuelMileageRecord : public CRecordBase {
   void SetConditions(const CString& conditions) { SetText(kConditionsText, conditions); }
   DWORD GetFlags() const { return m_dwFlags; }
   // Bit 0 of the flags; the other bits keep what a file brought.
-  BOOL IsStartUnknown() const;
+  BOOL IsStartUnknown() const { return static_cast<BOOL>(m_dwFlags & kStartUnknown); }
   void SetStartUnknown(BOOL unknown);
   // Bit 1 of the flags, set when the tank was not filled up. Files written
   // before the bit had a meaning carry it as 0: every fill-up filled the tank.
-  BOOL IsPartialFill() const;
+  BOOL IsPartialFill() const { return static_cast<BOOL>((m_dwFlags & kPartialFill) >> 1); }
   void SetPartialFill(BOOL partial);
 
   float GetEconomy() const { return m_fEconomy; }
   // Distance per volume of this fill-up; 0 when the start is unknown, no
   // fuel was bought or the tank was not filled up (a partial fill-up has no
   // economy of its own).
-  float ComputeEconomy();
+  float ComputeEconomy() {
+    if (IsStartUnknown() || IsPartialFill() || m_fQuantity == 0) {
+      m_fEconomy = 0;
+    } else {
+      m_fEconomy = (m_fOdometer - m_fStartOdometer) / m_fQuantity;
+    }
+    return m_fEconomy;
+  }
   // The car log sets the economy of the whole span a full tank closes
   // (CFuelSpans); for a fill-up after a full one it is the fill-up's own.
   void SetEconomy(float economy) { m_fEconomy = economy; }
@@ -44,6 +51,7 @@ class CFuelMileageRecord : public CRecordBase {
  private:
   friend class CRecordCodec;
   enum : std::size_t { kConditionsText = kFirstOwnText, kTextCount };
+  enum : DWORD { kStartUnknown = 1u << 0, kPartialFill = 1u << 1 };
 
   DWORD m_dwFlags = 0;
   float m_fEconomy = 0;  // not stored

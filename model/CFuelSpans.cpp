@@ -2,13 +2,6 @@
 
 #include "CFuelMileageRecord.h"
 
-namespace {
-// The first value of a span's sum is taken as it is, so that a span of one
-// fill-up has exactly that fill-up's figures. The log's sums start at 0 and
-// add, as they always have.
-void AddTo(float& sum, bool first, float value) { sum = first ? value : sum + value; }
-}  // namespace
-
 CFuelSpans::CFuelSpans(const std::vector<const CFuelMileageRecord*>& fills) {
   m_spanOf.assign(fills.size(), -1);
   m_closes.assign(fills.size(), false);
@@ -22,35 +15,6 @@ CFuelSpans::CFuelSpans(const std::vector<const CFuelMileageRecord*>& fills) {
     begin = i + 1;
   }
   m_sums.Finish();
-}
-
-const CFuelSpans::Span* CFuelSpans::Running::Add(const CFuelMileageRecord& fill) {
-  if (fill.IsStartUnknown()) {
-    m_broken = true;
-  } else {
-    // A span broken before stays broken; its sums are not used.
-    AddTo(m_span.distance, m_empty, fill.GetOdometer() - fill.GetStartOdometer());
-    AddTo(m_span.volume, m_empty, fill.GetQuantity());
-  }
-  AddTo(m_span.cost, m_empty, fill.GetCost());
-  m_empty = false;
-  if (fill.IsPartialFill()) return nullptr;
-
-  // A full tank closes the span.
-  m_span.complete = !m_broken;
-  if (m_span.complete) {
-    m_span.economy = m_span.volume == 0 ? 0.0f : m_span.distance / m_span.volume;
-    m_fDistance += m_span.distance;
-    m_fVolume += m_span.volume;
-    m_fLastEconomy = m_span.economy;
-  } else {
-    m_fUnmatchedCost += m_span.cost;
-  }
-  m_closed = m_span;
-  m_span = Span();
-  m_empty = true;
-  m_broken = false;
-  return &m_closed;
 }
 
 void CFuelSpans::Running::Finish() {

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-class CFuelMileageRecord;
+#include "CFuelMileageRecord.h"
 
 class CFuelSpans {
  public:
@@ -48,6 +48,11 @@ class CFuelSpans {
     float GetLastEconomy() const { return m_fLastEconomy; }
 
    private:
+    // The first value of a span's sum is taken as it is, so that a span of
+    // one fill-up has exactly that fill-up's figures. The log's sums start at
+    // 0 and add, as they always have.
+    static void AddTo(float& sum, bool first, float value) { sum = first ? value : sum + value; }
+
     Span m_span;
     Span m_closed;
     bool m_empty = true;
@@ -85,3 +90,33 @@ class CFuelSpans {
   std::vector<bool> m_closes;
   Running m_sums;
 };
+
+// Inline: it runs once for every fill-up of a log.
+inline const CFuelSpans::Span* CFuelSpans::Running::Add(const CFuelMileageRecord& fill) {
+  if (fill.IsStartUnknown()) {
+    m_broken = true;
+  } else {
+    // A span broken before stays broken; its sums are not used.
+    AddTo(m_span.distance, m_empty, fill.GetOdometer() - fill.GetStartOdometer());
+    AddTo(m_span.volume, m_empty, fill.GetQuantity());
+  }
+  AddTo(m_span.cost, m_empty, fill.GetCost());
+  m_empty = false;
+  if (fill.IsPartialFill()) return nullptr;
+
+  // A full tank closes the span.
+  m_span.complete = !m_broken;
+  if (m_span.complete) {
+    m_span.economy = m_span.volume == 0 ? 0.0f : m_span.distance / m_span.volume;
+    m_fDistance += m_span.distance;
+    m_fVolume += m_span.volume;
+    m_fLastEconomy = m_span.economy;
+  } else {
+    m_fUnmatchedCost += m_span.cost;
+  }
+  m_closed = m_span;
+  m_span = Span();
+  m_empty = true;
+  m_broken = false;
+  return &m_closed;
+}

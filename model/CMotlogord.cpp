@@ -1,6 +1,7 @@
 #include "CMotlogord.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "CArchive.h"
 #include "CFuelMileageRecord.h"
@@ -147,7 +148,12 @@ void CMotlogord::Recompute() {
       if (m_fMaxOdometer < fill.GetOdometer()) m_fMaxOdometer = fill.GetOdometer();
       fuelCost += fill.GetCost();
       const CFuelSpans::Span* closed = spans.Add(fill);
-      fill.SetEconomy(closed != nullptr && closed->complete ? closed->economy : 0.0f);
+      const float economy = closed != nullptr && closed->complete ? closed->economy : 0.0f;
+      // Mostly the fill-up's own economy already: written only when it is not,
+      // so that a pass over a long log reads its records without writing them.
+      if (std::bit_cast<DWORD>(fill.GetEconomy()) != std::bit_cast<DWORD>(economy)) {
+        fill.SetEconomy(economy);
+      }
     }
     if (record->GetDate() > latest) latest = record->GetDate();
     if (record->GetDate() < earliest) earliest = record->GetDate();
@@ -197,14 +203,17 @@ void CMotlogord::Serialize(CArchive& ar) {
   std::vector<StoredRecord> records;
   // Room for as many records as the bytes left can hold.
   records.reserve(std::min<std::size_t>(count, ar.GetRemaining() / kMinRecordBytes));
+  bool ordered = true;
   for (DWORD i = 0; i < count; ++i) {
-    if (CRecordBase* placed = CRecordCodec::Read(ar, *store)) {
-      records.emplace_back(placed);
-      continue;
+    CRecordBase* record = CRecordCodec::Read(ar, *store);
+    if (record == nullptr) {
+      CArchive::Field f(ar, "record", static_cast<long>(i + 1));
+      std::unique_ptr<CObject> object = ar.ReadNewObject(kRecordClasses);
+      record = static_cast<CRecordBase*>(object.release());
     }
-    CArchive::Field f(ar, "record", static_cast<long>(i + 1));
-    std::unique_ptr<CObject> object = ar.ReadNewObject(kRecordClasses);
-    records.emplace_back(static_cast<CRecordBase*>(object.release()));
+    StoredRecord owned(record);
+    records.push_back(std::move(owned));
+    ordered = ordered && (i == 0 || !(record->GetDate() < records[i - 1]->GetDate()));
   }
   float maxOdometer = 0;
   float economy = 0;
@@ -216,9 +225,7 @@ void CMotlogord::Serialize(CArchive& ar) {
   }
   m_records = std::move(records);  // the old records first, then their store
   m_store = std::move(store);
-  m_bDateOrdered =
-      std::is_sorted(m_records.begin(), m_records.end(),
-                     [](const auto& a, const auto& b) { return a->GetDate() < b->GetDate(); });
+  m_bDateOrdered = ordered;
   m_fMaxOdometer = maxOdometer;
   m_fEconomy = economy;
   m_fFuelPerMonth = fuelPerMonth;

@@ -151,7 +151,7 @@ CRecordBase* CRecordCodec::Read(CArchive& ar, CRecordStore& store) {
     const float start = in.Float();
     const DWORD flags = in.Dword();
     if (!in.ok) return nullptr;
-    auto* fill = new (store.Allocate(sizeof(CFuelMileageRecord))) CFuelMileageRecord();
+    auto* fill = new (store.AllocateRecord(sizeof(CFuelMileageRecord))) CFuelMileageRecord();
     fill->m_fQuantity = quantity;
     fill->m_fStartOdometer = start;
     fill->m_dwFlags = flags;
@@ -170,7 +170,7 @@ CRecordBase* CRecordCodec::Read(CArchive& ar, CRecordStore& store) {
     const DWORD flags = in.Dword();
     const DWORD taskOid = in.Dword();
     if (!in.ok) return nullptr;
-    auto* service = new (store.Allocate(sizeof(CMaintenanceRecord))) CMaintenanceRecord();
+    auto* service = new (store.AllocateRecord(sizeof(CMaintenanceRecord))) CMaintenanceRecord();
     service->m_fLaborCost = labor;
     service->m_timeNextService = next;
     service->m_fNextOdometer = nextOdometer;

@@ -15,12 +15,18 @@ class CRecordStore {
   CRecordStore(const CRecordStore&) = delete;
   CRecordStore& operator=(const CRecordStore&) = delete;
 
-  // `bytes` of room aligned for a record or a text block; lasts as long as
+  // `bytes` of room for a record, aligned for its members; lasts as long as
   // the store. Throws std::bad_alloc.
-  void* Allocate(std::size_t bytes);
+  void* AllocateRecord(std::size_t bytes);
+  // The same for a text block. Records fill a block from its start and texts
+  // from its end, so that a pass over the records' numbers reads only those.
+  void* AllocateText(std::size_t bytes);
 
  private:
+  // Makes a new block the current one when fewer than `bytes` are free.
+  void MakeRoom(std::size_t bytes);
+
   std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
-  std::byte* m_next = nullptr;
-  std::size_t m_left = 0;
+  std::byte* m_front = nullptr;  // the free bytes of the current block
+  std::byte* m_back = nullptr;
 };

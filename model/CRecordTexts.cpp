@@ -29,41 +29,40 @@ std::size_t CRecordTexts::BlockBytes(std::size_t count, std::size_t characters) 
 
 CRecordTexts& CRecordTexts::operator=(const CRecordTexts& other) {
   if (this != &other) {
-    std::uint32_t* copy = Copy(other.m_block);
+    std::uint32_t* copy = Copy(other.Block());
     Release();
-    m_block = copy;
+    m_bits = Own(copy);
   }
   return *this;
 }
 
 std::uint32_t* CRecordTexts::NewBlock(std::size_t count, std::size_t characters) {
   auto* block = static_cast<std::uint32_t*>(::operator new(BlockBytes(count, characters)));
-  block[0] = static_cast<std::uint32_t>(count) | kOwned;
+  block[0] = static_cast<std::uint32_t>(count);
   return block;
 }
 
 std::uint32_t* CRecordTexts::Copy(const std::uint32_t* block) {
   if (block == nullptr) return nullptr;
-  const std::size_t count = Count(block);
+  const std::size_t count = block[0];
   std::size_t characters = 0;
   for (std::size_t i = 0; i < count; ++i) characters += block[1 + i];
   std::uint32_t* copy = NewBlock(count, characters);
-  std::memcpy(copy + 1, block + 1, BlockBytes(count, characters) - sizeof *block);
+  std::memcpy(copy, block, BlockBytes(count, characters));
   return copy;
 }
 
 void CRecordTexts::Release() {
-  if (m_block != nullptr && (m_block[0] & kOwned) != 0) ::operator delete(m_block);
-  m_block = nullptr;
+  if ((m_bits & kOwned) != 0) ::operator delete(Block());
+  m_bits = 0;
 }
 
 std::u16string_view CRecordTexts::Get(std::size_t i) const {
-  if (m_block == nullptr) return {};
-  const std::size_t count = Count(m_block);
-  if (i >= count) return {};
+  std::uint32_t* block = Block();
+  if (block == nullptr || i >= block[0]) return {};
   std::size_t at = 0;
-  for (std::size_t j = 0; j < i; ++j) at += m_block[1 + j];
-  return {CharactersOf(m_block, count) + at, m_block[1 + i]};
+  for (std::size_t j = 0; j < i; ++j) at += block[1 + j];
+  return {CharactersOf(block, block[0]) + at, block[1 + i]};
 }
 
 void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view text) {
@@ -84,7 +83,7 @@ void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view tex
     }
   }
   Release();  // the old block's texts are copied by now
-  m_block = block;
+  m_bits = Own(block);
 }
 
 void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::size_t count) {
@@ -92,7 +91,7 @@ void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::si
   for (std::size_t j = 0; j < count; ++j) characters += texts[j].size;
   Release();
   if (characters == 0) return;
-  auto* block = static_cast<std::uint32_t*>(store.Allocate(BlockBytes(count, characters)));
+  auto* block = static_cast<std::uint32_t*>(store.AllocateText(BlockBytes(count, characters)));
   block[0] = static_cast<std::uint32_t>(count);
   char16_t* out = CharactersOf(block, count);
   for (std::size_t j = 0; j < count; ++j) {
@@ -100,5 +99,5 @@ void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::si
     CopyStored(out, texts[j].bytes, texts[j].size);
     out += texts[j].size;
   }
-  m_block = block;
+  m_bits = reinterpret_cast<std::uintptr_t>(block);
 }

@@ -13,9 +13,11 @@ class CRecordStore;
 class CRecordTexts {
  public:
   CRecordTexts() = default;
-  CRecordTexts(const CRecordTexts& other) : m_block(Copy(other.m_block)) {}
+  CRecordTexts(const CRecordTexts& other) : m_bits(Own(Copy(other.Block()))) {}
   CRecordTexts& operator=(const CRecordTexts& other);
-  ~CRecordTexts() { Release(); }
+  ~CRecordTexts() {
+    if ((m_bits & kOwned) != 0) Release();
+  }
 
   // Text `i`; empty when there is no such text.
   std::u16string_view Get(std::size_t i) const;
@@ -33,15 +35,20 @@ class CRecordTexts {
   void PlaceIn(CRecordStore& store, const StoredText* texts, std::size_t count);
 
  private:
-  // A block: a head word (the number of texts, and kOwned when the block is
-  // this object's own), the length of each text, then their characters.
-  static constexpr std::uint32_t kOwned = 0x80000000u;
-  static std::size_t Count(const std::uint32_t* block) { return block[0] & ~kOwned; }
+  // A block: the number of texts, the length of each, then their
+  // characters. Its address is a multiple of 4; the lowest bit of m_bits says
+  // whether the block is this object's own (so that destroying a record in
+  // a store reads nothing but the record).
+  static constexpr std::uintptr_t kOwned = 1;
+  static std::uintptr_t Own(std::uint32_t* block) {
+    return block == nullptr ? 0 : reinterpret_cast<std::uintptr_t>(block) | kOwned;
+  }
+  std::uint32_t* Block() const { return reinterpret_cast<std::uint32_t*>(m_bits & ~kOwned); }
   static std::size_t BlockBytes(std::size_t count, std::size_t characters);
-  // A block of this object's own for `count` texts of `characters` in all.
+  // A block on the heap for `count` texts of `characters` in all.
   static std::uint32_t* NewBlock(std::size_t count, std::size_t characters);
   static std::uint32_t* Copy(const std::uint32_t* block);
   void Release();
 
-  std::uint32_t* m_block = nullptr;
+  std::uintptr_t m_bits = 0;
 };

@@ -91,11 +91,6 @@ void CArchive::Fill(std::size_t n) {
                                          std::to_string(GetRemaining()) + " left)");
 }
 
-std::span<const BYTE> CArchive::Peek(std::size_t want) {
-  if (m_in.size() - m_pos < want && m_file != nullptr) Fill(std::min(want, GetRemaining()));
-  return m_in.subspan(m_pos);
-}
-
 CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
   ar.m_fields.push_back({label, index});
 }
@@ -306,13 +301,6 @@ void CArchive::WriteNewObjectTag(const CRuntimeClass* cls) {
     m_classes.push_back({cls, m_nextNumber++});
   }
   ++m_nextNumber;
-}
-
-const CRuntimeClass* CArchive::FindLoadedClass(DWORD number) const {
-  for (const NumberedClass& c : m_classes) {
-    if (c.number == number) return c.cls;
-  }
-  return nullptr;
 }
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* required, bool allowNull) {

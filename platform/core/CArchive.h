@@ -5,6 +5,7 @@
 // CArchiveException naming what was being read and where.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -81,7 +82,10 @@ class CArchive {
   // Loading, for decoders of their own: the next bytes, at least
   // min(`want`, GetRemaining()) of them, without reading past them. The view
   // lasts until the next read. Skip(n) then moves past n of them.
-  std::span<const BYTE> Peek(std::size_t want);
+  std::span<const BYTE> Peek(std::size_t want) {
+    if (m_in.size() - m_pos < want && m_file != nullptr) Fill(std::min(want, GetRemaining()));
+    return m_in.subspan(m_pos);
+  }
   // REQUIRES: n <= the size of the last Peek.
   void Skip(std::size_t n) { m_pos += n; }
 
@@ -135,7 +139,12 @@ class CArchive {
 
   // Loading, for decoders of their own: the class a class tag with this
   // number names, or null when the number is not one of a class read.
-  const CRuntimeClass* FindLoadedClass(DWORD number) const;
+  const CRuntimeClass* FindLoadedClass(DWORD number) const {
+    for (const NumberedClass& c : m_classes) {
+      if (c.number == number) return c.cls;
+    }
+    return nullptr;
+  }
   // Counts an object whose tag and bytes a decoder read itself.
   void NoteLoadedObject() { ++m_nextNumber; }
 
