@@ -182,9 +182,11 @@ void CMotlogord::Serialize(CArchive& ar) {
   m_profile.Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD>(m_records.size()));
-    std::size_t bytes = 4 * sizeof(DWORD);
-    for (const auto& record : m_records) bytes += 6 + CRecordCodec::StoredBytes(*record);
-    ar.Reserve(bytes);
+    if (ar.IsStoringToMemory()) {
+      std::size_t bytes = 4 * sizeof(DWORD);
+      for (const auto& record : m_records) bytes += 6 + CRecordCodec::StoredBytes(*record);
+      ar.Reserve(bytes);
+    }
     for (const auto& record : m_records) CRecordCodec::Write(ar, *record);
     ar << m_fMaxOdometer << m_fEconomy << m_fFuelPerMonth << m_bStale;
     m_prefs.SaveToSettings();

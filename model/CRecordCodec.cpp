@@ -196,52 +196,64 @@ CRecordBase* CRecordCodec::Read(CArchive& ar, CRecordStore& store) {
   return record;
 }
 
-std::size_t CRecordCodec::StoredBytes(const CRecordBase& record) {
-  std::size_t bytes = kBaseNumberBytes;
-  for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(record.m_texts.Get(i));
-  const CRuntimeClass* cls = record.GetRuntimeClass();
-  if (cls == RUNTIME_CLASS(CFuelMileageRecord)) return bytes + kFuelNumberBytes;
-  if (cls == RUNTIME_CLASS(CMaintenanceRecord)) return bytes + kServiceNumberBytes;
+namespace {
+// The numbers a record of `cls` stores besides its texts, in bytes; 0 for a
+// class that the codec does not write.
+std::size_t NumberBytes(const CRuntimeClass* cls) {
+  if (cls == RUNTIME_CLASS(CFuelMileageRecord)) return kBaseNumberBytes + kFuelNumberBytes;
+  if (cls == RUNTIME_CLASS(CMaintenanceRecord)) return kBaseNumberBytes + kServiceNumberBytes;
   return 0;
+}
+}  // namespace
+
+std::size_t CRecordCodec::StoredBytes(const CRecordBase& record) {
+  const std::size_t numbers = NumberBytes(record.GetRuntimeClass());
+  if (numbers == 0) return 0;
+  std::u16string_view texts[CMaintenanceRecord::kTextCount];
+  record.m_texts.GetAll(texts, record.m_nTextCount);
+  std::size_t bytes = numbers;
+  for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(texts[i]);
+  return bytes;
 }
 
 void CRecordCodec::Write(CArchive& ar, const CRecordBase& record) {
   const CRuntimeClass* cls = record.GetRuntimeClass();
-  const bool fuel = cls == RUNTIME_CLASS(CFuelMileageRecord);
-  if (!fuel && cls != RUNTIME_CLASS(CMaintenanceRecord)) {
+  std::size_t bytes = NumberBytes(cls);
+  if (bytes == 0) {
     ar.WriteObject(&record);
     return;
   }
+  std::u16string_view texts[CMaintenanceRecord::kTextCount];
+  record.m_texts.GetAll(texts, record.m_nTextCount);
+  for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(texts[i]);
   ar.WriteNewObjectTag(cls);
-  const std::size_t bytes = StoredBytes(record);
   Writer out{ar.Extend(bytes)};
-  const CRecordTexts& texts = record.m_texts;
   out.Dword(record.m_nType);
   out.Time(record.m_timeDate);
   out.Float(record.m_fOdometer);
-  out.Text(texts.Get(CRecordBase::kNoteText));
+  out.Text(texts[CRecordBase::kNoteText]);
   out.Float(record.m_fCost);
   out.Dword(record.m_dwReserved1);
   out.Dword(record.m_dwReserved2);
-  out.Text(texts.Get(CRecordBase::kReservedText));
+  out.Text(texts[CRecordBase::kReservedText]);
   out.Float(record.m_fReserved);
-  if (fuel) {
+  if (cls == RUNTIME_CLASS(CFuelMileageRecord)) {
     const auto& fill = static_cast<const CFuelMileageRecord&>(record);
     out.Float(fill.m_fQuantity);
-    out.Text(texts.Get(CFuelMileageRecord::kConditionsText));
+    out.Text(texts[CFuelMileageRecord::kConditionsText]);
     out.Float(fill.m_fStartOdometer);
     out.Dword(fill.m_dwFlags);
     return;
   }
   const auto& service = static_cast<const CMaintenanceRecord&>(record);
-  out.Text(texts.Get(CMaintenanceRecord::kItemText));
+  out.Text(texts[CMaintenanceRecord::kItemText]);
   out.Float(service.m_fLaborCost);
   out.Time(service.m_timeNextService);
   out.Float(service.m_fNextOdometer);
   out.Float(service.m_fPartsCost);
-  out.Text(texts.Get(CMaintenanceRecord::kShopText));
+  out.Text(texts[CMaintenanceRecord::kShopText]);
   out.Dword(static_cast<DWORD>(service.m_nWarrantyLength));
-  out.Text(texts.Get(CMaintenanceRecord::kWarrantyText));
+  out.Text(texts[CMaintenanceRecord::kWarrantyText]);
   out.Dword(service.m_oidAppointment);
   out.Dword(service.m_bAppointment);
   out.Dword(service.m_dwFlags);

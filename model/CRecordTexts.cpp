@@ -65,6 +65,20 @@ std::u16string_view CRecordTexts::Get(std::size_t i) const {
   return {CharactersOf(block, block[0]) + at, block[1 + i]};
 }
 
+void CRecordTexts::GetAll(std::u16string_view* out, std::size_t count) const {
+  std::uint32_t* block = Block();
+  const std::size_t have = block == nullptr ? 0 : block[0];
+  const char16_t* at = block == nullptr ? nullptr : CharactersOf(block, have);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i < have) {
+      out[i] = {at, block[1 + i]};
+      at += block[1 + i];
+    } else {
+      out[i] = {};
+    }
+  }
+}
+
 void CRecordTexts::Set(std::size_t count, std::size_t i, std::u16string_view text) {
   std::vector<std::u16string_view> texts(count);
   std::size_t characters = 0;

@@ -21,6 +21,8 @@ class CRecordTexts {
 
   // Text `i`; empty when there is no such text.
   std::u16string_view Get(std::size_t i) const;
+  // The first `count` texts at once, into `out`.
+  void GetAll(std::u16string_view* out, std::size_t count) const;
   // Replaces text `i` of `count` (the record's number of texts, the same on
   // every call), giving the record a block of its own.
   void Set(std::size_t count, std::size_t i, std::u16string_view text);

@@ -43,23 +43,25 @@ CArchive::CArchive(CFile* file, Mode mode, int /*bufferSize*/) : m_mode(mode), m
 CArchive::CArchive(std::span<const BYTE> bytes) : m_mode(load), m_in(bytes), m_total(bytes.size()) {}
 
 void CArchive::Flush() {
-  if (m_mode != store || m_file == nullptr || m_out.empty()) return;
+  if (m_mode != store || m_file == nullptr || m_used == 0) return;
   try {
-    m_file->Write(m_out.data(), m_out.size());
+    m_file->Write(m_out.data(), m_used);
   } catch (const CFileException& e) {
     throw CArchiveException(CArchiveException::writeError, m_written, e.what());
   }
-  m_written += m_out.size();
-  m_out.clear();
+  m_written += m_used;
+  m_used = 0;
 }
 
 void CArchive::Grow(std::size_t n) {
-  if (m_file != nullptr && !m_out.empty()) {
+  if (m_file != nullptr && m_used > 0) {
     Flush();
-    if (m_out.capacity() >= n) return;
+    // The disk writes this piece while the next one is made.
+    m_file->StartWriteBack();
+    if (m_out.size() >= n) return;
   }
-  m_out.reserve(std::max({m_out.size() + n, 2 * m_out.capacity(),
-                          m_file != nullptr ? kWindowBytes : std::size_t{256}}));
+  m_out.resize(std::max({m_used + n, 2 * m_out.size(),
+                         m_file != nullptr ? kWindowBytes : std::size_t{256}}));
 }
 
 void CArchive::Fill(std::size_t n) {

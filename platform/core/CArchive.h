@@ -67,12 +67,20 @@ class CArchive {
   void Flush();
   void Close() { Flush(); }
   // Storing into memory: the bytes stored so far.
-  const std::vector<BYTE>& GetStoredBytes() const { return m_out; }
-  std::vector<BYTE> TakeStoredBytes() { return std::move(m_out); }
-  // Storing into memory: room for `bytes` more without growing the buffer
-  // again. (A file-backed archive keeps only a piece at a time.)
+  const std::vector<BYTE>& GetStoredBytes() const {
+    m_out.resize(m_used);
+    return m_out;
+  }
+  std::vector<BYTE> TakeStoredBytes() {
+    m_out.resize(m_used);
+    m_used = 0;
+    return std::move(m_out);
+  }
+  // Storing into memory (a file-backed archive keeps only a piece at a
+  // time): room for `bytes` more without growing the buffer again.
+  bool IsStoringToMemory() const { return m_mode == store && m_file == nullptr; }
   void Reserve(std::size_t bytes) {
-    if (m_file == nullptr) m_out.reserve(m_out.size() + bytes);
+    if (IsStoringToMemory() && m_out.size() - m_used < bytes) m_out.resize(m_used + bytes);
   }
 
   // Loading: byte offset of the next read and bytes that remain.
@@ -92,10 +100,10 @@ class CArchive {
   // Storing, for encoders of their own: `n` bytes at the end of the stored
   // bytes for the caller to fill; the pointer lasts until the next write.
   BYTE* Extend(std::size_t n) {
-    if (m_out.capacity() - m_out.size() < n) Grow(n);
-    const std::size_t at = m_out.size();
-    m_out.resize(at + n);
-    return m_out.data() + at;
+    if (m_out.size() - m_used < n) Grow(n);
+    BYTE* at = m_out.data() + m_used;
+    m_used += n;
+    return at;
   }
 
   CArchive& operator<<(BYTE v);
@@ -182,7 +190,10 @@ class CArchive {
 
   Mode m_mode;
   CFile* m_file = nullptr;
-  std::vector<BYTE> m_out;
+  // The stored bytes are the first m_used of m_out; the rest is room made
+  // once, so that a write does not clear the bytes it is about to fill.
+  mutable std::vector<BYTE> m_out;
+  std::size_t m_used = 0;
   std::size_t m_written = 0;   // bytes handed to the file
   std::vector<BYTE> m_window;  // bytes read from a file, from m_base on
   std::span<const BYTE> m_in;  // the bytes at hand, from m_base on

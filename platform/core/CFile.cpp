@@ -261,6 +261,12 @@ void CFile::Flush() {
   }
 }
 
+void CFile::StartWriteBack() {
+#ifdef __linux__
+  if (m_fd >= 0) ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void CFile::Close() {
   if (m_fd < 0) return;
   const int fd = m_fd;

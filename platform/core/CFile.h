@@ -60,6 +60,10 @@ class CFile {
   void Write(const void* buffer, std::size_t count);
   // Pushes written bytes to the disk (fsync); throws CFileException on failure.
   void Flush();
+  // Asks the system to start putting the bytes written so far on the disk,
+  // without waiting, so that a long file's Flush has less left to wait for.
+  // Only a hint: nothing is reported, and Flush still decides.
+  void StartWriteBack();
   // Throws CFileException when closing reports an error.
   void Close();
   // Closes without reporting anything (cleanup paths).
