@@ -132,7 +132,7 @@ class Texts {
     return slot.text;
   }
 
-  const CLocaleFormatter m_fmt;
+  const CLocaleFormatter m_fmt{};
   Table m_dates = Table(kSlots);
   Table m_amounts = Table(kSlots);
 };
