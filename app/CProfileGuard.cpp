@@ -80,7 +80,9 @@ bool CProfileGuard::Capture(const QString& path, State& state, bool withDigest) 
   if (withDigest) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // BLAKE2b: as sure as SHA-256 to tell contents apart, several times
+    // quicker over a large profile, which is read back after every save.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     if (!hash.addData(&file)) return false;
     state.digest = hash.result();
   }

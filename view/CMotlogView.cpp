@@ -241,31 +241,46 @@ void CMotlogView::OnDraw(CDC* pDC) {
   }
 }
 
-void CMotlogView::RebuildTree() {
+void CMotlogView::RebuildTree() { FillTree(FALSE); }
+
+void CMotlogView::UpdateTree() { FillTree(TRUE); }
+
+void CMotlogView::FillTree(BOOL keepItems) {
   CMotlogord* log = GetLog();
   if (log == nullptr) return;
   const int n = log->GetRecordCount();
   m_checks = CFuelChecks::CheckLog(*log, [](const char* english) { return Motlog::Tr(english); });
-  m_tree.DeleteAllItems();
   const CCarProfile* profile = log->GetProfile();
-  // The car and its records are built away from the widget and shown in
-  // one step: the widget then lays them out once, not once per line.
-  m_hRootItem = m_tree.CreateDetachedItem(
-      CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel()), 2,
-      2);
-  m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
+  const CString car =
+      CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel());
+  // The records shown, in the order shown. A record's item shows its texts
+  // when it is first drawn or read, and its detail lines when it is first
+  // opened.
+  std::vector<DWORD_PTR> shown;
+  shown.reserve(std::size_t(n));
   for (int step = 0; step < n; ++step) {
     const int index = m_nSortOrder == 1 ? n - 1 - step : step;
     const CRecordBase* record = log->GetRecord(index);
     if (record == nullptr) continue;
-    // A record's item shows its texts when it is first drawn or read, and
-    // its detail lines when it is first opened.
     if ((record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) ||
         (record->GetType() == RECORD_FUEL && m_bShowFuel)) {
-      m_tree.SetChildrenLater(m_tree.InsertLaterItem(m_hRootItem, DWORD_PTR(index)));
+      shown.push_back(DWORD_PTR(index));
     }
   }
-  m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
+  // After a change the record items in place take the records as a new tree
+  // would: the same texts in the same order, nothing open or selected.
+  const bool kept = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem &&
+                    m_tree.GetItemText(m_hRootItem) == car &&
+                    m_tree.RenewLaterChildren(m_hRootItem, shown);
+  if (!kept) {
+    m_tree.DeleteAllItems();
+    // The car and its records are built away from the widget and shown in
+    // one step: the widget then lays them out once, not once per line.
+    m_hRootItem = m_tree.CreateDetachedItem(car, 2, 2);
+    m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
+    for (DWORD_PTR index : shown) m_tree.SetChildrenLater(m_tree.InsertLaterItem(m_hRootItem, index));
+    m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
+  }
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();

@@ -5,8 +5,9 @@
 // profile at the first pass.
 //
 // Every change to the log ends in OnRecordsChanged, which recomputes the
-// figures, marks the document modified, checks for due services, rebuilds
-// the tree, saves the profile and repaints.
+// figures, marks the document modified, checks for due services, brings
+// the tree up to date (as a rebuild would fill it), saves the profile and
+// repaints.
 #pragma once
 
 #include "CBitmapButton.h"
@@ -51,6 +52,9 @@ class CMotlogView : public CView {
   // Empties the tree and fills it again from the log, in the order and with
   // the filters of the view.
   void RebuildTree();
+  // After a change of the log or the order: the tree as RebuildTree makes
+  // it, the items in place given their new records where that is the same.
+  void UpdateTree();
 
   // Start-up, first run and last profile.
   // A profile to open at start-up instead of the last one (the command line).
@@ -168,6 +172,8 @@ class CMotlogView : public CView {
   // The file was changed by another program: asks whether to replace it.
   // FALSE when nothing is to be written now.
   BOOL ConfirmReplacingChangedFile(const CString& path);
+  // RebuildTree, or with `keepItems` UpdateTree.
+  void FillTree(BOOL keepItems);
   // What a record's item shows: its text, its picture and its tip.
   CTreeItemLook RecordLook(HTREEITEM item);
   // The detail lines under a record's item, made when it is first opened.

@@ -76,7 +76,7 @@ void CMotlogView::OnReverseSort() {
     m_nSortOrder = 2;
     m_btnSort.SetWindowText(Motlog::Tr("Sort -"));
   }
-  RebuildTree();
+  UpdateTree();
   Invalidate(TRUE);
 }
 
@@ -134,7 +134,7 @@ void CMotlogView::OnRecordsChanged() {
   log->Invalidate();
   doc->SetModifiedFlag(TRUE);
   CServiceScheduler(log, &m_formatter, &m_calendar).CheckDueServices();
-  RebuildTree();
+  UpdateTree();
   SaveProfile();
   Invalidate(TRUE);
 }

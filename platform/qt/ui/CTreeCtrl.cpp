@@ -10,6 +10,8 @@
 #include <QTapAndHoldGesture>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "CImageList.h"
 #include "QtString.h"
 #include "WindowStyles.h"
@@ -43,8 +45,25 @@ class TreeWidget;
 // more than the item.
 class LaterItem : public QTreeWidgetItem {
  public:
+  static constexpr int kType = QTreeWidgetItem::UserType + 1;
   LaterItem(TreeWidget* tree, DWORD_PTR data)
-      : QTreeWidgetItem(QTreeWidgetItem::UserType), m_tree(tree), m_data(data) {}
+      : QTreeWidgetItem(kType), m_tree(tree), m_data(data) {}
+
+  // As if just made with `data`: its look asked for again, its children
+  // (closed and dropped) made later. Tells the widget nothing.
+  void Renew(DWORD_PTR data) {
+    if (isExpanded()) setExpanded(false);
+    if (childCount() > 0) qDeleteAll(takeChildren());
+    m_data = data;
+    m_later = true;
+    m_made = false;
+    m_text = QString();
+    m_tip = QString();
+    m_image = 0;
+    if (childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator) {
+      setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+  }
 
   QVariant data(int column, int role) const override {
     if (column == 0) {
@@ -171,6 +190,40 @@ class TreeWidget : public QTreeWidget {
     // An open item shows them at once, as if they had always been there.
     if (item->isExpanded()) executeDelayedItemsLayout();
   }
+  // See CTreeCtrl::RenewLaterChildren.
+  bool RenewLaterChildren(QTreeWidgetItem* parent, const std::vector<DWORD_PTR>& data) {
+    const int have = parent->childCount();
+    const int want = int(data.size());
+    if (want < have - 1 || want > have + 1) return false;
+    for (int i = 0; i < have; ++i) {
+      if (parent->child(i)->type() != LaterItem::kType) return false;
+    }
+    // Nothing chosen, as in a tree just filled.
+    selectionModel()->clear();
+    if (want < have) delete parent->takeChild(have - 1);
+    for (int i = 0; i < std::min(have, want); ++i) {
+      static_cast<LaterItem*>(parent->child(i))->Renew(data[std::size_t(i)]);
+    }
+    if (want > have) {
+      auto* item = new LaterItem(this, data.back());
+      item->setData(0, kLaterRole, true);
+      item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+      parent->addChild(item);
+    }
+    // The rows kept show their new looks; the column is measured again.
+    // Those in view are told (a screen reader among others); the others are
+    // read afresh when they come into view.
+    if (want > 0) {
+      const int first = std::clamp(verticalScrollBar()->value() - 1, 0, want - 1);
+      const int last = std::clamp(first + verticalScrollBar()->pageStep() + 2, first, want - 1);
+      emit model()->dataChanged(indexFromItem(parent->child(first)),
+                                indexFromItem(parent->child(last)));
+    }
+    viewport()->update();
+    FitColumnSoon();
+    return true;
+  }
+
   void MakeAllChildren() {
     for (int i = 0; i < topLevelItemCount(); ++i) {
       QTreeWidgetItem* top = topLevelItem(i);
@@ -377,6 +430,12 @@ BOOL CTreeCtrl::InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter) {
   }
   top->insertChild(index, ItemOf(hItem));
   return TRUE;
+}
+
+BOOL CTreeCtrl::RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data) {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hParent == nullptr || ItemOf(hParent)->treeWidget() != tree) return FALSE;
+  return tree->RenewLaterChildren(ItemOf(hParent), data) ? TRUE : FALSE;
 }
 
 HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {

@@ -84,6 +84,14 @@ class CTreeCtrl : public CWnd {
   // makes must not change until the item goes.
   HTREEITEM InsertLaterItem(HTREEITEM hParent, DWORD_PTR data);
   void SetLookMaker(std::function<CTreeItemLook(HTREEITEM)> maker);
+  // Makes the children of `hParent`, an item of the tree, what InsertLaterItem
+  // with each of `data` in turn and SetChildrenLater on each would make of a
+  // parent with no children: each asks for its look and its children again,
+  // none is open and nothing in the tree is selected; the view keeps its
+  // place. The items in place are kept for it (one is added or removed at
+  // the end). FALSE, with nothing changed, unless every child is such an item
+  // and the count of children changes by one at most.
+  BOOL RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data);
   BOOL SetItemData(HTREEITEM hItem, DWORD_PTR data);
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;
