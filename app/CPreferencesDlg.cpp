@@ -19,6 +19,12 @@ const char* const kUnitNames[] = {
     QT_TRANSLATE_NOOP("Motlog", "Years"),      CPreferencesDlg::kLetters,
 };
 
+// The volume units' first three letters, as the record tree shows a
+// quantity ("10.0 Gal"), each in the user's language's own short form.
+[[maybe_unused]] const char* const kVolumeLetters[] = {QT_TRANSLATE_NOOP("Motlog", "Gal"),
+                                                       QT_TRANSLATE_NOOP("Motlog", "Imp"),
+                                                       QT_TRANSLATE_NOOP("Motlog", "Lit")};
+
 CString ShownUnit(const CString& stored) {
   for (const char* name : kUnitNames) {
     if (stored == CString(name)) return Motlog::Tr(name);

@@ -1387,5 +1387,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>it cannot be written</source>
         <translation>er ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>Gal</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>Imp</source>
+        <translation>imp. gal</translation>
+    </message>
+    <message>
+        <source>Lit</source>
+        <translation>l</translation>
+    </message>
 </context>
 </TS>

@@ -1387,5 +1387,17 @@ Voulez-vous le remplacer ?</translation>
         <source>it cannot be written</source>
         <translation>il n’est pas accessible en écriture</translation>
     </message>
+    <message>
+        <source>Gal</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>Imp</source>
+        <translation>gal imp.</translation>
+    </message>
+    <message>
+        <source>Lit</source>
+        <translation>l</translation>
+    </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@ std::vector<CTreeItemLook> CMotlogView::DetailLines(HTREEITEM item) {
   } else if (base->GetType() == RECORD_FUEL) {
     const auto* record = static_cast<const CFuelMileageRecord*>(base);
     texts = {CString::Format(" %.1f %s", record->GetQuantity(),
-                             Motlog::Tr(prefs->GetVolumeUnits()).Left(3)),
+                             Motlog::Tr(prefs->GetVolumeUnits().Left(3))),
              CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
                              record->GetOdometer()),
              CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
