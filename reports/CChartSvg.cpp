@@ -197,6 +197,7 @@ void AddCircles(Drawing& d, const std::vector<CChartSeries::Point>& points, cons
   const std::vector<double> xs = TimeX(points);
   d.Add(CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">");
   std::u16string& out = d.Svg();
+  out.reserve(out.size() + points.size() * 48);  // a circle's text is about 40 units
   for (std::size_t i = 0; i < points.size(); ++i) {
     out += u"<circle cx=\"";
     AddNumber(out, xs[i]);
@@ -245,6 +246,7 @@ CString CChartSvg::EconomyChart(const CChartSeries& series) {
   d.Add(CString("<polyline class=\"average\" fill=\"none\" stroke=\"") + kAverageColour +
         "\" stroke-width=\"2\" points=\"");
   std::u16string& line = d.Svg();
+  line.reserve(line.size() + xs.size() * 16 + points.size() * 48);  // and the circles after it
   for (std::size_t i = 0; i < xs.size(); ++i) {
     if (i != 0) line += u' ';
     AddNumber(line, xs[i]);
