@@ -16,7 +16,7 @@
 #include "CTextFile.h"
 
 namespace {
-const char* const kCell = "</TD><TD>";
+constexpr std::u16string_view kCell = u"</TD><TD>";
 const char* const kFont = "<font face=\"Arial, Helvetica, sans-serif\">";
 
 CString Tabs(int count) { return CString(u'\t', count); }
@@ -89,7 +89,7 @@ void WriteInteger(CTextFile& file, long long value) {
   file.WriteAscii(std::string_view(text, std::to_chars(text, text + sizeof text, value).ptr));
 }
 
-void Cell(CTextFile& file) { file.WriteAscii(kCell); }
+void Cell(CTextFile& file) { file.WriteText(kCell); }
 
 // The formatter's dates and amounts, kept for when they come again: its
 // texts depend on nothing else (a page is written in one go, the locale
