@@ -73,6 +73,38 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
   EXPECT_TRUE(view->GetChartsWindow()->windowTitle().startsWith(QStringLiteral("Diagramme")));
 }
 
+// The tree's detail lines, units and warnings, and the question before a
+// fill-up that looks wrong is saved.
+TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+  LastProfileIs(docs, "Roadster");
+  Start();
+  // Newest first: the service visit, then the fill-up.
+  const std::vector<CString> service = Children(RecordItem(0));
+  ASSERT_EQ(service.size(), 5u);
+  EXPECT_EQ(service[0], CString("Tacho: 1400.0"));
+  EXPECT_EQ(service[4], CString("Garantie: 12  Monate"));
+  EXPECT_EQ(Children(RecordItem(1))[0], CString(" 10.0 gal"));
+  // A fill-up of nothing that cost something: asked in German, kept, and
+  // its line in the tree says why.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetDate(CFuelRecordDlg::IDC_DATE, CTime(2003, 5, 1, 12, 0, 0));
+    d.SetText(CFuelRecordDlg::IDC_CURRENT_ODOMETER, "1700");
+    d.SetText(CFuelRecordDlg::IDC_QUANTITY, "0");
+    d.SetText(CFuelRecordDlg::IDC_FUEL_COST, "20");
+    EXPECT_TRUE(d.PressOK());
+  });
+  driver.AnswerNextMessage(IDYES);
+  Command(ID_ADD_FUEL_RECORD);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  const CString asked = driver.Messages()[0];
+  EXPECT_EQ(asked.Left(35), CString("Diese Tankfüllung sieht falsch aus:")) << asked.ToUtf8();
+  EXPECT_EQ(asked.Right(19), CString("Trotzdem speichern?")) << asked.ToUtf8();
+  const CString tip = Tree().GetItemToolTip(RecordItem(0));
+  EXPECT_NE(tip.Find("Die Menge ist 0"), -1) << tip.ToUtf8();
+}
+
 // Help opens the guide in the window's language, and the English one where
 // there is none in that language.
 TEST_F(GermanDesktop, HelpOpensTheGuideInTheWindowsLanguage) {
