@@ -201,17 +201,22 @@ void BM_HtmlPageFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_HtmlPageFloor)->Apply(Sizes);
 
-// The page's text alone, written to /dev/null: formatting and escaping
-// without the disk.
+// The page's text alone, written to a file without syncing it: formatting
+// and escaping without waiting for the disk. (A device such as /dev/null is
+// refused by the file layer.)
 void BM_WritePageText(benchmark::State& state) {
   const Fixture fixture;
   auto log = LongLog(static_cast<int>(state.range(0)));
-  CTextFile sink;
-  if (!sink.Open("/dev/null", CFile::modeWrite)) {
-    state.SkipWithError("cannot open /dev/null");
-    return;
+  const TempFolder folder;
+  const CString path = CString::FromUtf8(folder.path + "/text.htm");
+  for (auto _ : state) {
+    CTextFile sink;
+    if (!sink.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+      state.SkipWithError("cannot make the page's file");
+      return;
+    }
+    CHtmlReport::WritePage(sink, *log);
   }
-  for (auto _ : state) CHtmlReport::WritePage(sink, *log);
   state.counters["records"] = log->GetRecordCount();
 }
 BENCHMARK(BM_WritePageText)->Arg(3000)->Unit(benchmark::kMillisecond);
