@@ -7,21 +7,28 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "CArchive.h"
 #include "CHistoryLists.h"
 #include "CProfileFile.h"
 
 // The profile file reader: a log or CArchiveException, then everything the
-// program does with a log it has read.
+// program does with a log it has read. What it saves reads back to a log
+// that saves the same bytes again.
 inline void FuzzProfileReader(const std::uint8_t* data, std::size_t size) {
+  std::vector<BYTE> saved;
   try {
     auto log = CProfileFile::Load(std::span<const BYTE>(data, size));
     log->GetMaxOdometer();
     for (int i = 0; i < log->GetRecordCount(); ++i) log->GetRecord(i)->FormatRow();
-    CProfileFile::Store(*log);
+    saved = CProfileFile::Store(*log);
   } catch (const CArchiveException&) {
+    return;
   }
+  auto again = CProfileFile::Load(saved);  // throws only when saving broke the file
+  again->GetMaxOdometer();
+  if (CProfileFile::Store(*again) != saved) __builtin_trap();
 }
 
 // The history file reader.
