@@ -1,5 +1,7 @@
 // Profile files: Open and its settings, renaming, Save As as a copy, a
 // failed save and the question that follows, damaged files.
+#include <sys/stat.h>
+
 #include "AppFixture.h"
 
 namespace {
@@ -219,3 +221,32 @@ TEST_F(ProfileFilesTest, OriginalOdometerSeedsAnEmptyLog) {
   EXPECT_FLOAT_EQ(Log()->GetMaxOdometer(), 1300);
 }
 }  // namespace
+
+namespace {
+ino_t FileNumber(const CString& path) {
+  struct stat info {};
+  return ::stat(path.ToUtf8().c_str(), &info) == 0 ? info.st_ino : 0;
+}
+}  // namespace
+
+// Every save leaves the shared history file holding every remembered
+// entry; one that already does is not written again.
+TEST_F(ProfileFilesTest, TheHistoryFileIsWrittenOnlyWhenItLacksAnEntry) {
+  StartWithRoadster();
+  const CString history = CMotlogDoc::GetHistoryFilePath();
+  ConfirmPreferences();
+  const ino_t written = FileNumber(history);
+  ASSERT_NE(written, ino_t(0));
+  const std::vector<BYTE> bytes = Bytes(history);
+  ConfirmPreferences();
+  EXPECT_EQ(FileNumber(history), written);
+  EXPECT_EQ(Bytes(history), bytes);
+
+  Doc()->GetHistoryLists()->AddEntry("Hilltop Motors", HISTORY_SHOPS);
+  ConfirmPreferences();
+  EXPECT_NE(FileNumber(history), written);
+  CHistoryLists saved;
+  ASSERT_EQ(CProfileFile::ReadHistory(history, saved, nullptr), CProfileFile::Status::ok);
+  EXPECT_EQ(saved.GetList(HISTORY_SHOPS)->Items().back(), CString("Hilltop Motors"));
+  EXPECT_EQ(saved, *Doc()->GetHistoryLists());
+}
