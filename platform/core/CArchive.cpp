@@ -32,6 +32,10 @@ std::string Printable(const BYTE* p, std::size_t n) {
 // A file-backed archive moves through a file this much at a time, and a
 // storing one hands its bytes to the file in pieces of this size.
 constexpr std::size_t kWindowBytes = std::size_t{1} << 20;
+// A storing archive in memory starts with this much room and clears more
+// this much at a time.
+constexpr std::size_t kFirstRoom = 256;
+constexpr std::size_t kRoomStep = std::size_t{64} << 10;
 }  // namespace
 
 CArchive::CArchive() : m_mode(store) {}
@@ -60,8 +64,15 @@ void CArchive::Grow(std::size_t n) {
     m_file->StartWriteBack();
     if (m_out.size() >= n) return;
   }
-  m_out.resize(std::max({m_used + n, 2 * m_out.size(),
-                         m_file != nullptr ? kWindowBytes : std::size_t{256}}));
+  if (m_file != nullptr) {
+    m_out.resize(std::max(n, kWindowBytes));
+    return;
+  }
+  // In memory: the room grows within what is reserved by pieces small enough
+  // to be cleared in the cache just before they are filled.
+  const std::size_t want = m_used + n;
+  if (want > m_out.capacity()) m_out.reserve(std::max({want, 2 * m_out.capacity(), kFirstRoom}));
+  m_out.resize(std::min(m_out.capacity(), std::max(want, m_out.size() + kRoomStep)));
 }
 
 void CArchive::Fill(std::size_t n) {

@@ -80,7 +80,7 @@ class CArchive {
   // time): room for `bytes` more without growing the buffer again.
   bool IsStoringToMemory() const { return m_mode == store && m_file == nullptr; }
   void Reserve(std::size_t bytes) {
-    if (IsStoringToMemory() && m_out.size() - m_used < bytes) m_out.resize(m_used + bytes);
+    if (IsStoringToMemory()) m_out.reserve(m_used + bytes);
   }
 
   // Loading: byte offset of the next read and bytes that remain.
@@ -191,7 +191,8 @@ class CArchive {
   Mode m_mode;
   CFile* m_file = nullptr;
   // The stored bytes are the first m_used of m_out; the rest is room made
-  // once, so that a write does not clear the bytes it is about to fill.
+  // a piece at a time, so that a write does not clear the bytes it is about
+  // to fill.
   mutable std::vector<BYTE> m_out;
   std::size_t m_used = 0;
   std::size_t m_written = 0;   // bytes handed to the file
