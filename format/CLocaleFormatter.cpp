@@ -1,9 +1,13 @@
 #include "CLocaleFormatter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "Locale.h"
 
@@ -25,62 +29,129 @@ int DigitItem(LocaleItem item) {
   if (text.IsEmpty() || text[0] < u'0' || text[0] > u'9') return 0;
   return text[0] - u'0';
 }
-}  // namespace
 
-CString CLocaleFormatter::FormatCurrency(float amount) const {
-  // More than nine decimals cannot be shown as a whole number of units.
-  int digits = NumericItem(LocaleItem::CurrencyDigits);
-  if (digits < 0) digits = 0;
-  if (digits > 9) digits = 9;
-
-  // One count of the smallest unit (cents for two decimals), rounded half up.
-  // The amount is clamped first (negative or not a number: zero), so the
-  // count is a whole number of at most 48 digits that a double holds exactly
-  // and that is printed without any cast to a smaller integer.
-  double value = std::isfinite(amount) && amount > 0 ? static_cast<double>(amount) : 0.0;
-  // Exact: a float's 24 bits times 5 to the ninth at most fit in 53 bits.
-  for (int i = 0; i < digits; ++i) value *= 10;
-  double units = std::floor(value);
-  if (value - units >= 0.5) units += 1;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", units);
-  std::string count = buffer;
-  if (count.size() < static_cast<std::size_t>(digits) + 1) {
-    count.insert(0, static_cast<std::size_t>(digits) + 1 - count.size(), '0');
-  }
-  const std::size_t point = count.size() - static_cast<std::size_t>(digits);
-
-  const CString symbol = Item(LocaleItem::CurrencySymbol);
-  // Whole units, then the locale's separator and exactly its number of
-  // decimals; locales without money decimals show no separator.
-  CString number(count.substr(0, point).c_str());
-  if (digits > 0) number += Item(LocaleItem::MoneyDecimalSep) + CString(count.substr(point).c_str());
-  switch (DigitItem(LocaleItem::CurrencyPosition)) {
-    case 1:
-      return number + symbol;
-    case 2:
-      return CString::Format("%s %s", symbol, number);
-    case 3:
-      return CString::Format("%s %s", number, symbol);
-    default:
-      return symbol + number;
+// `text` added to `out`, each char widened to one UTF-16 unit.
+void AppendAscii(std::u16string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out[start + i] = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
   }
 }
 
-CString CLocaleFormatter::FormatDate(CTime date) const {
-  const struct tm t = date.GetLocalTm();
-  const int day = t.tm_mday;
-  const int month = t.tm_mon + 1;
-  const int year = t.tm_year + 1900;
-  const CString s = Item(LocaleItem::DateSeparator);
-  switch (DigitItem(LocaleItem::DateOrder)) {
-    case 1:
-      return CString::Format("%2d%s%2d%s%d", day, s, month, s, year);
-    case 2:
-      return CString::Format("%d%s%2d%s%2d", year, s, month, s, day);
-    default:
-      return CString::Format("%2d%s%2d%s%d", month, s, day, s, year);
+// `value` as printf's "%d" writes it, or "%2d" with `pad` (a space in front
+// of a single character).
+void AppendInteger(std::u16string& out, int value, bool pad = false) {
+  char text[16];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  if (pad && end - text < 2) out += u' ';
+  AppendAscii(out, std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+}  // namespace
+
+// More than nine decimals cannot be shown as a whole number of units.
+CLocaleFormatter::MoneyForm::MoneyForm()
+    : m_digits(std::clamp(NumericItem(LocaleItem::CurrencyDigits), 0, 9)),
+      m_position(DigitItem(LocaleItem::CurrencyPosition)),
+      m_symbol(Item(LocaleItem::CurrencySymbol).str()),
+      m_separator(Item(LocaleItem::MoneyDecimalSep).str()) {}
+
+void CLocaleFormatter::MoneyForm::Append(std::u16string& out, float amount) const {
+  // One count of the smallest unit (cents for two decimals), rounded half up.
+  // The amount is clamped first (negative or not a number: zero), so the
+  // count is a whole number of at most 48 digits that a double holds exactly.
+  double value = std::isfinite(amount) && amount > 0 ? static_cast<double>(amount) : 0.0;
+  // Exact: a float's 24 bits times 5 to the ninth at most fit in 53 bits.
+  for (int i = 0; i < m_digits; ++i) value *= 10;
+  double units = std::floor(value);
+  if (value - units >= 0.5) units += 1;
+  // The count's digits, with zeros in front up to one more than the
+  // decimals. A count below 10^18 is a whole number that fits 64 bits and
+  // prints through it; a larger one is printed from the double, exactly.
+  char text[80];
+  const std::size_t width = static_cast<std::size_t>(m_digits) + 1;
+  char* const digits = text + width;  // room for the zeros in front
+  char* end = nullptr;
+  if (units < 1e18) {
+    end = std::to_chars(digits, text + sizeof text, static_cast<std::uint64_t>(units)).ptr;
+  } else {
+    const int length = std::snprintf(digits, sizeof text - width, "%.0f", units);
+    end = digits + std::clamp(length, 0, static_cast<int>(sizeof text - width) - 1);
   }
+  char* begin = digits;
+  while (static_cast<std::size_t>(end - begin) < width) *--begin = '0';
+  const char* const point = end - m_digits;
+
+  // Whole units, then the locale's separator and exactly its number of
+  // decimals; locales without money decimals show no separator.
+  const auto number = [&] {
+    AppendAscii(out, std::string_view(begin, static_cast<std::size_t>(point - begin)));
+    if (m_digits > 0) {
+      out += m_separator;
+      AppendAscii(out, std::string_view(point, static_cast<std::size_t>(m_digits)));
+    }
+  };
+  switch (m_position) {
+    case 1:
+      number();
+      out += m_symbol;
+      break;
+    case 2:
+      out += m_symbol;
+      out += u' ';
+      number();
+      break;
+    case 3:
+      number();
+      out += u' ';
+      out += m_symbol;
+      break;
+    default:
+      out += m_symbol;
+      number();
+      break;
+  }
+}
+
+CLocaleFormatter::DateForm::DateForm()
+    : m_order(DigitItem(LocaleItem::DateOrder)),
+      m_separator(Item(LocaleItem::DateSeparator).str()) {}
+
+void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& local) const {
+  const int day = local.tm_mday;
+  const int month = local.tm_mon + 1;
+  const int year = local.tm_year + 1900;
+  // Three fields between two separators; day and month padded to two places.
+  const auto fields = [&](int a, bool padA, int b, bool padB, int c, bool padC) {
+    AppendInteger(out, a, padA);
+    out += m_separator;
+    AppendInteger(out, b, padB);
+    out += m_separator;
+    AppendInteger(out, c, padC);
+  };
+  switch (m_order) {
+    case 1:
+      fields(day, true, month, true, year, false);
+      break;
+    case 2:
+      fields(year, false, month, true, day, true);
+      break;
+    default:
+      fields(month, true, day, true, year, false);
+      break;
+  }
+}
+
+CString CLocaleFormatter::FormatCurrency(float amount) const {
+  std::u16string text;
+  MoneyForm().Append(text, amount);
+  return CString(std::move(text));
+}
+
+CString CLocaleFormatter::FormatDate(CTime date) const {
+  std::u16string text;
+  DateForm().Append(text, date.GetLocalTm());
+  return CString(std::move(text));
 }
 
 CString CLocaleFormatter::GetMonthAbbrev(int month) const {

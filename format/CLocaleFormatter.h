@@ -2,6 +2,9 @@
 // locale (read afresh at every call), and the flag-bit helpers of the records.
 #pragma once
 
+#include <ctime>
+#include <string>
+
 #include "CString.h"
 #include "CTime.h"
 #include "Types.h"
@@ -21,6 +24,33 @@ class CLocaleFormatter {
   CString GetMonthAbbrev(int month) const;
   // "Mar 2003": the month `monthsAhead` months after the date's local month.
   CString FormatMonthYear(CTime date, int monthsAhead) const;
+
+  // The locale's money conventions read once, for many amounts in a row
+  // (a page, a list) while the locale stays the same: each amount's text is
+  // exactly FormatCurrency's, added to the end of `out`.
+  class MoneyForm {
+   public:
+    MoneyForm();
+    void Append(std::u16string& out, float amount) const;
+
+   private:
+    int m_digits;
+    int m_position;
+    std::u16string m_symbol;
+    std::u16string m_separator;
+  };
+
+  // The same for dates: FormatDate's text of the local calendar day in
+  // `local` (as CTime::GetLocalTm gives it), added to the end of `out`.
+  class DateForm {
+   public:
+    DateForm();
+    void Append(std::u16string& out, const struct tm& local) const;
+
+   private:
+    int m_order;
+    std::u16string m_separator;
+  };
 
   // `bit` 0..31; other bit numbers leave the word unchanged. Any non-zero
   // value sets the bit.

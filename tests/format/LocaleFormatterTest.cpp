@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "CLocaleFormatter.h"
 #include "Locale.h"
@@ -85,6 +92,57 @@ TEST_F(FormatterTest, HugeAndNonFiniteAmountsShowTheirValue) {
   for (const auto& [amount, digits, want] : cases) {
     m_locale.Set(LocaleItem::CurrencyDigits, digits);
     EXPECT_EQ(m_fmt.FormatCurrency(amount).ToUtf8(), want) << amount;
+  }
+}
+
+namespace {
+// The amount's text made the plain way: the count of the smallest unit
+// printed by printf from the double, then split before the decimals.
+std::string PlainCurrency(float amount, int digits) {
+  double value = std::isfinite(amount) && amount > 0 ? static_cast<double>(amount) : 0.0;
+  for (int i = 0; i < digits; ++i) value *= 10;
+  double units = std::floor(value);
+  if (value - units >= 0.5) units += 1;
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%.0f", units);
+  std::string count = buffer;
+  if (count.size() < static_cast<std::size_t>(digits) + 1) {
+    count.insert(0, static_cast<std::size_t>(digits) + 1 - count.size(), '0');
+  }
+  const std::size_t point = count.size() - static_cast<std::size_t>(digits);
+  return "$" + count.substr(0, point) + (digits > 0 ? "." + count.substr(point) : "");
+}
+}  // namespace
+
+// Amounts of every size (any bit pattern of a float, and those around the
+// largest count written through 64 bits) for every number of decimals,
+// formatted one by one and with the conventions read once.
+TEST_F(FormatterTest, CurrencyMatchesThePlainCountAtEverySize) {
+  std::mt19937 random(7);
+  std::vector<float> amounts;
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(random());
+    float amount;
+    std::memcpy(&amount, &bits, sizeof amount);
+    amounts.push_back(amount);
+    amounts.push_back(static_cast<float>(random() % 100000) / 100);
+  }
+  for (float near : {1e9f, 1e10f, 1e16f, 1e17f, 1e18f}) {
+    for (float f = near; f < near * 1.00001f; f = std::nextafter(f, FLT_MAX)) amounts.push_back(f);
+    for (float f = near; f > near * 0.99999f; f = std::nextafter(f, 0.0f)) amounts.push_back(f);
+  }
+  for (int digits = 0; digits <= 9; ++digits) {
+    m_locale.Set(LocaleItem::CurrencyDigits, CString::Format("%d", digits));
+    const CLocaleFormatter::MoneyForm form;
+    std::u16string row;
+    std::string want;
+    for (const float amount : amounts) {
+      const std::string one = PlainCurrency(amount, digits);
+      ASSERT_EQ(m_fmt.FormatCurrency(amount).ToUtf8(), one) << amount << " " << digits;
+      form.Append(row, amount);
+      want += one;
+    }
+    EXPECT_EQ(CString(row).ToUtf8(), want);
   }
 }
 
