@@ -3,6 +3,7 @@
 #include "CExpenseReport.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelSpans.h"
+#include "CFuelUnits.h"
 #include "CLocaleFormatter.h"
 #include "CMotlogord.h"
 
@@ -51,6 +52,15 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   }
   if (!Counts(kind, RECORD_FUEL)) return;
 
+  // The economy as the car shows it (CUserPreferences::ShowEconomy), its
+  // form found once for all the points.
+  const CString form = prefs.GetEconomyForm();
+  const auto show = [&](float distancePerVolume) {
+    if (form.IsEmpty()) return distancePerVolume;
+    return static_cast<float>(
+        CFuelUnits::ShowEconomy(distancePerVolume, form, m_strDistanceUnits, m_strVolumeUnits));
+  };
+
   const CFuelSpans spans(fills);
   std::vector<const CFuelSpans::Span*> window;  // the spans of the points so far
   for (std::size_t i = 0; i < fills.size(); ++i) {
@@ -63,7 +73,7 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
     if (!spans.ClosesSpan(i)) continue;
     const CFuelSpans::Span& span = spans.Spans()[static_cast<std::size_t>(spans.SpanOf()[i])];
     if (!span.complete || span.volume <= 0) continue;
-    m_economy.push_back({date, prefs.ShowEconomy(span.economy)});
+    m_economy.push_back({date, show(span.economy)});
     window.push_back(&span);
     double distance = 0;
     double volume = 0;
@@ -72,7 +82,7 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
       distance += window[j]->distance;
       volume += window[j]->volume;
     }
-    m_average.push_back({date, prefs.ShowEconomy(static_cast<float>(distance / volume))});
+    m_average.push_back({date, show(static_cast<float>(distance / volume))});
   }
 }
 

@@ -1,11 +1,9 @@
 #include "CHtmlReport.h"
 
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "CChartSvg.h"
 #include "CFile.h"
@@ -91,61 +89,37 @@ void WriteInteger(CTextFile& file, long long value) {
 
 void Cell(CTextFile& file) { file.WriteText(kCell); }
 
-// The formatter's dates and amounts, kept for when they come again: its
-// texts depend on nothing else (a page is written in one go, the locale
-// unchanged), and a log has several records a day and repeats its amounts.
+// The formatter's dates and amounts with the locale's conventions read once
+// (a page is written in one go, the locale unchanged), each made in a
+// scratch text that keeps its room.
 class Texts {
  public:
-  const CString& Date(CTime date) {
-    const struct tm t = date.GetLocalTm();
-    // The local calendar day is all the formatter reads of a date.
-    const auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.tm_year)) << 16) |
-                     (static_cast<std::uint64_t>(t.tm_mon) << 8) |
-                     static_cast<std::uint64_t>(t.tm_mday);
-    return Get(m_dates, key, [&] { return m_fmt.FormatDate(date); });
+  std::u16string_view Date(CTime date) {
+    m_text.clear();
+    m_dates.Append(m_text, date.GetLocalTm());
+    return m_text;
   }
-  const CString& Amount(float amount) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &amount, sizeof bits);
-    return Get(m_amounts, bits, [&] { return m_fmt.FormatCurrency(amount); });
+  std::u16string_view Amount(float amount) {
+    m_text.clear();
+    m_money.Append(m_text, amount);
+    return m_text;
   }
 
  private:
-  // A small table indexed by the key: a look-up costs one comparison, and a
-  // text that comes again soon is usually still there.
-  struct Slot {
-    bool used = false;
-    std::uint64_t key = 0;
-    CString text;
-  };
-  static constexpr std::size_t kSlots = 512;
-  using Table = std::vector<Slot>;
-
-  template <typename Make>
-  static const CString& Get(Table& table, std::uint64_t key, Make make) {
-    Slot& slot = table[(key * 0x9E3779B97F4A7C15ull) >> 55];  // the top 9 bits
-    if (!slot.used || slot.key != key) {
-      slot.text = make();
-      slot.key = key;
-      slot.used = true;
-    }
-    return slot.text;
-  }
-
-  const CLocaleFormatter m_fmt{};
-  Table m_dates = Table(kSlots);
-  Table m_amounts = Table(kSlots);
+  const CLocaleFormatter::DateForm m_dates;
+  const CLocaleFormatter::MoneyForm m_money;
+  std::u16string m_text;
 };
 
 // Date, odometer, cost and note, then the cells of the record's kind: the
 // record's own row text (FormatRow, with the cell separator) with the texts
 // the user typed escaped, written straight into the file.
 void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record) {
-  file.WriteText(texts.Date(record.GetDate()).str());
+  file.WriteText(texts.Date(record.GetDate()));
   Cell(file);
   file.WriteFixed(record.GetOdometer(), 1);
   Cell(file);
-  file.WriteText(texts.Amount(record.GetCost()).str());
+  file.WriteText(texts.Amount(record.GetCost()));
   Cell(file);
   WriteEscaped(file, record.GetNote());
   Cell(file);
@@ -165,13 +139,13 @@ void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record) {
   Cell(file);
   WriteInteger(file, service.GetWarrantyLength());
   Cell(file);
-  file.WriteText(texts.Date(service.GetNextServiceDate()).str());
+  file.WriteText(texts.Date(service.GetNextServiceDate()));
   Cell(file);
   file.WriteFixed(service.GetNextOdometer(), 1);
   Cell(file);
-  file.WriteText(texts.Amount(service.GetPartsCost()).str());
+  file.WriteText(texts.Amount(service.GetPartsCost()));
   Cell(file);
-  file.WriteText(texts.Amount(service.GetLaborCost()).str());
+  file.WriteText(texts.Amount(service.GetLaborCost()));
 }
 
 void WriteRows(CTextFile& file, const CMotlogord& log, int count, DWORD type) {
