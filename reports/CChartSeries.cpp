@@ -1,5 +1,7 @@
 #include "CChartSeries.h"
 
+#include <array>
+
 #include "CExpenseReport.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelSpans.h"
@@ -62,7 +64,12 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   };
 
   const CFuelSpans spans(fills);
-  std::vector<const CFuelSpans::Span*> window;  // the spans of the points so far
+  m_price.reserve(fills.size());
+  m_economy.reserve(spans.Spans().size());
+  m_average.reserve(spans.Spans().size());
+  // The spans of the last kAverageSpans points, point n at n % kAverageSpans.
+  std::array<const CFuelSpans::Span*, kAverageSpans> window{};
+  std::size_t points = 0;
   for (std::size_t i = 0; i < fills.size(); ++i) {
     const CFuelMileageRecord& fill = *fills[i];
     const CTime date = fill.GetDate();
@@ -74,13 +81,14 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
     const CFuelSpans::Span& span = spans.Spans()[static_cast<std::size_t>(spans.SpanOf()[i])];
     if (!span.complete || span.volume <= 0) continue;
     m_economy.push_back({date, show(span.economy)});
-    window.push_back(&span);
+    window[points % kAverageSpans] = &span;
+    ++points;
+    // Summed from the oldest of the window to this span.
     double distance = 0;
     double volume = 0;
-    const std::size_t begin = window.size() > kAverageSpans ? window.size() - kAverageSpans : 0;
-    for (std::size_t j = begin; j < window.size(); ++j) {
-      distance += window[j]->distance;
-      volume += window[j]->volume;
+    for (std::size_t j = points > kAverageSpans ? points - kAverageSpans : 0; j < points; ++j) {
+      distance += window[j % kAverageSpans]->distance;
+      volume += window[j % kAverageSpans]->volume;
     }
     m_average.push_back({date, show(static_cast<float>(distance / volume))});
   }

@@ -94,9 +94,12 @@ Scale MakeScale(double low, double high, bool withZero) {
   return s;
 }
 
+// One chart's text, kept whole, or written to `file` as it is made (in
+// pieces of a reused text, so that the long runs of points of a page take
+// no memory of their own) and ended with the line's end there.
 class Drawing {
  public:
-  Drawing(const char* id, const CString& title) {
+  Drawing(CTextFile* file, const char* id, const CString& title) : m_file(file) {
     m_svg =
         CString("<div><svg xmlns=\"http://www.w3.org/2000/svg\" id=\"") + id + "\" width=\"" +
         N(kWidth) + "\" height=\"" + N(kHeight) + "\" viewBox=\"0 0 " + N(kWidth) + " " +
@@ -139,14 +142,31 @@ class Drawing {
 
   void Add(const CString& element) { m_svg += element; }
   // The drawing's text so far, for the long runs of points to go straight
-  // into it.
-  std::u16string& Svg() { return m_svg.str(); }
+  // into it: room made first for about `units` more, and Spill after each
+  // point.
+  std::u16string& Svg(std::size_t units) {
+    if (m_file == nullptr) m_svg.str().reserve(m_svg.str().size() + units);
+    return m_svg.str();
+  }
+  // A drawing written to a file hands on what it holds once that is long.
+  void Spill() {
+    if (m_file != nullptr && m_svg.str().size() >= kPieceUnits) {
+      m_file->WriteText(m_svg.str());
+      m_svg.str().clear();
+    }
+  }
+  // The whole text, or nothing when it has gone to the file.
   CString Finish() {
     m_svg.str() += u"</svg></div>";
-    return std::move(m_svg);
+    if (m_file == nullptr) return std::move(m_svg);
+    m_file->WriteLine(m_svg);
+    return {};
   }
 
  private:
+  static constexpr std::size_t kPieceUnits = 32 * 1024;
+
+  CTextFile* m_file;
   CString m_svg;
 };
 
@@ -154,6 +174,7 @@ class Drawing {
 std::vector<double> TimeX(const std::vector<CChartSeries::Point>& points) {
   std::vector<double> xs;
   if (points.empty()) return xs;
+  xs.reserve(points.size());
   const double t0 = points.front().date.GetTime();
   const double t1 = points.back().date.GetTime();
   // The first and last points keep clear of the plot's edges.
@@ -196,14 +217,14 @@ void AddCircles(Drawing& d, const std::vector<CChartSeries::Point>& points, cons
                 const char* cls, const char* colour) {
   const std::vector<double> xs = TimeX(points);
   d.Add(CString("<g class=\"") + cls + "\" fill=\"" + colour + "\">");
-  std::u16string& out = d.Svg();
-  out.reserve(out.size() + points.size() * 48);  // a circle's text is about 40 units
+  std::u16string& out = d.Svg(points.size() * 48);  // a circle's text is about 40 units
   for (std::size_t i = 0; i < points.size(); ++i) {
     out += u"<circle cx=\"";
     AddNumber(out, xs[i]);
     out += u"\" cy=\"";
     AddNumber(out, scale.Y(points[i].value));
     out += u"\" r=\"3\"/>";
+    d.Spill();
   }
   out += u"</g>";
 }
@@ -223,16 +244,9 @@ CString Bar(double x, double width, double top, double bottom, const char* cls,
   return CString("<rect class=\"") + cls + "\" x=\"" + N(x) + "\" y=\"" + N(top) + "\" width=\"" +
          N(width) + "\" height=\"" + N(bottom - top) + "\" fill=\"" + colour + "\"/>";
 }
-}  // namespace
 
-CString CChartSvg::Number(double value) {
-  CString text;
-  AddNumber(text.str(), value);
-  return text;
-}
-
-CString CChartSvg::EconomyChart(const CChartSeries& series) {
-  Drawing d("chart-economy", "Fuel economy (" + series.GetEconomyLabel() + ")");
+CString DrawEconomy(CTextFile* file, const CChartSeries& series) {
+  Drawing d(file, "chart-economy", "Fuel economy (" + series.GetEconomyLabel() + ")");
   const auto& points = series.Economy();
   if (points.empty()) {
     d.Empty();
@@ -245,13 +259,14 @@ CString CChartSvg::EconomyChart(const CChartSeries& series) {
   const std::vector<double> xs = TimeX(series.EconomyAverage());
   d.Add(CString("<polyline class=\"average\" fill=\"none\" stroke=\"") + kAverageColour +
         "\" stroke-width=\"2\" points=\"");
-  std::u16string& line = d.Svg();
-  line.reserve(line.size() + xs.size() * 16 + points.size() * 48);  // and the circles after it
+  // Room for the circles after it too.
+  std::u16string& line = d.Svg(xs.size() * 16 + points.size() * 48);
   for (std::size_t i = 0; i < xs.size(); ++i) {
     if (i != 0) line += u' ';
     AddNumber(line, xs[i]);
     line += u',';
     AddNumber(line, scale.Y(series.EconomyAverage()[i].value));
+    d.Spill();
   }
   line += u"\"/>";
   AddCircles(d, points, scale, "economy", kFuelColour);
@@ -259,8 +274,8 @@ CString CChartSvg::EconomyChart(const CChartSeries& series) {
   return d.Finish();
 }
 
-CString CChartSvg::PriceChart(const CChartSeries& series) {
-  Drawing d("chart-price", "Fuel price per " + Singular(series.GetVolumeUnits()));
+CString DrawPrice(CTextFile* file, const CChartSeries& series) {
+  Drawing d(file, "chart-price", "Fuel price per " + Singular(series.GetVolumeUnits()));
   const auto& points = series.PricePerVolume();
   if (points.empty()) {
     d.Empty();
@@ -273,8 +288,8 @@ CString CChartSvg::PriceChart(const CChartSeries& series) {
   return d.Finish();
 }
 
-CString CChartSvg::CostChart(const CChartSeries& series) {
-  Drawing d("chart-cost", "Cost per month");
+CString DrawCost(CTextFile* file, const CChartSeries& series) {
+  Drawing d(file, "chart-cost", "Cost per month");
   const auto& months = series.Months();
   double high = 0;
   for (const auto& m : months) high = std::max(high, m.fuel + m.service);
@@ -300,8 +315,8 @@ CString CChartSvg::CostChart(const CChartSeries& series) {
   return d.Finish();
 }
 
-CString CChartSvg::DistanceChart(const CChartSeries& series) {
-  Drawing d("chart-distance", "Distance per month (" + series.GetDistanceUnits() + ")");
+CString DrawDistance(CTextFile* file, const CChartSeries& series) {
+  Drawing d(file, "chart-distance", "Distance per month (" + series.GetDistanceUnits() + ")");
   const auto& months = series.Months();
   double high = 0;
   for (const auto& m : months) high = std::max(high, m.distance);
@@ -320,6 +335,18 @@ CString CChartSvg::DistanceChart(const CChartSeries& series) {
   MonthLabels(d, months);
   return d.Finish();
 }
+}  // namespace
+
+CString CChartSvg::Number(double value) {
+  CString text;
+  AddNumber(text.str(), value);
+  return text;
+}
+
+CString CChartSvg::EconomyChart(const CChartSeries& series) { return DrawEconomy(nullptr, series); }
+CString CChartSvg::CostChart(const CChartSeries& series) { return DrawCost(nullptr, series); }
+CString CChartSvg::PriceChart(const CChartSeries& series) { return DrawPrice(nullptr, series); }
+CString CChartSvg::DistanceChart(const CChartSeries& series) { return DrawDistance(nullptr, series); }
 
 void CChartSvg::WriteCharts(CTextFile& file, const CMotlogord& log) {
   CTime from;
@@ -329,8 +356,8 @@ void CChartSvg::WriteCharts(CTextFile& file, const CMotlogord& log) {
   file.WriteLine(CString("<BR></font>") +
                  "<font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Charts</font>"
                  "<font face=\"Arial, Helvetica, sans-serif\">");
-  file.WriteLine(EconomyChart(series));
-  file.WriteLine(CostChart(series));
-  file.WriteLine(PriceChart(series));
-  file.WriteLine(DistanceChart(series));
+  DrawEconomy(&file, series);
+  DrawCost(&file, series);
+  DrawPrice(&file, series);
+  DrawDistance(&file, series);
 }
