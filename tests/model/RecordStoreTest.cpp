@@ -190,6 +190,15 @@ TEST_F(ModelTest, AFileOnDiskReadsAsItsBytesAndIsRefusedAsTheyAre) {
   read->GetMaxOdometer();  // as the stored log's figures were
   EXPECT_EQ(CProfileFile::Store(*read), bytes);
 
+  // A text longer than a window.
+  auto one = ExampleTwo();
+  one->GetRecord(0)->SetNote(Text(600000, u'a'));
+  const auto huge = CProfileFile::Store(*one);
+  WriteFile(path, huge);
+  read = CProfileFile::Read(name, &status, &error);
+  ASSERT_NE(read, nullptr) << error;
+  EXPECT_EQ(read->GetRecord(0)->GetNote(), one->GetRecord(0)->GetNote());
+
   // Cut anywhere, and at the edges of the windows: the refusal names the
   // file and is the one its bytes give in memory.
   const auto small = CProfileFile::Store(*ExampleTwo());
@@ -199,6 +208,7 @@ TEST_F(ModelTest, AFileOnDiskReadsAsItsBytesAndIsRefusedAsTheyAre) {
     cuts.emplace_back(&bytes, n);
   }
   cuts.emplace_back(&bytes, bytes.size() - 1);
+  cuts.emplace_back(&huge, huge.size() - 1);
   for (const auto& [whole, n] : cuts) {
     const std::vector<BYTE> cut(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(n));
     WriteFile(path, cut);
@@ -239,4 +249,71 @@ TEST_F(ModelTest, ASaveInManyPiecesThatFailsLeavesTheOldFile) {
   }
   EXPECT_TRUE(CProfileFile::Write(path, *log, &error)) << error;
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+// The records of a profile, each read by its own Serialize (the reader that
+// takes every form), or the refusal's text.
+std::vector<std::unique_ptr<CObject>> EachByItself(const std::vector<BYTE>& bytes,
+                                                   std::string* refusal) {
+  static const CRuntimeClass* const kKinds[] = {RUNTIME_CLASS(CFuelMileageRecord),
+                                                RUNTIME_CLASS(CMaintenanceRecord)};
+  std::vector<std::unique_ptr<CObject>> records;
+  try {
+    CArchive ar(bytes);
+    // The log's own tag and class name take numbers 1 and 2.
+    ar.Skip(ar.Peek(16).size() >= 16 ? 16 : 0);
+    ar.NoteLoadedObject();
+    ar.NoteLoadedObject();
+    CCarProfile profile;
+    profile.Serialize(ar);
+    const DWORD count = ar.ReadCount(2);
+    for (DWORD i = 0; i < count; ++i) records.push_back(ar.ReadNewObject(kKinds));
+    float figures[3];
+    DWORD stale = 0;
+    ar >> figures[0] >> figures[1] >> figures[2] >> stale;
+  } catch (const CArchiveException& e) {
+    *refusal = e.what();
+  }
+  return records;
+}
+
+std::vector<BYTE> Written(const CObject& record) {
+  CArchive ar;
+  ar.WriteObject(&record);
+  return ar.TakeStoredBytes();
+}
+}  // namespace
+
+TEST_F(ModelTest, RecordsReadInOnePassAreThoseTheirOwnReaderReads) {
+  // Two of each kind, so that the later ones refer to their class; every
+  // byte of the records changed in turn.
+  auto log = ExampleTwo();
+  log->AddRecord(Fill(CTime(2004, 3, 6, 8, 0, 0), 12500, 20, 9, 12345.6f, "Highway"));
+  auto oil = Service(CTime(2004, 3, 21, 8, 0, 0), 12600, 21, "Tyres");
+  oil->SetShop("Joe's");
+  log->AddRecord(std::move(oil));
+  const auto bytes = CProfileFile::Store(*log);
+  for (std::size_t at = 16; at < bytes.size(); ++at) {  // after the log's class name
+    for (const BYTE change : {BYTE{0x01}, BYTE{0x80}, BYTE{0xFF}}) {
+      std::vector<BYTE> changed = bytes;
+      changed[at] ^= change;
+      std::string alone;
+      const auto each = EachByItself(changed, &alone);
+      std::unique_ptr<CMotlogord> read;
+      std::string refusal;
+      try {
+        read = CProfileFile::Load(changed);
+      } catch (const CArchiveException& e) {
+        refusal = e.what();
+      }
+      ASSERT_EQ(read == nullptr, !alone.empty()) << at << ": " << refusal << alone;
+      if (read == nullptr) continue;
+      ASSERT_EQ(static_cast<std::size_t>(read->GetRecordCount()), each.size()) << at;
+      for (std::size_t i = 0; i < each.size(); ++i) {
+        ASSERT_EQ(Written(*read->GetRecord(static_cast<int>(i))), Written(*each[i]))
+            << at << ", record " << i;
+      }
+    }
+  }
 }
