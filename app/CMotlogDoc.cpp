@@ -42,7 +42,7 @@ void CMotlogDoc::Serialize(CArchive& ar) {
 
 BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
                              std::string* error) {
-  std::unique_ptr<CMotlogord> log = CProfileFile::Read(path, status, error);
+  std::unique_ptr<CMotlogord> log = CProfileFile::Read(path, status, error, ShownToUser);
   if (log == nullptr) return FALSE;
   m_pCarLog = std::move(log);
   LoadHistoryFile();
@@ -89,7 +89,7 @@ CString CMotlogDoc::GetSaveFolder() const {
 void CMotlogDoc::LoadHistoryFile() {
   const CString path = GetHistoryFilePath();
   std::string why;
-  switch (CProfileFile::ReadHistory(path, m_historyLists, &why)) {
+  switch (CProfileFile::ReadHistory(path, m_historyLists, &why, ShownToUser)) {
     case CProfileFile::Status::ok:
       m_bHistoryDamaged = FALSE;
       break;

@@ -117,7 +117,7 @@ void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) 
   }
   for (const CImportProblem& p : file.problems) {
     err << c.in << ':' << (p.line > 0 ? std::to_string(p.line) + ":" : std::string()) << ' '
-        << CValueText::Printable(p.reason) << '\n';
+        << CValueText::Printable(p.reason.English()) << '\n';
   }
   if (c.into.empty()) {
     CImportMerge::DescribeNewCar(*log, file, CString::FromUtf8(BaseName(c.out)));

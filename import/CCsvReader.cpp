@@ -67,7 +67,9 @@ bool CCsvReader::Next(CCsvRow& row) {
       field += c;
     }
   }
-  if (quoted) row.error = "a quoted field is not closed before the end of the file";
+  if (quoted) {
+    row.error = MOTLOG_TEXT("Motlog", "a quoted field is not closed before the end of the file");
+  }
   row.fields.push_back(std::move(field));
   return true;
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ShownText.h"
+
 struct CCsvRow {
   int line = 0;  // from 1
   std::vector<std::string> fields;
   // Empty unless the row is damaged (a quoted field that never ends).
-  std::string error;
+  CMessageText error;
 
   // True for a line with nothing in it, or only empty fields.
   bool IsBlank() const;

@@ -79,8 +79,10 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
   const int odometer = CImportValues::ColumnStartingWith(h, "Odo");
   const int fuel = CImportValues::ColumnStartingWith(h, "Fuel (");
   if (date < 0 || odometer < 0 || fuel < 0) {
-    throw CImportError("The log of this Fuelio file has no date, odometer or fuel column (line " +
-                       std::to_string(s.header.line) + ").");
+    throw CImportError(
+        {MOTLOG_TEXT("Motlog",
+                     "The log of this Fuelio file has no date, odometer or fuel column (line %1)."),
+         {CMessageText::Value(s.header.line)}});
   }
   const int full = CImportValues::Column(h, {"Full"});
   const int price = CImportValues::ColumnStartingWith(h, "Price");
@@ -97,12 +99,14 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
     e.line = row.line;
     e.kind = RECORD_FUEL;
     e.date = r.Date(date, order);
-    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer);
-    e.quantity = r.Number(fuel, "fuel quantity", 0, kMaxQuantity);
-    const double unitPrice = r.Number(volumePrice, "price per unit", 0, kMaxAmount, 0.0);
-    e.cost = r.Number(price, "price", -kMaxAmount, kMaxAmount, unitPrice * e.quantity);
-    if (full >= 0) e.partial = !r.Flag(full, "Full value");
-    if (missed >= 0) e.missed = r.Flag(missed, "Missed value");
+    e.odometer = r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer);
+    e.quantity = r.Number(fuel, MOTLOG_TEXT("Motlog", "fuel quantity"), 0, kMaxQuantity);
+    const double unitPrice =
+        r.Number(volumePrice, MOTLOG_TEXT("Motlog", "price per unit"), 0, kMaxAmount, 0.0);
+    e.cost = r.Number(price, MOTLOG_TEXT("Motlog", "price"), -kMaxAmount, kMaxAmount,
+                      unitPrice * e.quantity);
+    if (full >= 0) e.partial = !r.Flag(full, MOTLOG_TEXT("Motlog", "Full value"));
+    if (missed >= 0) e.missed = r.Flag(missed, MOTLOG_TEXT("Motlog", "Missed value"));
     e.note = r.Text(notes);
     AppendNote(e.note, "City", r.Text(city));
     if (r.Failed()) {
@@ -120,7 +124,8 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
   const int date = CImportValues::Column(h, {"Date", "Data"});
   const int cost = CImportValues::Column(h, {"Cost"});
   if (date < 0 || cost < 0) {
-    file.problems.push_back({s.header.line, "the costs have no date or cost column: left out"});
+    file.problems.push_back(
+        {s.header.line, MOTLOG_TEXT("Motlog", "the costs have no date or cost column: left out")});
     return;
   }
   const int odometer = CImportValues::Column(h, {"Odo"});
@@ -136,23 +141,25 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
   for (const CCsvRow& row : s.rows) {
     CRowReader r(row);
     if (templ >= 0 && CImportValues::Flag(row.Field(templ)).value_or(false)) {
-      file.problems.push_back({row.line, "a reminder template, not a cost: left out"});
+      file.problems.push_back(
+          {row.line, MOTLOG_TEXT("Motlog", "a reminder template, not a cost: left out")});
       continue;
     }
     if (income >= 0 && CImportValues::Flag(row.Field(income)).value_or(false)) {
-      file.problems.push_back({row.line, "an income, not a cost: left out"});
+      file.problems.push_back({row.line, MOTLOG_TEXT("Motlog", "an income, not a cost: left out")});
       continue;
     }
     CImportEntry e;
     e.line = row.line;
     e.kind = RECORD_MAINTENANCE;
     e.date = r.Date(date, order);
-    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer, 0.0);
-    e.cost = r.Number(cost, "cost", -kMaxAmount, kMaxAmount);
+    e.odometer = r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer, 0.0);
+    e.cost = r.Number(cost, MOTLOG_TEXT("Motlog", "cost"), -kMaxAmount, kMaxAmount);
     e.item = r.Text(title, kMaxShortText);
     // The reminder, when the cost has one: 0 and a date before the cost's
     // own (Fuelio writes 2011-01-01) mean none.
-    e.nextOdometer = r.Number(remindOdo, "reminder odometer", 0, kMaxOdometer, 0.0);
+    e.nextOdometer =
+        r.Number(remindOdo, MOTLOG_TEXT("Motlog", "reminder odometer"), 0, kMaxOdometer, 0.0);
     const std::optional<CTime> next = CImportValues::Date(row.Field(remindDate), order);
     if (next && *next > e.date) e.nextDate = *next;
     e.note = r.Text(notes);
@@ -179,9 +186,10 @@ bool CFuelioReader::Recognises(std::string_view text) {
 
 CImportFile CFuelioReader::Read(std::string_view text) {
   if (!Recognises(text)) {
-    throw CImportError(
+    throw CImportError(MOTLOG_TEXT(
+        "Motlog",
         "The file is not a Fuelio export: it does not begin with a section such as \"## "
-        "Vehicle\".");
+        "Vehicle\"."));
   }
   CImportFile file;
   file.format = "Fuelio";
@@ -190,7 +198,7 @@ CImportFile CFuelioReader::Read(std::string_view text) {
   CCsvReader reader(text);
   CCsvRow row;
   while (reader.Next(row)) {
-    if (!row.error.empty()) {
+    if (!row.error.IsEmpty()) {
       file.problems.push_back({row.line, row.error});
       continue;
     }
@@ -211,7 +219,8 @@ CImportFile CFuelioReader::Read(std::string_view text) {
   }
   const auto log = sections.find("log");
   if (log == sections.end() || !log->second.haveHeader) {
-    throw CImportError("This Fuelio file has no \"## Log\" section of fill-ups.");
+    throw CImportError(
+        MOTLOG_TEXT("Motlog", "This Fuelio file has no \"## Log\" section of fill-ups."));
   }
 
   std::string distCode, fuelCode;
@@ -228,8 +237,9 @@ CImportFile CFuelioReader::Read(std::string_view text) {
       VolumeFromCode(fuelCode, fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "");
   if (file.distance == DistanceUnit::unknown || file.volume == VolumeUnit::unknown) {
     file.problems.push_back(
-        {0,
-         "the file does not say its distance or volume unit: the numbers are taken as they are"});
+        {0, MOTLOG_TEXT("Motlog",
+                        "the file does not say its distance or volume unit: the "
+                        "numbers are taken as they are")});
   }
   ReadLog(log->second, order, file);
 

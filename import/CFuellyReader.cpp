@@ -13,10 +13,13 @@ bool Has(const std::vector<std::string>& h, std::string_view name) {
 // distance the row states when it gives only that.
 double Odometer(CRowReader& r, int odometer, int miles, double previous, bool havePrevious) {
   if (!r.Raw(odometer).empty() || miles < 0 || r.Raw(miles).empty()) {
-    return r.Number(odometer, "odometer", 0, kMaxOdometer);
+    return r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer);
   }
-  const double distance = r.Number(miles, "distance", 0, kMaxOdometer);
-  if (!havePrevious) r.Fail("no odometer, and no fill-up before it to count the distance from");
+  const double distance = r.Number(miles, MOTLOG_TEXT("Motlog", "distance"), 0, kMaxOdometer);
+  if (!havePrevious) {
+    r.Fail(
+        MOTLOG_TEXT("Motlog", "no odometer, and no fill-up before it to count the distance from"));
+  }
   return previous + distance;
 }
 
@@ -47,12 +50,12 @@ void ReadClassic(const CCsvTable& t, CImportFile& file) {
     CImportEntry e;
     e.line = row.line;
     e.kind = RECORD_FUEL;
-    e.date = r.Date(date, order, "fuel-up date");
+    e.date = r.Date(date, order, MOTLOG_TEXT("Motlog", "fuel-up date"));
     e.odometer = Odometer(r, odometer, miles, previous, havePrevious);
-    e.quantity = r.Number(gallons, "gallons", 0, kMaxQuantity);
-    e.cost = r.Number(price, "price", 0, kMaxAmount, 0.0) * e.quantity;
-    e.missed = r.Flag(missed, "missed_fuelup value");
-    e.partial = r.Flag(partial, "partial_fuelup value");
+    e.quantity = r.Number(gallons, MOTLOG_TEXT("Motlog", "gallons"), 0, kMaxQuantity);
+    e.cost = r.Number(price, MOTLOG_TEXT("Motlog", "price"), 0, kMaxAmount, 0.0) * e.quantity;
+    e.missed = r.Flag(missed, MOTLOG_TEXT("Motlog", "missed_fuelup value"));
+    e.partial = r.Flag(partial, MOTLOG_TEXT("Motlog", "partial_fuelup value"));
     const std::optional<double> percent = V::Number(r.Raw(city));
     if (percent && *percent >= 0 && *percent <= 100) {
       e.conditions = CString::Format("City %g%%", *percent);
@@ -112,14 +115,15 @@ void ReadApp(const CCsvTable& t, CImportFile& file) {
     AppendNote(e.note, "Location", r.Text(location));
     if (fuel) {
       e.odometer = Odometer(r, odometer, miles, previous, havePrevious);
-      e.quantity = r.Number(gallons, "gallons", 0, kMaxQuantity);
-      const double unit = r.Number(price, "price", 0, kMaxAmount, 0.0);
-      e.cost = r.Number(total, "total cost", -kMaxAmount, kMaxAmount, unit * e.quantity);
-      if (filled >= 0) e.partial = !r.Flag(filled, "Filled Up value");
-      e.missed = r.Flag(missed, "missed value");
+      e.quantity = r.Number(gallons, MOTLOG_TEXT("Motlog", "gallons"), 0, kMaxQuantity);
+      const double unit = r.Number(price, MOTLOG_TEXT("Motlog", "price"), 0, kMaxAmount, 0.0);
+      e.cost = r.Number(total, MOTLOG_TEXT("Motlog", "total cost"), -kMaxAmount, kMaxAmount,
+                        unit * e.quantity);
+      if (filled >= 0) e.partial = !r.Flag(filled, MOTLOG_TEXT("Motlog", "Filled Up value"));
+      e.missed = r.Flag(missed, MOTLOG_TEXT("Motlog", "missed value"));
     } else {
-      e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer, 0.0);
-      e.cost = r.Number(total, "total cost", -kMaxAmount, kMaxAmount, 0.0);
+      e.odometer = r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer, 0.0);
+      e.cost = r.Number(total, MOTLOG_TEXT("Motlog", "total cost"), -kMaxAmount, kMaxAmount, 0.0);
       e.item = r.Text(services, kMaxShortText);
       if (e.item.IsEmpty()) e.item = r.Text(type, kMaxShortText);
     }
@@ -159,10 +163,11 @@ CImportFile CFuellyReader::Read(std::string_view text) {
       ReadApp(table, file);
       break;
     case none:
-      throw CImportError(
+      throw CImportError(MOTLOG_TEXT(
+          "Motlog",
           "The file is not a Fuelly export: its first line names neither the classic columns "
           "(car_name, ..., gallons, price, fuelup_date ...) nor the app's (Type, MPG, Date, "
-          "Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).");
+          "Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...)."));
   }
   return file;
 }

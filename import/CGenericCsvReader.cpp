@@ -1,5 +1,7 @@
 #include "CGenericCsvReader.h"
 
+#include <iterator>
+
 #include "CCsvReader.h"
 #include "CRowReader.h"
 
@@ -13,11 +15,17 @@ bool IsFuelKind(const std::string& text) {
   }
   return false;
 }
+// The mapping's fields, as the command line names them and as a message
+// names them to the user.
+const char* const kFieldWords[] = {
+    MOTLOG_TEXT("Motlog", "date"),     MOTLOG_TEXT("Motlog", "odometer"),
+    MOTLOG_TEXT("Motlog", "quantity"), MOTLOG_TEXT("Motlog", "cost"),
+    MOTLOG_TEXT("Motlog", "kind"),     MOTLOG_TEXT("Motlog", "item"),
+    MOTLOG_TEXT("Motlog", "shop"),     MOTLOG_TEXT("Motlog", "note")};
 }  // namespace
 
 const std::vector<std::string>& CColumnMapping::FieldNames() {
-  static const std::vector<std::string> names = {"date", "odometer", "quantity", "cost",
-                                                 "kind", "item",     "shop",     "note"};
+  static const std::vector<std::string> names(std::begin(kFieldWords), std::end(kFieldWords));
   return names;
 }
 
@@ -67,7 +75,9 @@ std::vector<std::vector<std::string>> CGenericCsvReader::Preview(std::string_vie
 }
 
 CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping& m) {
-  if (m.date < 0) throw CImportError("Choose the column that holds the dates.");
+  if (m.date < 0) {
+    throw CImportError(MOTLOG_TEXT("Motlog", "Choose the column that holds the dates."));
+  }
   CImportFile file;
   file.format = "CSV";
   file.distance = m.distance;
@@ -79,7 +89,7 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
     CCsvReader reader(text, m.separator);
     CCsvRow row;
     while (reader.Next(row)) {
-      if (!row.error.empty()) {
+      if (!row.error.IsEmpty()) {
         file.problems.push_back({row.line, row.error});
       } else if (!row.IsBlank()) {
         table.rows.push_back(std::move(row));
@@ -88,11 +98,11 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
   }
   const std::size_t width = m.header ? table.header.fields.size()
                                      : (table.rows.empty() ? 0 : table.rows[0].fields.size());
-  for (const std::string& name : CColumnMapping::FieldNames()) {
+  for (const char* name : kFieldWords) {
     const int column = m.ColumnOf(name);
     if (column >= 0 && static_cast<std::size_t>(column) >= width) {
-      throw CImportError("The file has no column " + std::to_string(column + 1) + " for the " +
-                         name + ".");
+      throw CImportError({MOTLOG_TEXT("Motlog", "The file has no column %1 for the %2."),
+                          {CMessageText::Value(column + 1), name}});
     }
   }
   const DateOrder order =
@@ -104,9 +114,12 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
     CImportEntry e;
     e.line = row.line;
     e.date = r.Date(m.date, order);
-    e.odometer = r.Number(m.odometer, "odometer", 0, kMaxOdometer, 0.0, m.decimal);
-    e.cost = r.Number(m.cost, "cost", -kMaxAmount, kMaxAmount, 0.0, m.decimal);
-    e.quantity = r.Number(m.quantity, "quantity", 0, kMaxQuantity, 0.0, m.decimal);
+    e.odometer =
+        r.Number(m.odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer, 0.0, m.decimal);
+    e.cost =
+        r.Number(m.cost, MOTLOG_TEXT("Motlog", "cost"), -kMaxAmount, kMaxAmount, 0.0, m.decimal);
+    e.quantity =
+        r.Number(m.quantity, MOTLOG_TEXT("Motlog", "quantity"), 0, kMaxQuantity, 0.0, m.decimal);
     const bool fuel = m.kind >= 0 ? IsFuelKind(r.Raw(m.kind)) : e.quantity > 0;
     e.kind = fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
     e.note = r.Text(m.note);

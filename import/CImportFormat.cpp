@@ -67,12 +67,13 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
                                 const CColumnMapping& mapping) {
   // A text file holds no zero bytes; a profile, a picture or a packed file does.
   if (text.find('\0') != std::string_view::npos) {
-    throw CImportError("The file is not a text file of records (CSV).");
+    throw CImportError(MOTLOG_TEXT("Motlog", "The file is not a text file of records (CSV)."));
   }
   const std::optional<ImportFormat> actual = Recognise(text);
   if (format != ImportFormat::generic && actual && *actual != format) {
-    throw CImportError("The file is not a " + DisplayName(format) + " export: it looks like a " +
-                       DisplayName(*actual) + " export.");
+    throw CImportError(
+        {MOTLOG_TEXT("Motlog", "The file is not a %1 export: it looks like a %2 export."),
+         {CMessageText::Value(DisplayName(format)), CMessageText::Value(DisplayName(*actual))}});
   }
   CImportFile file;
   switch (format) {
@@ -98,9 +99,9 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
 CImportFile CImportFormat::Read(std::string_view text) {
   const std::optional<ImportFormat> format = Recognise(text);
   if (!format) {
-    throw CImportError(
-        "The file is not an export of Fuelio, LubeLogger or Fuelly; read it as a generic CSV "
-        "file with its columns mapped.");
+    throw CImportError(MOTLOG_TEXT("Motlog",
+                                   "The file is not an export of Fuelio, LubeLogger or Fuelly; "
+                                   "read it as a generic CSV file with its columns mapped."));
   }
   return Read(text, *format);
 }
@@ -109,10 +110,13 @@ std::string CImportFormat::ReadFile(const CString& path) {
   // A pipe or a device could make the reader wait or read without end.
   struct stat st {};
   if (::stat(CFile::NativePath(path).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    throw CImportError("cannot open " + path.ToUtf8() + ": not a regular file");
+    throw CImportError({MOTLOG_TEXT("Motlog", "cannot open %1: not a regular file"),
+                        {CMessageText::Value(path.ToUtf8())}});
   }
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!CFile::ReadAll(path, bytes, &error, kMaxFileBytes)) throw CImportError(error);
+  if (!CFile::ReadAll(path, bytes, &error, kMaxFileBytes)) {
+    throw CImportError(CMessageText::Value(error));
+  }
   return std::string(bytes.begin(), bytes.end());
 }

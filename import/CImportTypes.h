@@ -10,6 +10,7 @@
 #include "CRecordBase.h"
 #include "CString.h"
 #include "CTime.h"
+#include "ShownText.h"
 
 enum class DistanceUnit { unknown, kilometers, miles };
 enum class VolumeUnit { unknown, liters, usGallons, imperialGallons };
@@ -34,7 +35,7 @@ struct CImportEntry {
 // A row left out, or something the whole file says that the user should know.
 struct CImportProblem {
   int line = 0;  // 0: the file as a whole
-  std::string reason;
+  CMessageText reason;
 };
 
 // The car as the file describes it; empty texts and 0 where it says nothing.
@@ -53,8 +54,14 @@ struct CImportFile {
 };
 
 // The file as a whole cannot be imported: not of the format asked for, no
-// header the reader needs, too large. The message is one sentence for the user.
+// header the reader needs, too large. The message is one sentence for the
+// user; what() is its English.
 class CImportError : public std::runtime_error {
  public:
-  explicit CImportError(const std::string& message) : std::runtime_error(message) {}
+  explicit CImportError(CMessageText message)
+      : std::runtime_error(message.English()), m_message(std::move(message)) {}
+  const CMessageText& GetMessage() const { return m_message; }
+
+ private:
+  CMessageText m_message;
 };

@@ -42,9 +42,10 @@ CImportFile CLubeLoggerReader::Read(std::string_view text) {
   const Kind kind = Recognise(h);
   if (kind == none) {
     throw CImportError(
-        "The file is not a LubeLogger export: its first line names neither the fuel columns "
-        "(Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the service columns "
-        "(Date, Description, Cost, Notes, Odometer, Tags).");
+        MOTLOG_TEXT("Motlog",
+                    "The file is not a LubeLogger export: its first line names neither the fuel "
+                    "columns (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the "
+                    "service columns (Date, Description, Cost, Notes, Odometer, Tags)."));
   }
   const int date = V::Column(h, {"Date"});
   const int odometer = V::Column(h, {"Odometer"});
@@ -62,14 +63,14 @@ CImportFile CLubeLoggerReader::Read(std::string_view text) {
     e.line = row.line;
     e.kind = kind == fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
     e.date = r.Date(date, order);
-    e.odometer = r.Number(odometer, "odometer", 0, kMaxOdometer,
+    e.odometer = r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer,
                           kind == service ? 0.0 : std::optional<double>());
-    e.cost = r.Number(cost, "cost", -kMaxAmount, kMaxAmount, 0.0);
+    e.cost = r.Number(cost, MOTLOG_TEXT("Motlog", "cost"), -kMaxAmount, kMaxAmount, 0.0);
     e.note = r.Text(notes);
     if (kind == fuel) {
-      e.quantity = r.Number(consumed, "fuel consumed", 0, kMaxQuantity);
-      e.partial = !r.Flag(full, "IsFillToFull value");
-      e.missed = r.Flag(missed, "MissedFuelUp value");
+      e.quantity = r.Number(consumed, MOTLOG_TEXT("Motlog", "fuel consumed"), 0, kMaxQuantity);
+      e.partial = !r.Flag(full, MOTLOG_TEXT("Motlog", "IsFillToFull value"));
+      e.missed = r.Flag(missed, MOTLOG_TEXT("Motlog", "MissedFuelUp value"));
     } else {
       e.item = r.Text(description, kMaxShortText);
     }

@@ -6,12 +6,12 @@ CTime CRowReader::Date(int column, DateOrder order, const char* what) {
 
 CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* what) {
   if (text.empty()) {
-    Fail(std::string("no ") + what);
+    Fail({MOTLOG_TEXT("Motlog", "no %1"), {what}});
     return CTime();
   }
   const std::optional<CTime> date = CImportValues::Date(text, order);
   if (!date) {
-    Fail(std::string("the ") + what + " " + Shown(text) + " is not a date");
+    Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is not a date"), {what, Shown(text)}});
     return CTime();
   }
   return *date;
@@ -22,16 +22,16 @@ double CRowReader::Number(int column, const char* what, double min, double max,
   const std::string text = m_row.Field(column);
   if (text.empty()) {
     if (empty) return *empty;
-    Fail(std::string("no ") + what);
+    Fail({MOTLOG_TEXT("Motlog", "no %1"), {what}});
     return 0;
   }
   const std::optional<double> value = CImportValues::Number(text, decimal);
   if (!value) {
-    Fail(std::string("the ") + what + " " + Shown(text) + " is not a number");
+    Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is not a number"), {what, Shown(text)}});
     return 0;
   }
   if (*value < min || *value > max) {
-    Fail(std::string("the ") + what + " " + Shown(text) + " is out of range");
+    Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is out of range"), {what, Shown(text)}});
     return 0;
   }
   return *value;
@@ -41,7 +41,7 @@ bool CRowReader::Flag(int column, const char* what) {
   const std::string text = m_row.Field(column);
   const std::optional<bool> value = CImportValues::Flag(text);
   if (!value) {
-    Fail(std::string("the ") + what + " " + Shown(text) + " is neither yes nor no");
+    Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is neither yes nor no"), {what, Shown(text)}});
     return false;
   }
   return *value;
@@ -53,11 +53,11 @@ CString CRowReader::Text(int column, int maxLength) const {
   return text;
 }
 
-void CRowReader::Fail(std::string reason) {
-  if (m_reason.empty()) m_reason = std::move(reason);
+void CRowReader::Fail(CMessageText reason) {
+  if (m_reason.IsEmpty()) m_reason = std::move(reason);
 }
 
-std::string Shown(std::string_view text) {
+CMessageText Shown(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string shown(text.substr(0, kLongest));
   // A cut in the middle of a UTF-8 sequence drops the sequence's start.
@@ -72,7 +72,7 @@ std::string Shown(std::string_view text) {
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   }
-  return "\"" + shown + (text.size() > kLongest ? "...\"" : "\"");
+  return CMessageText::Value("\"" + shown + (text.size() > kLongest ? "...\"" : "\""));
 }
 
 void AppendNote(CString& note, const char* label, const CString& value) {
@@ -88,7 +88,7 @@ CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportPr
   CCsvRow row;
   bool haveHeader = false;
   while (reader.Next(row)) {
-    if (!row.error.empty()) {
+    if (!row.error.IsEmpty()) {
       problems.push_back({row.line, row.error});
       continue;
     }
@@ -100,7 +100,7 @@ CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportPr
       table.rows.push_back(std::move(row));
     }
   }
-  if (!haveHeader) throw CImportError("The file is empty.");
+  if (!haveHeader) throw CImportError(MOTLOG_TEXT("Motlog", "The file is empty."));
   return table;
 }
 

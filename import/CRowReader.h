@@ -16,11 +16,13 @@ class CRowReader {
  public:
   explicit CRowReader(const CCsvRow& row) : m_row(row) {}
 
-  // A date (and time) in column `column`; `what` names it in the reason.
+  // A date (and time) in column `column`; `what` names it in the reason (a
+  // string literal marked with MOTLOG_TEXT, as every `what` below).
   // An empty or unreadable date fails the row.
-  CTime Date(int column, DateOrder order, const char* what = "date");
+  CTime Date(int column, DateOrder order, const char* what = MOTLOG_TEXT("Motlog", "date"));
   // The same for a date put together from more than one field.
-  CTime DateOf(const std::string& text, DateOrder order, const char* what = "date");
+  CTime DateOf(const std::string& text, DateOrder order,
+               const char* what = MOTLOG_TEXT("Motlog", "date"));
   // A number from `min` to `max`; an empty field gives `empty` when it is
   // set, else fails the row.
   double Number(int column, const char* what, double min, double max,
@@ -32,17 +34,17 @@ class CRowReader {
   std::string Raw(int column) const { return m_row.Field(column); }
 
   // Fails the row with `reason` unless it failed already.
-  void Fail(std::string reason);
-  bool Failed() const { return !m_reason.empty(); }
-  const std::string& Reason() const { return m_reason; }
+  void Fail(CMessageText reason);
+  bool Failed() const { return !m_reason.IsEmpty(); }
+  const CMessageText& Reason() const { return m_reason; }
 
  private:
   const CCsvRow& m_row;
-  std::string m_reason;
+  CMessageText m_reason;
 };
 
 // A field's text as a reason shows it: quoted, long texts shortened.
-std::string Shown(std::string_view text);
+CMessageText Shown(std::string_view text);
 
 // Adds `value` to `note` on a line of its own, after "label: " when a label
 // is given; an empty value adds nothing.

@@ -41,6 +41,13 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // A text of the dialog in the user's language.
 QString Shown(const char* english) { return QCoreApplication::translate("Motlog", english); }
 
+// A reader's message in the user's language.
+QString Shown(const CMessageText& message) {
+  return ToQString(message.Shown([](const char* english) {
+    return FromQString(QCoreApplication::translate("Motlog", english));
+  }));
+}
+
 QString Number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
 
 QString DateText(CTime date) {
@@ -267,7 +274,7 @@ void CImportDlg::Refresh() {
   try {
     m_file = CImportFormat::Read(m_text, format, MappingOnScreen());
   } catch (const CImportError& e) {
-    m_summary->setText(Text(e.what()));
+    m_summary->setText(Shown(e.GetMessage()));
     m_import->setEnabled(false);
     ShowRecords();
     return;
@@ -279,8 +286,8 @@ void CImportDlg::Refresh() {
     unreadable += p.line > 0;
     m_problems->addItem(
         p.line > 0 ? QCoreApplication::translate("Motlog", "Line %1: %2")
-                         .arg(QString::number(p.line), Text(p.reason))
-                   : QCoreApplication::translate("Motlog", "The file: %1").arg(Text(p.reason)));
+                         .arg(QString::number(p.line), Shown(p.reason))
+                   : QCoreApplication::translate("Motlog", "The file: %1").arg(Shown(p.reason)));
   }
   const int toAdd = static_cast<int>(m_recordsRead.size()) - duplicates;
   // Whole phrases, so that each language says the count its own way.

@@ -32,7 +32,7 @@ void CCarProfile::Serialize(CArchive& ar) {
        << m_fReserved2;
     return;
   }
-  CArchive::Field f(ar, "car profile");
+  CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "car profile"));
   ar >> m_strReserved1 >> m_strMake >> m_strModel >> m_strName >> m_timePurchase >>
       m_strDealership >> m_fOriginalOdometer >> m_strVIN >> m_fYear >> m_strReserved2 >>
       m_fReserved1 >> m_strReserved3 >> m_fReserved3 >> m_dwReserved >> m_timeReserved >>

@@ -42,7 +42,7 @@ void CFuelMileageRecord::Serialize(CArchive& ar) {
     return;
   }
   CString conditions;
-  CArchive::Field f(ar, "fill-up fields");
+  CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "fill-up fields"));
   ar >> m_fQuantity >> conditions >> m_fStartOdometer >> m_dwFlags;
   SetConditions(conditions);
   ComputeEconomy();

@@ -54,19 +54,19 @@ void CHistoryLists::Serialize(CArchive& ar) {
   }
   CStringArray shops, items, conditions, reserved;
   {
-    CArchive::Field f(ar, "shop list");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "shop list"));
     shops.Serialize(ar);
   }
   {
-    CArchive::Field f(ar, "item list");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "item list"));
     items.Serialize(ar);
   }
   {
-    CArchive::Field f(ar, "driving condition list");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "driving condition list"));
     conditions.Serialize(ar);
   }
   {
-    CArchive::Field f(ar, "reserved list");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "reserved list"));
     reserved.Serialize(ar);
   }
   m_listShops = std::move(shops);

@@ -61,7 +61,7 @@ void CMaintenanceRecord::Serialize(CArchive& ar) {
   CString item;
   CString shop;
   CString warranty;
-  CArchive::Field f(ar, "service fields");
+  CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "service fields"));
   ar >> item >> m_fLaborCost >> m_timeNextService >> m_fNextOdometer >> m_fPartsCost >> shop >>
       m_nWarrantyLength >> warranty >> m_oidAppointment >> m_bAppointment >> m_dwFlags >> m_oidTask;
   SetItem(item);

@@ -195,7 +195,7 @@ void CMotlogord::Serialize(CArchive& ar) {
   // A record takes at least a two-byte tag, which bounds the count.
   DWORD count = 0;
   {
-    CArchive::Field f(ar, "record count");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "record count"));
     count = ar.ReadCount(2);
   }
   static const CRuntimeClass* const kRecordClasses[] = {RUNTIME_CLASS(CFuelMileageRecord),
@@ -209,7 +209,7 @@ void CMotlogord::Serialize(CArchive& ar) {
   for (DWORD i = 0; i < count; ++i) {
     CRecordBase* record = CRecordCodec::Read(ar, *store);
     if (record == nullptr) {
-      CArchive::Field f(ar, "record", static_cast<long>(i + 1));
+      CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "record"), static_cast<long>(i + 1));
       std::unique_ptr<CObject> object = ar.ReadNewObject(kRecordClasses);
       record = static_cast<CRecordBase*>(object.release());
     }
@@ -222,7 +222,7 @@ void CMotlogord::Serialize(CArchive& ar) {
   float fuelPerMonth = 0;
   DWORD stale = 0;
   {
-    CArchive::Field f(ar, "stored figures");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "stored figures"));
     ar >> maxOdometer >> economy >> fuelPerMonth >> stale;
   }
   m_records = std::move(records);  // the old records first, then their store

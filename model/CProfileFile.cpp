@@ -14,6 +14,12 @@ bool ReadBytes(const CString& path, std::vector<BYTE>& bytes, std::string* error
   return false;
 }
 
+// "path: what is wrong, and where", what is wrong as `shown` shows it.
+std::string Damaged(const CString& path, const CArchiveException& e, TextShown shown) {
+  return path.ToUtf8() + ": " +
+         (shown != nullptr ? e.GetMessage().Shown(shown).ToUtf8() : e.what());
+}
+
 std::unique_ptr<CMotlogord> LoadFrom(CArchive& ar) {
   std::unique_ptr<CObject> object = ar.ReadNewObject(RUNTIME_CLASS(CMotlogord));
   return std::unique_ptr<CMotlogord>(static_cast<CMotlogord*>(object.release()));
@@ -26,7 +32,7 @@ std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
 }
 
 std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* status,
-                                               std::string* error) {
+                                               std::string* error, TextShown shown) {
   // The file is read a window at a time while the log is made, so that its
   // bytes and the log are not in memory together.
   CFile file;
@@ -45,7 +51,7 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
   } catch (const CArchiveException& e) {
     const bool unreadable = e.GetCause() == CArchiveException::readError;
     if (status != nullptr) *status = unreadable ? Status::cannotOpen : Status::damaged;
-    if (error != nullptr) *error = unreadable ? e.what() : path.ToUtf8() + ": " + e.what();
+    if (error != nullptr) *error = unreadable ? e.what() : Damaged(path, e, shown);
     return nullptr;
   }
 }
@@ -74,7 +80,7 @@ bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* erro
 }
 
 CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryLists& lists,
-                                               std::string* error) {
+                                               std::string* error, TextShown shown) {
   std::vector<BYTE> bytes;
   if (!ReadBytes(path, bytes, error)) return Status::cannotOpen;
   try {
@@ -84,7 +90,7 @@ CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryList
     lists = std::move(read);
     return Status::ok;
   } catch (const CArchiveException& e) {
-    if (error != nullptr) *error = path.ToUtf8() + ": " + e.what();
+    if (error != nullptr) *error = Damaged(path, e, shown);
     return Status::damaged;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "CHistoryLists.h"
 #include "CMotlogord.h"
+#include "ShownText.h"
 
 class CProfileFile {
  public:
@@ -23,8 +24,10 @@ class CProfileFile {
   static std::unique_ptr<CMotlogord> Load(std::span<const BYTE> bytes);
   // Reads the file at `path`, with the units of that file's car (see
   // CUserPreferences). On failure returns null, sets `status` and
-  // `error` (one line: what is wrong, and where for a damaged file).
-  static std::unique_ptr<CMotlogord> Read(const CString& path, Status* status, std::string* error);
+  // `error` (one line: what is wrong, and where for a damaged file; what is
+  // wrong with a damaged file as `shown` shows it, English when null).
+  static std::unique_ptr<CMotlogord> Read(const CString& path, Status* status, std::string* error,
+                                          TextShown shown = nullptr);
 
   // The bytes of a profile file for `log`; also saves the preferences to the
   // settings store, as every save of a profile does.
@@ -35,8 +38,9 @@ class CProfileFile {
   static bool Write(const CString& path, CMotlogord& log, std::string* error);
 
   // Replaces `lists` with the history file's content. A missing file or a
-  // damaged one leaves `lists` unchanged.
-  static Status ReadHistory(const CString& path, CHistoryLists& lists, std::string* error);
+  // damaged one leaves `lists` unchanged; `error` as Read gives it.
+  static Status ReadHistory(const CString& path, CHistoryLists& lists, std::string* error,
+                            TextShown shown = nullptr);
   static std::vector<BYTE> StoreHistory(CHistoryLists& lists);
   static bool WriteHistory(const CString& path, CHistoryLists& lists, std::string* error);
 };

@@ -32,30 +32,31 @@ void CRecordBase::Serialize(CArchive& ar) {
   }
   const std::size_t typeOffset = ar.GetPosition();
   {
-    CArchive::Field f(ar, "type code");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "type code"));
     ar >> m_nType;
   }
   if (m_nType != m_nClassType) {
-    ar.FailAt(CArchiveException::badValue, typeOffset,
-              "type code " + std::to_string(m_nType) + " in a record of class " +
-                  GetRuntimeClass()->m_lpszClassName);
+    ar.FailAt(
+        CArchiveException::badValue, typeOffset,
+        {MOTLOG_TEXT("Motlog", "type code %1 in a record of class %2"),
+         {CMessageText::Value(m_nType), CMessageText::Value(GetRuntimeClass()->m_lpszClassName)}});
   }
   {
-    CArchive::Field f(ar, "date");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "date"));
     ar >> m_timeDate;
   }
   {
-    CArchive::Field f(ar, "odometer");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "odometer"));
     ar >> m_fOdometer;
   }
   CString note;
   {
-    CArchive::Field f(ar, "note");
+    CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "note"));
     ar >> note;
   }
   SetNote(note);
   CString reserved;
-  CArchive::Field f(ar, "cost and reserved fields");
+  CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "cost and reserved fields"));
   ar >> m_fCost >> m_dwReserved1 >> m_dwReserved2 >> reserved >> m_fReserved;
   SetText(kReservedText, reserved);
 }

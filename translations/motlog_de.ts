@@ -1399,5 +1399,313 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Lit</source>
         <translation>l</translation>
     </message>
+    <message>
+        <source>a quoted field is not closed before the end of the file</source>
+        <translation>ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The log of this Fuelio file has no date, odometer or fuel column (line %1).</source>
+        <translation>Das Fahrtenbuch dieser Fuelio-Datei hat keine Spalte für Datum, Tachostand oder Kraftstoff (Zeile %1).</translation>
+    </message>
+    <message>
+        <source>odometer</source>
+        <translation>Tachostand</translation>
+    </message>
+    <message>
+        <source>fuel quantity</source>
+        <translation>Kraftstoffmenge</translation>
+    </message>
+    <message>
+        <source>price per unit</source>
+        <translation>Preis pro Einheit</translation>
+    </message>
+    <message>
+        <source>price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Full value</source>
+        <translation>Spalte Full</translation>
+    </message>
+    <message>
+        <source>Missed value</source>
+        <translation>Spalte Missed</translation>
+    </message>
+    <message>
+        <source>the costs have no date or cost column: left out</source>
+        <translation>die Kosten haben keine Spalte für Datum oder Betrag: ausgelassen</translation>
+    </message>
+    <message>
+        <source>a reminder template, not a cost: left out</source>
+        <translation>eine Erinnerungsvorlage, keine Ausgabe: ausgelassen</translation>
+    </message>
+    <message>
+        <source>an income, not a cost: left out</source>
+        <translation>eine Einnahme, keine Ausgabe: ausgelassen</translation>
+    </message>
+    <message>
+        <source>cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>reminder odometer</source>
+        <translation>Tachostand der Erinnerung</translation>
+    </message>
+    <message>
+        <source>The file is not a Fuelio export: it does not begin with a section such as &quot;## Vehicle&quot;.</source>
+        <translation>Die Datei ist kein Fuelio-Export: Sie beginnt nicht mit einem Abschnitt wie &quot;## Vehicle&quot;.</translation>
+    </message>
+    <message>
+        <source>This Fuelio file has no &quot;## Log&quot; section of fill-ups.</source>
+        <translation>Diese Fuelio-Datei hat keinen Abschnitt &quot;## Log&quot; mit Tankfüllungen.</translation>
+    </message>
+    <message>
+        <source>the file does not say its distance or volume unit: the numbers are taken as they are</source>
+        <translation>die Datei nennt ihre Entfernungs- oder Volumeneinheit nicht: die Zahlen werden übernommen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>no odometer, and no fill-up before it to count the distance from</source>
+        <translation>kein Tachostand und keine Tankfüllung davor, von der aus die Strecke zählt</translation>
+    </message>
+    <message>
+        <source>fuel-up date</source>
+        <translation>Tankdatum</translation>
+    </message>
+    <message>
+        <source>gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>missed_fuelup value</source>
+        <translation>Spalte missed_fuelup</translation>
+    </message>
+    <message>
+        <source>partial_fuelup value</source>
+        <translation>Spalte partial_fuelup</translation>
+    </message>
+    <message>
+        <source>total cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>Filled Up value</source>
+        <translation>Spalte Filled Up</translation>
+    </message>
+    <message>
+        <source>missed value</source>
+        <translation>Spalte Missed</translation>
+    </message>
+    <message>
+        <source>The file is not a Fuelly export: its first line names neither the classic columns (car_name, ..., gallons, price, fuelup_date ...) nor the app&apos;s (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</source>
+        <translation>Die Datei ist kein Fuelly-Export: Ihre erste Zeile nennt weder die klassischen Spalten (car_name, ..., gallons, price, fuelup_date ...) noch die der App (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>shop</source>
+        <translation>Werkstatt</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Wählen Sie die Spalte mit den Datumsangaben.</translation>
+    </message>
+    <message>
+        <source>The file has no column %1 for the %2.</source>
+        <translation>Die Datei hat keine Spalte %1 für das Feld %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a text file of records (CSV).</source>
+        <translation>Die Datei ist keine Textdatei mit Einträgen (CSV).</translation>
+    </message>
+    <message>
+        <source>The file is not a %1 export: it looks like a %2 export.</source>
+        <translation>Die Datei ist kein %1-Export: Sie sieht wie ein %2-Export aus.</translation>
+    </message>
+    <message>
+        <source>The file is not an export of Fuelio, LubeLogger or Fuelly; read it as a generic CSV file with its columns mapped.</source>
+        <translation>Die Datei ist kein Export von Fuelio, LubeLogger oder Fuelly; lesen Sie sie als allgemeine CSV-Datei mit zugeordneten Spalten.</translation>
+    </message>
+    <message>
+        <source>cannot open %1: not a regular file</source>
+        <translation>%1 lässt sich nicht öffnen: keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file is not a LubeLogger export: its first line names neither the fuel columns (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the service columns (Date, Description, Cost, Notes, Odometer, Tags).</source>
+        <translation>Die Datei ist kein LubeLogger-Export: Ihre erste Zeile nennt weder die Kraftstoffspalten (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) noch die Wartungsspalten (Date, Description, Cost, Notes, Odometer, Tags).</translation>
+    </message>
+    <message>
+        <source>fuel consumed</source>
+        <translation>verbrauchter Kraftstoff</translation>
+    </message>
+    <message>
+        <source>IsFillToFull value</source>
+        <translation>Spalte IsFillToFull</translation>
+    </message>
+    <message>
+        <source>MissedFuelUp value</source>
+        <translation>Spalte MissedFuelUp</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a date</source>
+        <translation>%1 %2 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a number</source>
+        <translation>%1 %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is out of range</source>
+        <translation>%1 %2 liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is neither yes nor no</source>
+        <translation>%1 %2 ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>car profile</source>
+        <translation>Fahrzeugprofil</translation>
+    </message>
+    <message>
+        <source>fill-up fields</source>
+        <translation>Felder der Tankfüllung</translation>
+    </message>
+    <message>
+        <source>shop list</source>
+        <translation>Liste der Werkstätten</translation>
+    </message>
+    <message>
+        <source>item list</source>
+        <translation>Liste der Teile</translation>
+    </message>
+    <message>
+        <source>driving condition list</source>
+        <translation>Liste der Fahrbedingungen</translation>
+    </message>
+    <message>
+        <source>reserved list</source>
+        <translation>reservierte Liste</translation>
+    </message>
+    <message>
+        <source>service fields</source>
+        <translation>Felder der Wartung</translation>
+    </message>
+    <message>
+        <source>record count</source>
+        <translation>Anzahl der Einträge</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>stored figures</source>
+        <translation>gespeicherte Kennzahlen</translation>
+    </message>
+    <message>
+        <source>type code</source>
+        <translation>Typcode</translation>
+    </message>
+    <message>
+        <source>type code %1 in a record of class %2</source>
+        <translation>Typcode %1 in einem Eintrag der Klasse %2</translation>
+    </message>
+    <message>
+        <source>cost and reserved fields</source>
+        <translation>Kosten und reservierte Felder</translation>
+    </message>
+    <message>
+        <source>the data ends (%1 bytes needed, %2 left)</source>
+        <translation>die Daten enden (%1 Bytes nötig, %2 übrig)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 at byte offset %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at byte offset %3</source>
+        <translation>%1: %2 bei Byte %3</translation>
+    </message>
+    <message>
+        <source>a text marked twice as 16-bit</source>
+        <translation>ein Text, der zweimal als 16-Bit markiert ist</translation>
+    </message>
+    <message>
+        <source>a text of %1 characters runs past the end (%2 bytes left)</source>
+        <translation>ein Text mit %1 Zeichen reicht über das Ende hinaus (%2 Bytes übrig)</translation>
+    </message>
+    <message>
+        <source>a count of %1 is more than the %2 bytes left can hold</source>
+        <translation>eine Anzahl von %1 ist mehr, als die übrigen %2 Bytes fassen können</translation>
+    </message>
+    <message>
+        <source>a class name of %1 bytes</source>
+        <translation>ein Klassenname mit %1 Bytes</translation>
+    </message>
+    <message>
+        <source>unknown class &quot;%1&quot;</source>
+        <translation>unbekannte Klasse &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an empty object reference</source>
+        <translation>ein leerer Objektverweis</translation>
+    </message>
+    <message>
+        <source>a reference to number %1, which nothing has</source>
+        <translation>ein Verweis auf Nummer %1, die nichts trägt</translation>
+    </message>
+    <message>
+        <source>a second reference to object %1</source>
+        <translation>ein zweiter Verweis auf Objekt %1</translation>
+    </message>
+    <message>
+        <source>a second reference to object %1 (a class number)</source>
+        <translation>ein zweiter Verweis auf Objekt %1 (eine Klassennummer)</translation>
+    </message>
+    <message>
+        <source>class number %1 names an object</source>
+        <translation>Klassennummer %1 bezeichnet ein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>an object of class %1 where %2 belongs</source>
+        <translation>ein Objekt der Klasse %1, wo %2 hingehört</translation>
+    </message>
 </context>
 </TS>

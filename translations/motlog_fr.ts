@@ -1399,5 +1399,313 @@ Voulez-vous le remplacer ?</translation>
         <source>Lit</source>
         <translation>l</translation>
     </message>
+    <message>
+        <source>a quoted field is not closed before the end of the file</source>
+        <translation>un champ entre guillemets n’est pas fermé avant la fin du fichier</translation>
+    </message>
+    <message>
+        <source>The log of this Fuelio file has no date, odometer or fuel column (line %1).</source>
+        <translation>Le journal de ce fichier Fuelio n’a pas de colonne de date, de compteur ou de carburant (ligne %1).</translation>
+    </message>
+    <message>
+        <source>odometer</source>
+        <translation>compteur</translation>
+    </message>
+    <message>
+        <source>fuel quantity</source>
+        <translation>quantité de carburant</translation>
+    </message>
+    <message>
+        <source>price per unit</source>
+        <translation>prix unitaire</translation>
+    </message>
+    <message>
+        <source>price</source>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <source>Full value</source>
+        <translation>colonne Full</translation>
+    </message>
+    <message>
+        <source>Missed value</source>
+        <translation>colonne Missed</translation>
+    </message>
+    <message>
+        <source>the costs have no date or cost column: left out</source>
+        <translation>les frais n’ont pas de colonne de date ou de montant : ignorés</translation>
+    </message>
+    <message>
+        <source>a reminder template, not a cost: left out</source>
+        <translation>un modèle de rappel, pas une dépense : ignoré</translation>
+    </message>
+    <message>
+        <source>an income, not a cost: left out</source>
+        <translation>une recette, pas une dépense : ignorée</translation>
+    </message>
+    <message>
+        <source>cost</source>
+        <translation>coût</translation>
+    </message>
+    <message>
+        <source>reminder odometer</source>
+        <translation>compteur du rappel</translation>
+    </message>
+    <message>
+        <source>The file is not a Fuelio export: it does not begin with a section such as &quot;## Vehicle&quot;.</source>
+        <translation>Le fichier n’est pas un export Fuelio : il ne commence pas par une section telle que &quot;## Vehicle&quot;.</translation>
+    </message>
+    <message>
+        <source>This Fuelio file has no &quot;## Log&quot; section of fill-ups.</source>
+        <translation>Ce fichier Fuelio n’a pas de section &quot;## Log&quot; de pleins.</translation>
+    </message>
+    <message>
+        <source>the file does not say its distance or volume unit: the numbers are taken as they are</source>
+        <translation>le fichier n’indique pas son unité de distance ou de volume : les nombres sont repris tels quels</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>no odometer, and no fill-up before it to count the distance from</source>
+        <translation>pas de compteur, ni de plein avant lui à partir duquel compter la distance</translation>
+    </message>
+    <message>
+        <source>fuel-up date</source>
+        <translation>date du plein</translation>
+    </message>
+    <message>
+        <source>gallons</source>
+        <translation>gallons</translation>
+    </message>
+    <message>
+        <source>missed_fuelup value</source>
+        <translation>colonne missed_fuelup</translation>
+    </message>
+    <message>
+        <source>partial_fuelup value</source>
+        <translation>colonne partial_fuelup</translation>
+    </message>
+    <message>
+        <source>total cost</source>
+        <translation>coût total</translation>
+    </message>
+    <message>
+        <source>Filled Up value</source>
+        <translation>colonne Filled Up</translation>
+    </message>
+    <message>
+        <source>missed value</source>
+        <translation>colonne Missed</translation>
+    </message>
+    <message>
+        <source>The file is not a Fuelly export: its first line names neither the classic columns (car_name, ..., gallons, price, fuelup_date ...) nor the app&apos;s (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</source>
+        <translation>Le fichier n’est pas un export Fuelly : sa première ligne ne nomme ni les colonnes classiques (car_name, ..., gallons, price, fuelup_date ...) ni celles de l’application (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>élément</translation>
+    </message>
+    <message>
+        <source>shop</source>
+        <translation>garage</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Choisissez la colonne qui contient les dates.</translation>
+    </message>
+    <message>
+        <source>The file has no column %1 for the %2.</source>
+        <translation>Le fichier n’a pas de colonne %1 pour le champ %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a text file of records (CSV).</source>
+        <translation>Le fichier n’est pas un fichier texte d’enregistrements (CSV).</translation>
+    </message>
+    <message>
+        <source>The file is not a %1 export: it looks like a %2 export.</source>
+        <translation>Le fichier n’est pas un export %1 : il ressemble à un export %2.</translation>
+    </message>
+    <message>
+        <source>The file is not an export of Fuelio, LubeLogger or Fuelly; read it as a generic CSV file with its columns mapped.</source>
+        <translation>Le fichier n’est pas un export de Fuelio, LubeLogger ou Fuelly ; lisez-le comme un fichier CSV générique en associant ses colonnes.</translation>
+    </message>
+    <message>
+        <source>cannot open %1: not a regular file</source>
+        <translation>impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is not a LubeLogger export: its first line names neither the fuel columns (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the service columns (Date, Description, Cost, Notes, Odometer, Tags).</source>
+        <translation>Le fichier n’est pas un export LubeLogger : sa première ligne ne nomme ni les colonnes de carburant (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) ni les colonnes d’entretien (Date, Description, Cost, Notes, Odometer, Tags).</translation>
+    </message>
+    <message>
+        <source>fuel consumed</source>
+        <translation>carburant consommé</translation>
+    </message>
+    <message>
+        <source>IsFillToFull value</source>
+        <translation>colonne IsFillToFull</translation>
+    </message>
+    <message>
+        <source>MissedFuelUp value</source>
+        <translation>colonne MissedFuelUp</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>valeur manquante (%1)</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a date</source>
+        <translation>la valeur %2 (%1) n’est pas une date</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a number</source>
+        <translation>la valeur %2 (%1) n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is out of range</source>
+        <translation>la valeur %2 (%1) est hors des limites</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is neither yes nor no</source>
+        <translation>la valeur %2 (%1) n’est ni oui ni non</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>car profile</source>
+        <translation>profil du véhicule</translation>
+    </message>
+    <message>
+        <source>fill-up fields</source>
+        <translation>champs du plein</translation>
+    </message>
+    <message>
+        <source>shop list</source>
+        <translation>liste des garages</translation>
+    </message>
+    <message>
+        <source>item list</source>
+        <translation>liste des éléments</translation>
+    </message>
+    <message>
+        <source>driving condition list</source>
+        <translation>liste des conditions de conduite</translation>
+    </message>
+    <message>
+        <source>reserved list</source>
+        <translation>liste réservée</translation>
+    </message>
+    <message>
+        <source>service fields</source>
+        <translation>champs de l’entretien</translation>
+    </message>
+    <message>
+        <source>record count</source>
+        <translation>nombre d’enregistrements</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>stored figures</source>
+        <translation>chiffres enregistrés</translation>
+    </message>
+    <message>
+        <source>type code</source>
+        <translation>code de type</translation>
+    </message>
+    <message>
+        <source>type code %1 in a record of class %2</source>
+        <translation>code de type %1 dans un enregistrement de classe %2</translation>
+    </message>
+    <message>
+        <source>cost and reserved fields</source>
+        <translation>coût et champs réservés</translation>
+    </message>
+    <message>
+        <source>the data ends (%1 bytes needed, %2 left)</source>
+        <translation>les données s’arrêtent (%1 octets nécessaires, %2 restants)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 at byte offset %2</source>
+        <translation>%1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at byte offset %3</source>
+        <translation>%1 : %2 à l’octet %3</translation>
+    </message>
+    <message>
+        <source>a text marked twice as 16-bit</source>
+        <translation>un texte marqué deux fois comme 16 bits</translation>
+    </message>
+    <message>
+        <source>a text of %1 characters runs past the end (%2 bytes left)</source>
+        <translation>un texte de %1 caractères dépasse la fin (%2 octets restants)</translation>
+    </message>
+    <message>
+        <source>a count of %1 is more than the %2 bytes left can hold</source>
+        <translation>un nombre de %1 dépasse ce que les %2 octets restants peuvent contenir</translation>
+    </message>
+    <message>
+        <source>a class name of %1 bytes</source>
+        <translation>un nom de classe de %1 octets</translation>
+    </message>
+    <message>
+        <source>unknown class &quot;%1&quot;</source>
+        <translation>classe inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an empty object reference</source>
+        <translation>une référence d’objet vide</translation>
+    </message>
+    <message>
+        <source>a reference to number %1, which nothing has</source>
+        <translation>une référence au numéro %1, que rien ne porte</translation>
+    </message>
+    <message>
+        <source>a second reference to object %1</source>
+        <translation>une seconde référence à l’objet %1</translation>
+    </message>
+    <message>
+        <source>a second reference to object %1 (a class number)</source>
+        <translation>une seconde référence à l’objet %1 (un numéro de classe)</translation>
+    </message>
+    <message>
+        <source>class number %1 names an object</source>
+        <translation>le numéro de classe %1 désigne un objet</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>an object of class %1 where %2 belongs</source>
+        <translation>un objet de classe %1 là où %2 est attendu</translation>
+    </message>
 </context>
 </TS>

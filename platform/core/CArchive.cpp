@@ -29,6 +29,8 @@ std::string Printable(const BYTE* p, std::size_t n) {
   return s;
 }
 
+CMessageText Number(std::size_t n) { return CMessageText::Value(std::to_string(n)); }
+
 // A file-backed archive moves through a file this much at a time, and a
 // storing one hands its bytes to the file in pieces of this size.
 constexpr std::size_t kWindowBytes = std::size_t{1} << 20;
@@ -51,7 +53,7 @@ void CArchive::Flush() {
   try {
     m_file->Write(m_out.data(), m_used);
   } catch (const CFileException& e) {
-    throw CArchiveException(CArchiveException::writeError, m_written, e.what());
+    throw CArchiveException(CArchiveException::writeError, m_written, std::string(e.what()));
   }
   m_written += m_used;
   m_used = 0;
@@ -95,13 +97,14 @@ void CArchive::Fill(std::size_t n) {
         have += got;
       }
     } catch (const CFileException& e) {
-      throw CArchiveException(CArchiveException::readError, m_base + have, e.what());
+      throw CArchiveException(CArchiveException::readError, m_base + have, std::string(e.what()));
     }
     m_in = std::span<const BYTE>(m_window.data(), have);
     if (n <= have) return;
   }
-  Fail(CArchiveException::endOfFile, "the data ends (" + std::to_string(n) + " bytes needed, " +
-                                         std::to_string(GetRemaining()) + " left)");
+  Fail(CArchiveException::endOfFile,
+       {MOTLOG_TEXT("Motlog", "the data ends (%1 bytes needed, %2 left)"),
+        {Number(n), Number(GetRemaining())}});
 }
 
 CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
@@ -110,21 +113,28 @@ CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
 
 CArchive::Field::~Field() { m_ar.m_fields.pop_back(); }
 
-void CArchive::Fail(CArchiveException::Cause cause, const std::string& problem) const {
-  FailAt(cause, GetPosition(), problem);
+void CArchive::Fail(CArchiveException::Cause cause, CMessageText problem) const {
+  FailAt(cause, GetPosition(), std::move(problem));
 }
 
 void CArchive::FailAt(CArchiveException::Cause cause, std::size_t offset,
-                      const std::string& problem) const {
-  std::string text;
+                      CMessageText problem) const {
+  // "record 2, service fields: ... at byte offset 246"
+  CMessageText fields;
   for (const auto& f : m_fields) {
-    if (!text.empty()) text += ", ";
-    text += f.label;
-    if (f.index >= 0) text += " " + std::to_string(f.index);
+    CMessageText field = f.label;
+    if (f.index >= 0) {
+      field = {MOTLOG_TEXT("Motlog", "%1 %2"), {field, Number(static_cast<std::size_t>(f.index))}};
+    }
+    fields =
+        fields.IsEmpty() ? field : CMessageText(MOTLOG_TEXT("Motlog", "%1, %2"), {fields, field});
   }
-  if (!text.empty()) text += ": ";
-  text += problem + " at byte offset " + std::to_string(offset);
-  throw CArchiveException(cause, offset, text);
+  CMessageText text = fields.IsEmpty()
+                          ? CMessageText(MOTLOG_TEXT("Motlog", "%1 at byte offset %2"),
+                                         {std::move(problem), Number(offset)})
+                          : CMessageText(MOTLOG_TEXT("Motlog", "%1: %2 at byte offset %3"),
+                                         {fields, std::move(problem), Number(offset)});
+  throw CArchiveException(cause, offset, std::move(text));
 }
 
 CArchive& CArchive::operator<<(BYTE v) {
@@ -228,7 +238,10 @@ CArchive& CArchive::operator>>(CString& v) {
     WORD w = 0;
     *this >> w;
     if (w == 0xFFFE) {
-      if (pass > 0) FailAt(CArchiveException::badValue, start, "a text marked twice as 16-bit");
+      if (pass > 0) {
+        FailAt(CArchiveException::badValue, start,
+               MOTLOG_TEXT("Motlog", "a text marked twice as 16-bit"));
+      }
       wide = true;
       continue;
     }
@@ -248,9 +261,9 @@ CArchive& CArchive::operator>>(CString& v) {
 CString CArchive::ReadStringBody(bool wide, std::size_t length) {
   const std::size_t bytes = wide ? 2 * length : length;
   if (bytes > GetRemaining()) {
-    Fail(CArchiveException::endOfFile, "a text of " + std::to_string(length) +
-                                           " characters runs past the end (" +
-                                           std::to_string(GetRemaining()) + " bytes left)");
+    Fail(CArchiveException::endOfFile,
+         {MOTLOG_TEXT("Motlog", "a text of %1 characters runs past the end (%2 bytes left)"),
+          {Number(length), Number(GetRemaining())}});
   }
   const BYTE* p = Take(bytes);
   if (!wide) {
@@ -279,8 +292,8 @@ DWORD CArchive::ReadCount(std::size_t minElementBytes) {
   if (w == 0xFFFF) *this >> count;
   if (minElementBytes > 0 && count > GetRemaining() / minElementBytes) {
     FailAt(CArchiveException::endOfFile, start,
-           "a count of " + std::to_string(count) + " is more than the " +
-               std::to_string(GetRemaining()) + " bytes left can hold");
+           {MOTLOG_TEXT("Motlog", "a count of %1 is more than the %2 bytes left can hold"),
+            {Number(count), Number(GetRemaining())}});
   }
   return count;
 }
@@ -334,14 +347,15 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* 
     *this >> schema >> nameLength;
     if (nameLength >= kMaxClassNameBytes) {
       FailAt(CArchiveException::badClass, start,
-             "a class name of " + std::to_string(nameLength) + " bytes");
+             {MOTLOG_TEXT("Motlog", "a class name of %1 bytes"), {Number(nameLength)}});
     }
     const BYTE* name = Take(nameLength);
     cls =
         CRuntimeClass::FromName(std::string_view(reinterpret_cast<const char*>(name), nameLength));
     if (cls == nullptr || cls->m_pfnCreateObject == nullptr) {
       FailAt(CArchiveException::badClass, start,
-             "unknown class \"" + Printable(name, nameLength) + "\"");
+             {MOTLOG_TEXT("Motlog", "unknown class \"%1\""),
+              {CMessageText::Value(Printable(name, nameLength))}});
     }
     m_classes.push_back({cls, m_nextNumber++});
   } else {
@@ -357,35 +371,43 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* 
       number = tag & ~kClassTag;
     }
     if (!isClass && number == 0) {
-      if (!allowNull) FailAt(CArchiveException::badValue, start, "an empty object reference");
+      if (!allowNull) {
+        FailAt(CArchiveException::badValue, start,
+               MOTLOG_TEXT("Motlog", "an empty object reference"));
+      }
       return nullptr;
     }
     if (number >= m_nextNumber || number == 0) {
-      FailAt(CArchiveException::badIndex, start,
-             "a reference to number " + std::to_string(number) + ", which nothing has");
+      FailAt(
+          CArchiveException::badIndex, start,
+          {MOTLOG_TEXT("Motlog", "a reference to number %1, which nothing has"), {Number(number)}});
     }
     const CRuntimeClass* named = FindLoadedClass(number);
     if (!isClass) {
       FailAt(CArchiveException::badIndex, start,
-             "a second reference to object " + std::to_string(number) +
-                 (named == nullptr ? "" : " (a class number)"));
+             {named == nullptr
+                  ? MOTLOG_TEXT("Motlog", "a second reference to object %1")
+                  : MOTLOG_TEXT("Motlog", "a second reference to object %1 (a class number)"),
+              {Number(number)}});
     }
     if (named == nullptr) {
       FailAt(CArchiveException::badIndex, start,
-             "class number " + std::to_string(number) + " names an object");
+             {MOTLOG_TEXT("Motlog", "class number %1 names an object"), {Number(number)}});
     }
     cls = named;
   }
   if (!allowed.empty() &&
       std::none_of(allowed.begin(), allowed.end(),
                    [cls](const CRuntimeClass* a) { return cls->IsDerivedFrom(a); })) {
-    std::string names;
+    CMessageText names;
     for (const CRuntimeClass* a : allowed) {
-      names += (names.empty() ? "" : " or ") + std::string(a->m_lpszClassName);
+      const CMessageText name = CMessageText::Value(a->m_lpszClassName);
+      names =
+          names.IsEmpty() ? name : CMessageText(MOTLOG_TEXT("Motlog", "%1 or %2"), {names, name});
     }
     FailAt(CArchiveException::badClass, start,
-           std::string("an object of class ") + cls->m_lpszClassName + " where " + names +
-               " belongs");
+           {MOTLOG_TEXT("Motlog", "an object of class %1 where %2 belongs"),
+            {CMessageText::Value(cls->m_lpszClassName), names}});
   }
   std::unique_ptr<CObject> object = cls->CreateObject();
   ++m_nextNumber;

@@ -18,6 +18,7 @@
 #include "CObject.h"
 #include "CString.h"
 #include "CTime.h"
+#include "ShownText.h"
 #include "Types.h"
 
 class CFile;
@@ -32,14 +33,23 @@ class CArchiveException : public std::runtime_error {
     writeError,  // the file could not be written
     readError,   // the file could not be read (the text is the file's error)
   };
+  // `what` is the message in English; the file's own error for a read or write error.
   CArchiveException(Cause cause, std::size_t offset, const std::string& what)
-      : std::runtime_error(what), m_cause(cause), m_offset(offset) {}
+      : CArchiveException(cause, offset, CMessageText::Value(what)) {}
+  CArchiveException(Cause cause, std::size_t offset, CMessageText message)
+      : std::runtime_error(message.English()),
+        m_cause(cause),
+        m_offset(offset),
+        m_message(std::move(message)) {}
   Cause GetCause() const { return m_cause; }
   std::size_t GetOffset() const { return m_offset; }
+  // What is wrong, to be shown in the user's language (what() is its English).
+  const CMessageText& GetMessage() const { return m_message; }
 
  private:
   Cause m_cause;
   std::size_t m_offset;
+  CMessageText m_message;
 };
 
 class CArchive {
@@ -156,7 +166,8 @@ class CArchive {
   // Counts an object whose tag and bytes a decoder read itself.
   void NoteLoadedObject() { ++m_nextNumber; }
 
-  // Names what is being read, for the messages of CArchiveException.
+  // Names what is being read, for the messages of CArchiveException;
+  // `label` is a string literal marked with MOTLOG_TEXT.
   class Field {
    public:
     Field(CArchive& ar, const char* label, long index = -1);
@@ -169,9 +180,9 @@ class CArchive {
   };
 
   // Throws CArchiveException with the current field names and offset.
-  [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& problem) const;
+  [[noreturn]] void Fail(CArchiveException::Cause cause, CMessageText problem) const;
   [[noreturn]] void FailAt(CArchiveException::Cause cause, std::size_t offset,
-                           const std::string& problem) const;
+                           CMessageText problem) const;
 
  private:
   void Put(const void* data, std::size_t n) { std::memcpy(Extend(n), data, n); }

@@ -3,6 +3,7 @@
 // every translation is complete and keeps what the program relies on
 // (placeholders, lines, the order of sorted lists).
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include "AppFixture.h"
 #include "CChartsWindow.h"
 #include "CFuelRecordDlg.h"
+#include "CImportDlg.h"
 #include "CMaintenancePropertyPage1.h"
 #include "CResources.h"
 #include "CServiceListDock.h"
@@ -103,6 +105,38 @@ TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
   EXPECT_EQ(asked.Right(19), CString("Trotzdem speichern?")) << asked.ToUtf8();
   const CString tip = Tree().GetItemToolTip(RecordItem(0));
   EXPECT_NE(tip.Find("Die Menge ist 0"), -1) << tip.ToUtf8();
+}
+
+// A row of an export file that cannot be read, and what is wrong with a
+// damaged profile, are told in German.
+TEST_F(GermanDesktop, ImportProblemsAndDamagedFilesSpeakGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+  LastProfileIs(docs, "Roadster");
+  Start();
+  QString problem;
+  CImportDlg::SetDriver([&](CImportDlg& d) {
+    problem = d.ProblemList()->count() > 0 ? d.ProblemList()->item(0)->text() : QString();
+    return QDialog::Rejected;
+  });
+  driver.AnswerNextFileDialog(CString(MOTLOG_TEST_DATA "/import/fuelio-golf.csv"));
+  Command(ID_FILE_IMPORT);
+  CImportDlg::SetDriver(nullptr);
+  EXPECT_EQ(problem, QStringLiteral("Zeile 8: Kraftstoffmenge \"12x\" ist keine Zahl"));
+
+  // The first record's texts cut off.
+  std::vector<BYTE> bytes = Bytes(docs + "/Roadster.cmr");
+  bytes.resize(150);
+  const CString damaged = docs + "/Broken.cmr";
+  ASSERT_TRUE(CAtomicFile::WriteAll(damaged, bytes));
+  driver.AnswerNextFileDialog(damaged);
+  Command(ID_FILE_OPEN_PROFILE);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0],
+            damaged +
+                ": Eintrag 1, Datum: die Daten enden (4 Bytes nötig, 0 übrig) bei Byte 150 "
+                "lässt sich nicht öffnen")
+      << driver.Messages()[0].ToUtf8();
 }
 
 // Help opens the guide in the window's language, and the English one where

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,33 @@ TEST(ArchiveStrings, LengthsPastTheEndAreRefusedBeforeReading) {
     CArchive ar(bytes);
     CString s;
     EXPECT_THROW(ar >> s, CArchiveException);
+  }
+}
+
+// A refusal keeps its message as pattern and values: the English text is the
+// exception's own, and a translation replaces the patterns and the field
+// names but never a value read from the file, even one that looks like a
+// placeholder.
+TEST(ArchiveMessages, TranslationReplacesPatternsButNotValues) {
+  std::vector<BYTE> bytes = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00, '%', '2', '%', '1'});
+  try {
+    CArchive ar(bytes);
+    CArchive::Field outer(ar, "record", 3);
+    CArchive::Field inner(ar, "date");
+    ar.ReadNewObject(nullptr);
+    ADD_FAILURE() << "accepted";
+  } catch (const CArchiveException& e) {
+    const std::string english = "record 3, date: unknown class \"%2%1\" at byte offset 0";
+    EXPECT_EQ(std::string(e.what()), english);
+    EXPECT_EQ(e.GetMessage().English(), english);
+    EXPECT_EQ(e.GetMessage().Shown(nullptr).ToUtf8(), english);
+    const TextShown upper = [](const char* text) {
+      std::string s(text);
+      for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return CString::FromUtf8(s);
+    };
+    EXPECT_EQ(e.GetMessage().Shown(upper).ToUtf8(),
+              "RECORD 3, DATE: UNKNOWN CLASS \"%2%1\" AT BYTE OFFSET 0");
   }
 }
 

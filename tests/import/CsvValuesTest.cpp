@@ -26,12 +26,12 @@ TEST(CsvReaderTest, QuotesLineBreaksAndLineNumbers) {
   EXPECT_EQ(rows[2].line, 4);
   EXPECT_EQ(rows[3].line, 5);
   EXPECT_EQ(rows[3].fields, (std::vector<std::string>{"last", ""}));
-  EXPECT_TRUE(rows[3].error.empty());
+  EXPECT_TRUE(rows[3].error.IsEmpty());
 
   const auto broken = Rows("ok,1\n\"never closed,2\n3,4\n");
   ASSERT_EQ(broken.size(), 2u);
   EXPECT_EQ(broken[1].line, 2);
-  EXPECT_EQ(broken[1].error, "a quoted field is not closed before the end of the file");
+  EXPECT_EQ(broken[1].error.English(), "a quoted field is not closed before the end of the file");
   EXPECT_EQ(CCsvReader::GuessSeparator("a;b;c,d\n1;2;3"), ';');
   EXPECT_EQ(CCsvReader::GuessSeparator("a\tb\tc\n"), '\t');
   EXPECT_EQ(CCsvReader::GuessSeparator("a,b;c\n"), ',');

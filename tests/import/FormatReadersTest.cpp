@@ -86,7 +86,7 @@ TEST_F(ImportTest, EachFormatIsRecognisedAndReadWithItsUnitsAndFlags) {
     EXPECT_EQ(counts.partial, c.counts.partial);
     EXPECT_EQ(counts.missed, c.counts.missed);
     std::vector<std::pair<int, std::string>> problems;
-    for (const CImportProblem& p : file.problems) problems.emplace_back(p.line, p.reason);
+    for (const CImportProblem& p : file.problems) problems.emplace_back(p.line, p.reason.English());
     EXPECT_EQ(problems, c.problems);
   }
 }

@@ -33,3 +33,6 @@ struct Motlog {
   // A text kept in English elsewhere (a unit the settings keep), as shown.
   static CString Tr(const CString& english);
 };
+
+// How the window shows a text the lower layers make in English (a TextShown).
+inline CString ShownToUser(const char* english) { return Motlog::Tr(english); }

@@ -1,0 +1,46 @@
+#include "ShownText.h"
+
+namespace {
+// The pattern with %1 to %9 replaced by the values, in one pass: a value
+// that holds "%2" itself stays as it is.
+template <typename Text, typename Piece>
+Text Fill(const Text& pattern, const std::vector<Piece>& values) {
+  Text out;
+  const auto size = static_cast<std::size_t>(pattern.size());
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto c = pattern[i];
+    if (c == '%' && i + 1 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (n < values.size()) {
+        out += values[n];
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+}  // namespace
+
+CMessageText CMessageText::Value(std::string text) {
+  CMessageText value;
+  value.m_value = std::move(text);
+  return value;
+}
+
+std::string CMessageText::English() const {
+  if (m_pattern == nullptr) return m_value;
+  std::vector<std::string> values;
+  values.reserve(m_values.size());
+  for (const CMessageText& v : m_values) values.push_back(v.English());
+  return Fill(std::string(m_pattern), values);
+}
+
+CString CMessageText::Shown(TextShown shown) const {
+  if (m_pattern == nullptr) return CString::FromUtf8(m_value);
+  std::vector<std::u16string> values;
+  values.reserve(m_values.size());
+  for (const CMessageText& v : m_values) values.push_back(v.Shown(shown).str());
+  return CString(Fill(ShowText(shown, m_pattern).str(), values));
+}

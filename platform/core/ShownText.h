@@ -1,0 +1,52 @@
+// Texts the program makes in English, shown in the user's language by the
+// caller that shows them: the window passes how a text is shown (its
+// translation), the command-line tool and the files pass none and keep the
+// English texts as written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CString.h"
+
+// Marks a text for the translators (lupdate reads it as QT_TRANSLATE_NOOP);
+// it stays the English text here.
+#define MOTLOG_TEXT(context, text) text
+
+// How an English text of the program is shown; null: as written.
+using TextShown = CString (*)(const char* english);
+
+inline CString ShowText(TextShown shown, const char* english) {
+  return shown != nullptr ? shown(english) : CString(english);
+}
+inline CString ShowText(TextShown shown, const CString& english) {
+  return shown != nullptr ? shown(english.ToUtf8().c_str()) : english;
+}
+
+// A message kept as its English pattern and its values rather than as a
+// finished sentence, so that it can be written in English (a file, the
+// command line) or shown in the user's language (the window). The pattern
+// holds %1 to %9 where the values go; a value is a message itself: a word
+// of the program (a pattern without values, translated too) or a value as
+// it is (a number, a text from a file), which is never translated.
+class CMessageText {
+ public:
+  CMessageText() = default;
+  // `pattern` is a string literal marked with MOTLOG_TEXT.
+  CMessageText(const char* pattern, std::vector<CMessageText> values = {})  // NOLINT: implicit
+      : m_pattern(pattern), m_values(std::move(values)) {}
+  // A value as it is (UTF-8, or the bytes of a file as they are).
+  static CMessageText Value(std::string text);
+  static CMessageText Value(long long number) { return Value(std::to_string(number)); }
+
+  bool IsEmpty() const { return m_pattern == nullptr && m_value.empty(); }
+  // The message as written in English, byte for byte.
+  std::string English() const;
+  // The message with every pattern as `shown` shows it (null: English).
+  CString Shown(TextShown shown) const;
+
+ private:
+  const char* m_pattern = nullptr;  // null: a value as it is
+  std::string m_value;
+  std::vector<CMessageText> m_values;
+};
