@@ -39,7 +39,7 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
     CArchive ar(bytes);
     Serialize(ar);
   } catch (const CArchiveException& e) {
-    ReportLoadError(path, e.what());
+    ReportLoadError(path, e.GetMessage().Shown(ShownToUser).ToUtf8());
     return FALSE;
   }
   m_bModified = FALSE;
