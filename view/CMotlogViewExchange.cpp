@@ -55,7 +55,7 @@ void CMotlogView::OnImport() {
     text = CImportFormat::ReadFile(dialog.GetPathName());
   } catch (const CImportError& e) {
     AfxMessageBox(CString::Format(Motlog::Tr("Unable to import %s\n%s"), dialog.GetPathName(),
-                                  CString::FromUtf8(e.what())));
+                                  e.GetMessage().Shown(ShownToUser)));
     return;
   }
   CMotlogord* log = GetLog();
