@@ -1,7 +1,6 @@
 #include "CChartSvg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -27,24 +26,40 @@ const char* const kServiceColour = "#d9822b";
 const char* const kAverageColour = "#23323f";
 const char* const kGridColour = "#d0d7de";
 
+// `value` rounded to whole tenths, half away from zero, as llround does.
+long long Tenths(double value) {
+  const double tenths = value * 10;
+  // Below 2^52 the whole part and the fraction are exact.
+  if (!(std::fabs(tenths) < 0x1p52)) return std::llround(tenths);
+  auto whole = static_cast<long long>(tenths);  // toward zero
+  const double fraction = tenths - static_cast<double>(whole);
+  if (fraction >= 0.5) ++whole;
+  if (fraction <= -0.5) --whole;
+  return whole;
+}
+
 // CChartSvg::Number, added to `out` (the charts hold many thousands of them).
 void AddNumber(std::u16string& out, double value) {
-  const long long tenths = std::llround(value * 10);
+  const long long tenths = Tenths(value);
   // The magnitude as unsigned, so that the most negative count (what a value
   // out of range rounds to) has one too.
-  const unsigned long long magnitude =
+  unsigned long long magnitude =
       tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
-  char text[32];
-  char* end = text;
-  if (tenths < 0) *end++ = '-';
-  end = std::to_chars(end, text + sizeof text, magnitude / 10).ptr;
+  // The digits from the last one back.
+  char16_t text[32];
+  char16_t* const end = text + sizeof text / sizeof text[0];
+  char16_t* begin = end;
   if (magnitude % 10 != 0) {
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + magnitude % 10);
+    *--begin = static_cast<char16_t>(u'0' + magnitude % 10);
+    *--begin = u'.';
   }
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(end - text));
-  std::copy(text, end, out.begin() + static_cast<std::ptrdiff_t>(start));
+  magnitude /= 10;
+  do {
+    *--begin = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (tenths < 0) *--begin = u'-';
+  out.append(begin, end);
 }
 
 CString N(double value) { return CChartSvg::Number(value); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -57,33 +56,38 @@ void CTextFile::WriteAscii(std::string_view text) {
 }
 
 void CTextFile::WriteFixed(float value, int decimals) {
-  char text[400];  // room for the widest float in fixed notation
-  char* end = text;
   // A float times 100 needs at most 31 bits of mantissa: the product is exact
   // in a double, and rounding it to a whole number (half to even, as printf
   // rounds an exact tie) gives printf's digits.
-  constexpr std::uint64_t kScale[] = {1, 10, 100};
-  const double scaled =
-      decimals >= 0 && decimals <= 2 ? static_cast<double>(value) * kScale[decimals] : 0;
-  if (decimals >= 0 && decimals <= 2 && std::fabs(scaled) < 0x1p53) {
-    const auto whole = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
-    if (std::signbit(value)) *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, whole / kScale[decimals]).ptr;
-    if (decimals > 0) {
-      *end++ = '.';
-      std::uint64_t fraction = whole % kScale[decimals];
-      for (int i = decimals - 1; i >= 0; --i) {
-        end[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-      }
-      end += decimals;
-    }
-  } else {
+  constexpr double kScale[] = {1, 10, 100};
+  const double scaled = decimals >= 0 && decimals <= 2 ? std::fabs(value * kScale[decimals]) : 0;
+  if (decimals < 0 || decimals > 2 || !(scaled < 0x1p53)) {
+    char text[400];  // room for the widest float in fixed notation
     const int length =
         std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    end = text + std::max(0, std::min(length, static_cast<int>(sizeof text) - 1));
+    WriteAscii(std::string_view(text, static_cast<std::size_t>(
+                                          std::clamp(length, 0, static_cast<int>(sizeof text) - 1))));
+    return;
   }
-  WriteAscii(std::string_view(text, static_cast<std::size_t>(end - text)));
+  // Below 2^52, adding and taking away 2^52 rounds to the nearest whole
+  // number, half to even (the default rounding); from 2^52 on every double
+  // is whole already.
+  auto whole = static_cast<std::uint64_t>(scaled < 0x1p52 ? (scaled + 0x1p52) - 0x1p52 : scaled);
+  // The digits from the last one back: the decimals, the point, the units.
+  char16_t text[32];
+  char16_t* const end = text + sizeof text / sizeof text[0];
+  char16_t* begin = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--begin = static_cast<char16_t>(u'0' + whole % 10);
+    whole /= 10;
+  }
+  if (decimals > 0) *--begin = u'.';
+  do {
+    *--begin = static_cast<char16_t>(u'0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (std::signbit(value)) *--begin = u'-';
+  WriteText(std::u16string_view(begin, static_cast<std::size_t>(end - begin)));
 }
 
 void CTextFile::EndLine() {
@@ -94,7 +98,13 @@ void CTextFile::EndLine() {
 void CTextFile::Added() {
   // A file that is not open fails at the first line, as an unbuffered
   // writer would, instead of at the end.
-  if (m_buffer.size() >= kBufferUnits || !m_pOutput->IsOpen()) FlushLines();
+  if (!m_pOutput->IsOpen()) FlushLines();
+  if (m_buffer.size() >= kBufferUnits) {
+    FlushLines();
+    // The disk takes the full buffers while the next are made, so that a
+    // long page's final sync has little left to wait for.
+    m_pOutput->StartWriteBack();
+  }
 }
 
 void CTextFile::WriteUnits(std::u16string_view units) {

@@ -1,9 +1,14 @@
 // The charts' numbers, worked out by hand: economy per tank span with its
 // moving average, price per volume, stacked costs and distance per month,
 // month buckets in zones far from UTC, and the page's SVG drawn from them.
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "CChartSeries.h"
 #include "CChartSvg.h"
@@ -222,4 +227,29 @@ TEST(ChartSvgNumber, PointDecimalsWhateverTheLocale) {
     const char* text;
   } cases[] = {{0, "0"}, {12.34, "12.3"}, {2.96, "3"}, {-0.25, "-0.3"}, {560, "560"}, {0.04, "0"}};
   for (const auto& c : cases) EXPECT_EQ(CChartSvg::Number(c.value).ToUtf8(), c.text) << c.value;
+}
+
+// Tenths rounded half away from zero (llround), at every size and on the
+// ties, against the same text made from llround's count.
+TEST(ChartSvgNumber, RoundsAsLlroundAtEverySize) {
+  std::mt19937_64 random(11);
+  std::vector<double> values = {0.05, -0.05, 0.15, 2.25, -2.25, 0.049999999999999996, 0x1p49,
+                                0x1p49 + 0.05, -0x1p49, 1e300, -1e300};
+  for (int i = 0; i < 20000; ++i) {
+    const auto tie = static_cast<long long>(random() % 2000001) - 1000000;
+    values.push_back((static_cast<double>(tie) + 0.5) / 10);
+    std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any)) values.push_back(any);
+    values.push_back(std::ldexp(static_cast<double>(random() % 1000000), static_cast<int>(random() % 64)) / 1000);
+  }
+  for (const double value : values) {
+    const long long tenths = std::llround(value * 10);
+    const unsigned long long magnitude =
+        tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
+    std::string want = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) want += "." + std::to_string(magnitude % 10);
+    ASSERT_EQ(CChartSvg::Number(value).ToUtf8(), want) << value;
+  }
 }

@@ -310,6 +310,16 @@ TEST(TextFileFixed, NumbersReadAsPrintfWritesThem) {
                                -0.25f,   -0.04f,  -0.004f,   1e-45f,  9.95f,  99.995f,
                                1.05f,    1e15f,   9.0072e15f, 1e16f,  3.4e38f, -3.4e38f,
                                INFINITY, -INFINITY, NAN,      -NAN,   12345.675f};
+  // Around 2^52 and 2^53 once scaled, where the rounding changes its way.
+  for (const float edge : {0x1p52f, 0x1p53f, 0x1p52f / 10, 0x1p53f / 10, 0x1p52f / 100,
+                           0x1p53f / 100}) {
+    float f = edge;
+    for (int i = 0; i < 64; ++i) f = std::nextafter(f, 0.0f);
+    for (int i = 0; i < 128; ++i, f = std::nextafter(f, INFINITY)) {
+      values.push_back(f);
+      values.push_back(-f);
+    }
+  }
   std::mt19937 random(7);
   for (int i = 0; i < 20000; ++i) values.push_back(AnyFloat(random));
   for (int i = 0; i < 20000; ++i) {
