@@ -139,7 +139,7 @@ BOOL CMotlogDoc::DoFileSave() {
 
 void CMotlogDoc::ReportSaveError(const CString& path, const std::string& why) {
   AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                CString::FromUtf8(CFile::ErrorReason(why))));
+                                ShownFileReason(why)));
 }
 
 void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {

@@ -1707,5 +1707,33 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>an object of class %1 where %2 belongs</source>
         <translation>ein Objekt der Klasse %1, wo %2 hingehört</translation>
     </message>
+    <message>
+        <source>Not a regular file (a named pipe)</source>
+        <translation>Keine gewöhnliche Datei (eine benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a device)</source>
+        <translation>Keine gewöhnliche Datei (ein Gerät)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a socket)</source>
+        <translation>Keine gewöhnliche Datei (ein Socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Nichts zu speichern</translation>
+    </message>
 </context>
 </TS>

@@ -1707,5 +1707,33 @@ Voulez-vous le remplacer ?</translation>
         <source>an object of class %1 where %2 belongs</source>
         <translation>un objet de classe %1 là où %2 est attendu</translation>
     </message>
+    <message>
+        <source>Not a regular file (a named pipe)</source>
+        <translation>Pas un fichier ordinaire (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a device)</source>
+        <translation>Pas un fichier ordinaire (un périphérique)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a socket)</source>
+        <translation>Pas un fichier ordinaire (une socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Rien à enregistrer</translation>
+    </message>
 </context>
 </TS>

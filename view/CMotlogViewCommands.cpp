@@ -37,7 +37,7 @@ void CMotlogView::OnExportHtml() {
   if (!why.empty() || !page.Commit(&why)) {
     page.Discard();
     AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                  CString::FromUtf8(CFile::ErrorReason(why))));
+                                  ShownFileReason(why)));
     return;
   }
   OpenPageInBrowser(path);

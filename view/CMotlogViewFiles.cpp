@@ -89,7 +89,7 @@ BOOL CMotlogView::LoadLastProfile() {
     AfxMessageBox(status == CProfileFile::Status::damaged
                       ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
                       : CString::Format(Motlog::Tr("Unable to open %s\n%s"), path,
-                                        CString::FromUtf8(CFile::ErrorReason(why))));
+                                        ShownFileReason(why)));
     return FALSE;
   }
   AdoptProfileFile(path, name);
@@ -292,7 +292,7 @@ BOOL CMotlogView::ConfirmReplacingChangedFile(const CString& path) {
     std::string why;
     if (!GetDocument()->WriteProfile(copyPath, &why)) {
       AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), copyPath,
-                                    CString::FromUtf8(CFile::ErrorReason(why))));
+                                    ShownFileReason(why)));
       return FALSE;
     }
     OpenProfileFile(path, GetProfileName());
@@ -337,7 +337,7 @@ void CMotlogView::SaveProfile() {
     }
     // The reason on a second line: a full disk is not a failing device.
     AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                  CString::FromUtf8(CFile::ErrorReason(why))));
+                                  ShownFileReason(why)));
     return;
   }
   m_guard.Remember(path);

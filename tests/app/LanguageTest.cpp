@@ -139,6 +139,18 @@ TEST_F(GermanDesktop, ImportProblemsAndDamagedFilesSpeakGerman) {
       << driver.Messages()[0].ToUtf8();
 }
 
+// The file layer's own reasons in German; the system's error texts as the C
+// library gives them.
+TEST_F(GermanDesktop, TheFileLayersReasonsSpeakGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  EXPECT_EQ(ShownFileReason("cannot replace " + docs.ToUtf8() + "/a.cmr: The file is read-only"),
+            CString(u"Die Datei ist schreibgeschützt"));
+  EXPECT_EQ(ShownFileReason("cannot open " + docs.ToUtf8() + "/p: Not a regular file (a named pipe)"),
+            CString(u"Keine gewöhnliche Datei (eine benannte Pipe)"));
+  EXPECT_EQ(ShownFileReason("cannot write " + docs.ToUtf8() + "/a.cmr: Disk quota exceeded"),
+            CString("Disk quota exceeded"));
+}
+
 // Help opens the guide in the window's language, and the English one where
 // there is none in that language.
 TEST_F(GermanDesktop, HelpOpensTheGuideInTheWindowsLanguage) {

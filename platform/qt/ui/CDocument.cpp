@@ -143,7 +143,7 @@ void CDocument::RemoveView(CView* pView) {
 
 void CDocument::ReportSaveError(const CString& path, const std::string& why) {
   AfxMessageBox(CString::Format(Motlog::Tr("%s could not be saved.\n%s"), path,
-                                CString::FromUtf8(CFile::ErrorReason(why))),
+                                ShownFileReason(why)),
                 MB_OK | MB_ICONWARNING);
 }
 

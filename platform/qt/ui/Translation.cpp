@@ -5,10 +5,22 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "CFile.h"
 #include "CResources.h"
 #include "QtString.h"
 
 namespace {
+// The reasons the file layer gives in its own words.
+const char* const kFileReasons[] = {
+    QT_TRANSLATE_NOOP("Motlog", "Not a regular file (a named pipe)"),
+    QT_TRANSLATE_NOOP("Motlog", "Not a regular file (a device)"),
+    QT_TRANSLATE_NOOP("Motlog", "Not a regular file (a socket)"),
+    QT_TRANSLATE_NOOP("Motlog", "Not a regular file"),
+    QT_TRANSLATE_NOOP("Motlog", "The file is read-only"),
+    QT_TRANSLATE_NOOP("Motlog", "The file is too large"),
+    QT_TRANSLATE_NOOP("Motlog", "Nothing to save"),
+};
+
 CString g_language;
 CString g_localeName;  // empty: the system locale
 
@@ -54,4 +66,12 @@ CString Motlog::Tr(const char* english) {
 
 CString Motlog::Tr(const CString& english) {
   return FromQString(QCoreApplication::translate("Motlog", english.ToUtf8().c_str()));
+}
+
+CString ShownFileReason(const std::string& error) {
+  const std::string reason = CFile::ErrorReason(error);
+  for (const char* known : kFileReasons) {
+    if (reason == known) return Motlog::Tr(known);
+  }
+  return CString::FromUtf8(reason);
 }

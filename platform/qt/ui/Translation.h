@@ -8,6 +8,8 @@
 // code are written Motlog::Tr("...") (lupdate's -tr-function-alias tr+=Tr).
 #pragma once
 
+#include <string>
+
 #include "CString.h"
 
 // Loads the translation for the user's languages, in the order the system
@@ -36,3 +38,8 @@ struct Motlog {
 
 // How the window shows a text the lower layers make in English (a TextShown).
 inline CString ShownToUser(const char* english) { return Motlog::Tr(english); }
+
+// The reason of a file layer's message ("cannot write X: reason") as the
+// window shows it: the file layer's own reasons in the user's language, the
+// system's error texts as the C library gives them.
+CString ShownFileReason(const std::string& error);
