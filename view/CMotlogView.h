@@ -75,6 +75,9 @@ class CMotlogView : public CView {
   // program changed since this copy read or wrote it is replaced only when
   // the user says so.
   void SaveProfile();
+  // Before the log is replaced: unsaved changes are offered a save. FALSE
+  // when the user chose to save and the save failed (the changes stay).
+  BOOL OfferToSaveChanges();
   void SetProfileName(const CString& name);
   // Records that the open profile is the file `path`, called `name`: in the
   // settings (for the next start) and in this copy, which keeps saving to

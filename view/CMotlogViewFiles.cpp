@@ -128,16 +128,19 @@ void CMotlogView::OnHelp() {
   if (!guide.IsEmpty()) OpenPageInBrowser(guide, "contents");
 }
 
+BOOL CMotlogView::OfferToSaveChanges() {
+  CMotlogDoc* doc = GetDocument();
+  if (!doc->IsModified()) return TRUE;
+  CSaveChangesDlg prompt(this);
+  if (prompt.DoModal() != IDOK) return TRUE;
+  SaveProfile();
+  // A save that fails again keeps the changes: they are not dropped.
+  return !doc->IsModified();
+}
+
 void CMotlogView::OnNewProfile() {
   CMotlogDoc* doc = GetDocument();
-  if (doc->IsModified()) {
-    CSaveChangesDlg prompt(this);
-    // A save that fails again keeps the changes: New does not drop them.
-    if (prompt.DoModal() == IDOK) {
-      SaveProfile();
-      if (doc->IsModified()) return;
-    }
-  }
+  if (!OfferToSaveChanges()) return;
   CMotlogord* log = GetLog();
   if (log->GetRecordCount() > 0) log->RemoveAllRecords();
   log->GetProfile()->InitNew();
@@ -165,14 +168,7 @@ void CMotlogView::OnNewProfile() {
 }
 
 void CMotlogView::OnOpenProfile() {
-  CMotlogDoc* doc = GetDocument();
-  if (doc->IsModified()) {
-    CSaveChangesDlg prompt(this);
-    if (prompt.DoModal() == IDOK) {
-      SaveProfile();
-      if (doc->IsModified()) return;
-    }
-  }
+  if (!OfferToSaveChanges()) return;
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
                      Motlog::Tr("Car Maint. Records (*.cmr)|*.cmr||"));
   dialog.SetInitialFolder(GetDialogFolder());

@@ -16,14 +16,7 @@ void CMotlogView::OnOpenRecentProfile(int n) {
   if (n < 0 || std::size_t(n) >= paths.size()) return;
   const CString path = paths[std::size_t(n)];
   // Unsaved changes are offered a save first, as Open Car Profile does.
-  CMotlogDoc* doc = GetDocument();
-  if (doc->IsModified()) {
-    CSaveChangesDlg prompt(this);
-    if (prompt.DoModal() == IDOK) {
-      SaveProfile();
-      if (doc->IsModified()) return;
-    }
-  }
+  if (!OfferToSaveChanges()) return;
   const CString name = FromQString(QFileInfo(ToQString(path)).completeBaseName());
   if (!OpenProfileFile(path, name) && !CFile::Exists(path)) {
     app->GetRecentFileList().Remove(path);

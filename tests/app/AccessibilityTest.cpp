@@ -20,9 +20,7 @@ class AccessibilityTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
   }
   static QString NameOf(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

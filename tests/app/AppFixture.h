@@ -57,6 +57,12 @@ class AppFixture : public ::testing::Test {
     ASSERT_NE(view, nullptr);
     Settle();
   }
+  // Starts the program on the sample profile, the last one opened.
+  void StartWithTheSample() {
+    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
+    LastProfileIs(docs, "Roadster");
+    Start();
+  }
   // Runs every queued pass of the view.
   void Settle() {
     for (int i = 0; i < 20 && view->IsPassPending(); ++i) QCoreApplication::processEvents();

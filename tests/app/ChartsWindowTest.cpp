@@ -29,9 +29,7 @@ class ChartsWindowTest : public AppFixture {
   // so three tanks) in March and April 2003 and a service visit in April.
   void SetUp() override {
     AppFixture::SetUp();
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     Log()->GetProfile()->SetPurchaseDate(CTime(2003, 1, 1, 8, 0, 0));
     const struct {
       int month, day;

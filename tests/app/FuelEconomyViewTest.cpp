@@ -42,9 +42,7 @@ class FuelEconomyViewTest : public AppFixture {
 
 TEST_F(FuelEconomyViewTest, TopUpThenFullTankShowsTheCombinedFigure) {
   // The sample's fill-up: 1000 to 1300 on 10 gallons, 30 MPG.
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   AddFill(1, "1400", "5", FALSE);  // a top-up of 5 after 100 miles
   AddFill(2, "1600", "8", TRUE);   // full again after 200 more
   const CString ten = fmt.FormatCurrency(10);
@@ -118,9 +116,7 @@ TEST_F(FuelEconomyViewTest, TwoCarsKeepTheirOwnUnits) {
 }
 
 TEST_F(FuelEconomyViewTest, AnEntryThatLooksWrongAsksFirstAndIsMarked) {
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   // 6850 for 68,500 is below the start of 1300: No keeps the dialog open,
   // Yes saves it as typed.
   driver.OnNextDialog([this](CDialogDriver& d) {

@@ -18,9 +18,7 @@ class ImportCommandTest : public AppFixture {
   // The sample profile: a fill-up on 5 March 2003 and a service visit on 20 April 2003.
   void SetUp() override {
     AppFixture::SetUp();
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     saved = Bytes(docs + "/Roadster.cmr");
   }
   void TearDown() override {

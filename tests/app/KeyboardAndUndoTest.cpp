@@ -23,9 +23,7 @@ class KeyboardAndUndoTest : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     CTime::OverrideCurrentTime(CTime(2004, 3, 1, 9, 30, 0).GetTime());
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     // The profile as the program saves it (with its running highest
     // odometer reading), so that "the file before" is one it wrote.
     driver.PressOKOnNextDialog();

@@ -79,9 +79,7 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
 // fill-up that looks wrong is saved.
 TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
   ASSERT_EQ(InstallUserLanguage(), CString("de"));
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   // Newest first: the service visit, then the fill-up.
   const std::vector<CString> service = Children(RecordItem(0));
   ASSERT_EQ(service.size(), 5u);
@@ -111,9 +109,7 @@ TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
 // damaged profile, are told in German.
 TEST_F(GermanDesktop, ImportProblemsAndDamagedFilesSpeakGerman) {
   ASSERT_EQ(InstallUserLanguage(), CString("de"));
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   QString problem;
   CImportDlg::SetDriver([&](CImportDlg& d) {
     problem = d.ProblemList()->count() > 0 ? d.ProblemList()->item(0)->text() : QString();

@@ -24,9 +24,7 @@ namespace {
 class MainWindowTest : public AppFixture {
  protected:
   void StartWithSample() {
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
   }
   QWidget* Window() const { return Frame()->GetWidget(); }
   QWidget* ViewWidget() const { return view->GetWidget(); }

@@ -158,9 +158,7 @@ void ExpectWideEnough(CDialogDriver& d, std::initializer_list<WidestText> fields
 class NumberFieldWidthTest : public AppFixture {};
 
 TEST_F(NumberFieldWidthTest, EveryFieldShowsItsLargestValueWhole) {
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   // Bounded fields: the bound with a decimal more; the others as the
   // odometers. The running total shows two decimals.
   driver.OnNextDialog([](CDialogDriver& d) {

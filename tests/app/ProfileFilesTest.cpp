@@ -9,9 +9,7 @@ class ProfileFilesTest : public AppFixture {
  protected:
   // A running program whose open profile is docs/Roadster.cmr.
   void StartWithRoadster() {
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     ASSERT_EQ(Doc()->GetTitle(), CString("Roadster"));
   }
   // A change that the after-change routine saves: the preferences, confirmed.

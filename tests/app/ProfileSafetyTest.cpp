@@ -18,9 +18,7 @@ using Fuel = CFuelRecordDlg;
 class ProfileSafetyTest : public AppFixture {
  protected:
   void StartWithRoadster() {
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     ASSERT_EQ(Doc()->GetTitle(), CString("Roadster"));
   }
   // Adds a fill-up through its dialog, ending at `odometer`.

@@ -15,9 +15,7 @@ class RecordEditorsTest : public AppFixture {
   // The sample profile: a fill-up on 5 March 2003 (1000 to 1300, 10
   // gallons, $30) and a service visit on 20 April 2003 (odometer 1400).
   void StartWithSample() {
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
   }
   CLocaleFormatter fmt;
 };

@@ -132,9 +132,7 @@ TEST_F(RecordViewTest, TapAndHoldOnTheCarOffersOnlyTheProfile) {
 }
 
 TEST_F(RecordViewTest, SummaryPanelAndAUnitsChangeRelabelAtOnce) {
-  WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-  LastProfileIs(docs, "Roadster");
-  Start();
+  StartWithTheSample();
   const CString total = fmt.FormatCurrency(90);
   EXPECT_EQ(PanelTexts(),
             (std::vector<CString>{"Roadster", "Cost/M " + fmt.FormatCurrency(0.3f), "Avg MPG 30.0",

@@ -19,9 +19,7 @@ class ReportCommandsTest : public AppFixture {
   // on 20 April 2003), the car bought on 1 January 2003.
   void SetUp() override {
     AppFixture::SetUp();
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     Log()->GetProfile()->SetPurchaseDate(CTime(2003, 1, 1, 8, 0, 0));
     saved = Bytes(docs + "/Roadster.cmr");
   }

@@ -37,9 +37,7 @@ class SaveFaultsTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
     Change();  // the history file and the calendar folders now exist
     ASSERT_TRUE(driver.Messages().empty());
   }

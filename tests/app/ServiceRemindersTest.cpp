@@ -17,9 +17,7 @@ class ServiceRemindersTest : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     CTime::OverrideCurrentTime(CTime(2004, 3, 1, 9, 30, 0).GetTime());
-    WriteSampleProfile(docs + "/Roadster.cmr", "Roadster");
-    LastProfileIs(docs, "Roadster");
-    Start();
+    StartWithTheSample();
   }
   void TearDown() override {
     AppFixture::TearDown();

@@ -15,27 +15,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=xcb
 export LC_ALL=C
 
-fail() {
-  echo "$1"
-  exit 1
-}
-
-# The window named $1, focused for the keys that follow.
-focus() {
-  local wid
-  wid=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1)
-  [ -n "$wid" ] || fail "no window \"$1\""
-  xdotool windowfocus --sync "$wid"
-  sleep 0.3
-}
-
-closed() {
-  for _ in $(seq 100); do
-    xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" is still open"
-}
+. "$(dirname "$0")/window_keys.sh"
 
 "$motlog" &
 pid=$!
