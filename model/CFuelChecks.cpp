@@ -8,32 +8,39 @@
 #include <cmath>
 
 namespace {
-// The complete spans that had fuel, summed once for the whole log, so that
-// the average of "the other spans" need not be summed again for each one.
-// The sums are close to, not the same as, the sums in float that the check
-// reports; they serve only where they settle the answer whatever the
-// rounding (see OthersSurelyUsual), and the exact sums are made otherwise.
-struct SpanTotals {
-  explicit SpanTotals(const CFuelSpans& spans) {
-    for (const CFuelSpans::Span& span : spans.Spans()) {
-      if (!span.complete || span.volume <= 0) continue;
-      ++count;
-      distance += span.distance;
-      distanceSize += std::fabs(span.distance);
-      volume += span.volume;
-    }
-  }
+using Totals = CFuelChecks::LogChecks::Totals;
+
+// Adds `span` to the log's sums when it is complete and had fuel. The sums
+// are close to, not the same as, the sums in float that the check reports; they
+// serve only where they settle the answer whatever the rounding (see
+// OthersSurelyUsual), and the exact sums are made otherwise.
+void AddToTotals(Totals& totals, const CFuelSpans::Span& span) {
+  if (!span.complete || span.volume <= 0) return;
+  ++totals.count;
+  totals.distance += span.distance;
+  totals.distanceSize += std::fabs(span.distance);
+  totals.volume += span.volume;
+}
+
+// The sums of the other complete spans that had fuel, added in float in the
+// log's order, as the check reports them.
+struct Others {
   int count = 0;
-  double distance = 0;
-  double distanceSize = 0;  // the sum of the distances' sizes
-  double volume = 0;
+  float distance = 0;
+  float volume = 0;
+  void Add(const CFuelSpans::Span& other) {
+    if (!other.complete || other.volume <= 0) return;
+    ++count;
+    distance += other.distance;
+    volume += other.volume;
+  }
 };
 
-// True when `span` (the s-th) surely draws no warning against the average
-// of the other complete spans as the check computes it: adding n floats one
-// by one strays from the true sum by at most about n * 2^-24 of the sum of
-// their sizes, and the answer here holds across that whole range.
-bool OthersSurelyUsual(const SpanTotals& totals, const CFuelSpans::Span& span, bool counted) {
+// True when `span` surely draws no warning against the average of the other
+// complete spans as the check computes it: adding n floats one by one strays
+// from the true sum by at most about n * 2^-24 of the sum of their sizes, and
+// the answer here holds across that whole range.
+bool OthersSurelyUsual(const Totals& totals, const CFuelSpans::Span& span, bool counted) {
   const int others = totals.count - (counted ? 1 : 0);
   if (others < CFuelChecks::kMinOtherSpans) return true;
   const double distance = totals.distance - (counted ? span.distance : 0.0);
@@ -51,11 +58,14 @@ bool OthersSurelyUsual(const SpanTotals& totals, const CFuelSpans::Span& span, b
   return economy * (1 + 1e-6) <= factor * lowest && economy * factor * (1 - 1e-6) >= highest;
 }
 
-std::vector<CString> Problems(const std::vector<const CFuelMileageRecord*>& fills,
-                              const CFuelSpans& spans, std::size_t i, const CUserPreferences& prefs,
-                              const SpanTotals* totals, TextShown shown) {
+// What looks wrong with `fill`; `closed` is the span it closes (null for a
+// top-up), and `others` sums the other spans when the totals leave the
+// answer open.
+template <typename SumOthers>
+std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::Span* closed,
+                              const CUserPreferences& prefs, const Totals& totals,
+                              const SumOthers& others, TextShown shown) {
   std::vector<CString> problems;
-  const CFuelMileageRecord& fill = *fills[i];
   if (!fill.IsStartUnknown()) {
     const float distance = fill.GetOdometer() - fill.GetStartOdometer();
     if (distance < 0) {
@@ -76,28 +86,16 @@ std::vector<CString> Problems(const std::vector<const CFuelMileageRecord*>& fill
         CLocaleFormatter().FormatCurrency(fill.GetCost())));
   }
   // The economy of the span this fill-up closes, against the other spans.
-  const int s = spans.SpanOf()[i];
-  if (spans.ClosesSpan(i) && s >= 0) {
-    const CFuelSpans::Span& span = spans.Spans()[static_cast<std::size_t>(s)];
+  if (closed != nullptr) {
+    const CFuelSpans::Span& span = *closed;
     if (!span.complete || span.economy <= 0) return problems;
-    if (totals != nullptr && OthersSurelyUsual(*totals, span, span.volume > 0)) {
-      return problems;
-    }
+    if (OthersSurelyUsual(totals, span, span.volume > 0)) return problems;
     // The average of the other complete spans that had fuel: a span without
     // a quantity says nothing about the economy.
-    int others = 0;
-    float distance = 0;
-    float volume = 0;
-    for (std::size_t k = 0; k < spans.Spans().size(); ++k) {
-      const CFuelSpans::Span& other = spans.Spans()[k];
-      if (k == static_cast<std::size_t>(s) || !other.complete || other.volume <= 0) continue;
-      ++others;
-      distance += other.distance;
-      volume += other.volume;
-    }
-    if (span.complete && span.economy > 0 && others >= CFuelChecks::kMinOtherSpans &&
-        distance > 0 && volume > 0) {
-      const float average = distance / volume;
+    const Others sums = others();
+    if (span.complete && span.economy > 0 && sums.count >= CFuelChecks::kMinOtherSpans &&
+        sums.distance > 0 && sums.volume > 0) {
+      const float average = sums.distance / sums.volume;
       if (span.economy > CFuelChecks::kEconomyFactor * average ||
           span.economy * CFuelChecks::kEconomyFactor < average) {
         const CString label = prefs.GetEconomyLabel();
@@ -124,16 +122,64 @@ std::vector<const CFuelMileageRecord*> FillsOf(const CMotlogord& log) {
 }
 }  // namespace
 
+CFuelChecks::LogChecks::LogChecks(const CMotlogord& log) {
+  CFuelSpans::Running spans;
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    const CRecordBase* record = log.GetRecord(i);
+    if (record->GetType() != RECORD_FUEL) continue;
+    const CFuelSpans::Span* closed = spans.Add(*static_cast<const CFuelMileageRecord*>(record));
+    if (closed != nullptr) AddToTotals(m_totals, *closed);
+  }
+}
+
+std::vector<CString> CFuelChecks::LogChecks::Of(const CMotlogord& log, int index,
+                                                TextShown shown) const {
+  const CRecordBase* record = log.GetRecord(index);
+  if (record == nullptr || record->GetType() != RECORD_FUEL) return {};
+  const auto& fill = *static_cast<const CFuelMileageRecord*>(record);
+  // A full tank closes the span that began after the full tank before it
+  // (or at the start of the log): summed again from there, it is the span
+  // the whole log's pass makes.
+  CFuelSpans::Span span;
+  if (!fill.IsPartialFill()) {
+    int first = index;
+    for (int i = index - 1; i >= 0; --i) {
+      const CRecordBase* before = log.GetRecord(i);
+      if (before->GetType() != RECORD_FUEL) continue;
+      if (!static_cast<const CFuelMileageRecord*>(before)->IsPartialFill()) break;
+      first = i;
+    }
+    CFuelSpans::Running running;
+    for (int i = first; i <= index; ++i) {
+      const CRecordBase* in = log.GetRecord(i);
+      if (in->GetType() != RECORD_FUEL) continue;
+      if (const CFuelSpans::Span* closed =
+              running.Add(*static_cast<const CFuelMileageRecord*>(in))) {
+        span = *closed;
+      }
+    }
+  }
+  // The other spans, in the log's order, all but the one this fill-up closes.
+  const auto others = [&log, index] {
+    Others sums;
+    CFuelSpans::Running running;
+    for (int i = 0; i < log.GetRecordCount(); ++i) {
+      const CRecordBase* in = log.GetRecord(i);
+      if (in->GetType() != RECORD_FUEL) continue;
+      const CFuelSpans::Span* closed = running.Add(*static_cast<const CFuelMileageRecord*>(in));
+      if (closed != nullptr && i != index) sums.Add(*closed);
+    }
+    return sums;
+  };
+  return Problems(fill, fill.IsPartialFill() ? nullptr : &span, *log.GetPrefs(), m_totals, others,
+                  shown);
+}
+
 std::vector<std::vector<CString>> CFuelChecks::CheckLog(CMotlogord& log, TextShown shown) {
   std::vector<std::vector<CString>> result(static_cast<std::size_t>(log.GetRecordCount()));
-  const auto fills = FillsOf(log);
-  const CFuelSpans spans(fills);
-  const SpanTotals totals(spans);
-  std::size_t f = 0;
+  const LogChecks checks(log);
   for (int i = 0; i < log.GetRecordCount(); ++i) {
-    if (log.GetRecord(i)->GetType() != RECORD_FUEL) continue;
-    result[static_cast<std::size_t>(i)] =
-        Problems(fills, spans, f++, *log.GetPrefs(), &totals, shown);
+    result[static_cast<std::size_t>(i)] = checks.Of(log, i, shown);
   }
   return result;
 }
@@ -158,6 +204,16 @@ std::vector<CString> CFuelChecks::CheckEntry(CMotlogord& log, const CFuelMileage
   }
   fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(at), &entry);
   const CFuelSpans spans(fills);
-  const SpanTotals totals(spans);
-  return Problems(fills, spans, at, *log.GetPrefs(), &totals, shown);
+  Totals totals;
+  for (const CFuelSpans::Span& span : spans.Spans()) AddToTotals(totals, span);
+  const int s = spans.ClosesSpan(at) ? spans.SpanOf()[at] : -1;
+  const auto others = [&spans, s] {
+    Others sums;
+    for (std::size_t k = 0; k < spans.Spans().size(); ++k) {
+      if (k != static_cast<std::size_t>(s)) sums.Add(spans.Spans()[k]);
+    }
+    return sums;
+  };
+  return Problems(entry, s >= 0 ? &spans.Spans()[static_cast<std::size_t>(s)] : nullptr,
+                  *log.GetPrefs(), totals, others, shown);
 }

@@ -28,6 +28,28 @@ class CFuelChecks {
   // wrong (as `shown` shows it); empty for a fill-up that looks right and for
   // every service visit.
   static std::vector<std::vector<CString>> CheckLog(CMotlogord& log, TextShown shown = nullptr);
+  // The same checks, each fill-up's made when it is asked for: the log's
+  // sums are made in one pass, and a fill-up's own tank span is summed
+  // again from the records around it. It keeps no pointer into the log: made
+  // again after every change, it answers exactly as CheckLog does.
+  class LogChecks {
+   public:
+    LogChecks() = default;
+    explicit LogChecks(const CMotlogord& log);
+    // The sentences for record `index` of `log`, the log it was made from.
+    std::vector<CString> Of(const CMotlogord& log, int index, TextShown shown = nullptr) const;
+
+    // The complete spans that had fuel, summed once for the whole log.
+    struct Totals {
+      int count = 0;
+      double distance = 0;
+      double distanceSize = 0;  // the sum of the distances' sizes
+      double volume = 0;
+    };
+
+   private:
+    Totals m_totals;
+  };
   // The same for `entry`, a fill-up not in the log, as if it were filed in
   // `log` in place of `replacing` (a fill-up of the log being edited) or,
   // with `replacing` null, as a new fill-up by its date.

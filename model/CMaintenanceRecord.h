@@ -13,6 +13,8 @@ class CMaintenanceRecord : public CRecordBase {
   void InitNew();
 
   CString GetItem() const { return GetText(kItemText); }
+  // The item without a copy; valid while the record is unchanged.
+  std::u16string_view GetItemView() const { return GetTextView(kItemText); }
   void SetItem(const CString& item) { SetText(kItemText, item); }
   CString GetShop() const { return GetText(kShopText); }
   void SetShop(const CString& shop) { SetText(kShopText, shop); }

@@ -42,6 +42,9 @@ class CMotlogord : public CObject {
   // Null when the index is out of range.
   CRecordBase* GetRecord(int nIndex) const;
   int GetRecordCount() const { return static_cast<int>(m_records.size()); }
+  // True when the records' dates never decrease from the first to the last
+  // (always, unless a file brought another order).
+  bool IsDateOrdered() const { return m_bDateOrdered; }
 
   CCarProfile* GetProfile() { return &m_profile; }
   const CCarProfile* GetProfile() const { return &m_profile; }

@@ -62,6 +62,7 @@ class CRecordBase : public CObject {
   explicit CRecordBase(DWORD classType) : CRecordBase(classType, kFirstOwnText) {}
 
   CString GetText(std::size_t i) const { return CString(m_texts.Get(i)); }
+  std::u16string_view GetTextView(std::size_t i) const { return m_texts.Get(i); }
   void SetText(std::size_t i, const CString& text) { m_texts.Set(m_nTextCount, i, text.str()); }
 
   CRecordTexts m_separator;  // not stored

@@ -29,18 +29,16 @@ std::int64_t LocalDay(CTime time) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-// The item as the list groups visits: blanks around it and letter case aside.
-std::u16string ItemKey(const CString& item) {
-  std::u16string key(item.c_str(), static_cast<std::size_t>(item.GetLength()));
+// The item as the list groups visits, into `key`: blanks around it and
+// letter case aside.
+void ItemKey(std::u16string_view item, std::u16string& key) {
   const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-  while (!key.empty() && blank(key.back())) key.pop_back();
-  std::size_t first = 0;
-  while (first < key.size() && blank(key[first])) ++first;
-  key.erase(0, first);
+  while (!item.empty() && blank(item.back())) item.remove_suffix(1);
+  while (!item.empty() && blank(item.front())) item.remove_prefix(1);
+  key.assign(item);
   for (char16_t& c : key) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   }
-  return key;
 }
 
 // The moment a service is expected: the earlier of its date and its
@@ -60,10 +58,15 @@ bool CServiceList::DailyDistance(const CMotlogord& log, CTime now, double* perDa
   bool any = false;
   std::int64_t first = 0, last = 0;
   float lowest = 0, highest = 0;
-  for (int i = 0; i < log.GetRecordCount(); ++i) {
+  // In date order the window's fill-ups are the last ones up to `now`: the
+  // walk from the end stops before the window, in any other order it goes
+  // through the whole log. The figures do not depend on the order.
+  const bool ordered = log.IsDateOrdered();
+  for (int i = log.GetRecordCount() - 1; i >= 0; --i) {
     const CRecordBase* record = log.GetRecord(i);
-    if (record->GetType() != RECORD_FUEL) continue;
     const std::int64_t date = record->GetDate().GetTime();
+    if (ordered && date <= start) break;
+    if (record->GetType() != RECORD_FUEL) continue;
     if (date <= start || date > end) continue;
     const float odometer = record->GetOdometer();
     if (!any) {
@@ -87,13 +90,19 @@ bool CServiceList::DailyDistance(const CMotlogord& log, CTime now, double* perDa
 std::vector<CServiceDue> CServiceList::Build(CMotlogord& log, CTime now, int margin) {
   // The latest visit of each item; records come in date order, and a later
   // index wins among visits of the same moment.
-  std::map<std::u16string, int> latest;
+  std::map<std::u16string, int, std::less<>> latest;
+  std::u16string key;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     const CRecordBase* record = log.GetRecord(i);
     if (record->GetType() != RECORD_MAINTENANCE) continue;
     const auto* service = static_cast<const CMaintenanceRecord*>(record);
-    auto [it, added] = latest.emplace(ItemKey(service->GetItem()), i);
-    if (!added && !(service->GetDate() < log.GetRecord(it->second)->GetDate())) it->second = i;
+    ItemKey(service->GetItemView(), key);
+    const auto it = latest.find(key);
+    if (it == latest.end()) {
+      latest.emplace(key, i);
+    } else if (!(service->GetDate() < log.GetRecord(it->second)->GetDate())) {
+      it->second = i;
+    }
   }
 
   const float odometer = log.GetMaxOdometer();

@@ -98,20 +98,37 @@ CServiceDue::Urgency CServiceListDock::GetUrgency(int row) const {
              : static_cast<CServiceDue::Urgency>(item->data(0, Qt::UserRole + 1).toInt());
 }
 
-QStringList CServiceListDock::Refresh(CMotlogord& log, const CLocaleFormatter& formatter,
-                                      CTime now) {
-  const std::vector<CServiceDue> list = CServiceList::Build(log, now);
-  const QString distanceUnit = DistanceUnitName(log.GetPrefs()->GetDistanceUnits());
-  m_list->clear();
+namespace {
+QString ItemOf(const CServiceDue& entry, const CMotlogord& log) {
+  return ToQString(static_cast<const CMaintenanceRecord*>(log.GetRecord(entry.index))->GetItem());
+}
+}  // namespace
+
+QStringList CServicesDueNow::Look(const std::vector<CServiceDue>& list, const CMotlogord& log) {
   std::set<QString> due;
   QStringList newlyDue;
+  for (const CServiceDue& entry : list) {
+    if (entry.urgency != CServiceDue::dueNow) continue;
+    const QString item = ItemOf(entry, log);
+    const QString key = item + QLatin1Char('\n') + QString::number(entry.nextDate.GetTime()) +
+                        QLatin1Char('\n') + QString::number(entry.nextOdometer);
+    due.insert(key);
+    if (m_primed && m_due.count(key) == 0) newlyDue << item;
+  }
+  m_due = std::move(due);
+  m_primed = true;
+  return newlyDue;
+}
+
+void CServiceListDock::Fill(const std::vector<CServiceDue>& list, const CMotlogord& log,
+                            const CLocaleFormatter& formatter) {
+  const QString distanceUnit = DistanceUnitName(log.GetPrefs()->GetDistanceUnits());
+  m_list->clear();
   QList<QTreeWidgetItem*> rows;
   for (const CServiceDue& entry : list) {
-    const auto* service = static_cast<const CMaintenanceRecord*>(log.GetRecord(entry.index));
-    const QString item = ToQString(service->GetItem());
     auto* row = new QTreeWidgetItem;
     row->setText(urgencyColumn, Urgency(entry));
-    row->setText(itemColumn, item);
+    row->setText(itemColumn, ItemOf(entry, log));
     if (entry.hasDate) row->setText(dateColumn, ToQString(formatter.FormatDate(entry.nextDate)));
     if (entry.hasOdometer) row->setText(odometerColumn, Distance(entry.nextOdometer));
     row->setText(leftColumn, Left(entry, distanceUnit));
@@ -129,15 +146,8 @@ QStringList CServiceListDock::Refresh(CMotlogord& log, const CLocaleFormatter& f
       QFont bold = row->font(urgencyColumn);
       bold.setBold(true);
       row->setFont(urgencyColumn, bold);
-      const QString key = item + QLatin1Char('\n') + QString::number(entry.nextDate.GetTime()) +
-                          QLatin1Char('\n') + QString::number(entry.nextOdometer);
-      due.insert(key);
-      if (m_primed && m_due.count(key) == 0) newlyDue << item;
     }
     rows << row;
   }
   m_list->addTopLevelItems(rows);
-  m_due = std::move(due);
-  m_primed = true;
-  return newlyDue;
 }

@@ -16,16 +16,31 @@ class CLocaleFormatter;
 class CMotlogord;
 class QTreeWidget;
 
+// Which services of a car's list were due now the last time it was looked
+// at, so that the window tells of a service when it comes due; kept whether
+// or not the list is shown.
+class CServicesDueNow {
+ public:
+  // The items of the services in `list` (made from `log`) that are due now
+  // and were not at the last look (none at the first), for the notice the
+  // window shows.
+  QStringList Look(const std::vector<CServiceDue>& list, const CMotlogord& log);
+  // Forgets what was due, so that opening another profile notices nothing.
+  void Reset() { m_due.clear(), m_primed = false; }
+
+ private:
+  // What was due now at the last look: item, next date and reading.
+  std::set<QString> m_due;
+  bool m_primed = false;
+};
+
 class CServiceListDock : public QDockWidget {
  public:
   explicit CServiceListDock(QWidget* parent = nullptr);
 
-  // Fills the list from `log` as of `now`. Returns the items of the services
-  // that are due now and were not at the last refresh (none at the first),
-  // for the notice the window shows.
-  QStringList Refresh(CMotlogord& log, const CLocaleFormatter& formatter, CTime now);
-  // Forgets what was due, so that opening another profile notices nothing.
-  void Reset() { m_due.clear(), m_primed = false; }
+  // Shows `list`, made from `log`.
+  void Fill(const std::vector<CServiceDue>& list, const CMotlogord& log,
+            const CLocaleFormatter& formatter);
 
   // Called with the record index of a service the user activates (Enter or
   // a double click), to show it in the tree.
@@ -42,7 +57,4 @@ class CServiceListDock : public QDockWidget {
  private:
   QTreeWidget* m_list;
   std::function<void(int)> m_onActivated;
-  // What was due now at the last refresh: item, next date and reading.
-  std::set<QString> m_due;
-  bool m_primed = false;
 };

@@ -249,7 +249,9 @@ void CMotlogView::FillTree(BOOL keepItems) {
   CMotlogord* log = GetLog();
   if (log == nullptr) return;
   const int n = log->GetRecordCount();
-  m_checks = CFuelChecks::CheckLog(*log, [](const char* english) { return Motlog::Tr(english); });
+  // The warnings behind the fill-ups' pictures: the log's sums now, each
+  // fill-up's checks when its item is first drawn or read.
+  m_checks = CFuelChecks::LogChecks(*log);
   const CCarProfile* profile = log->GetProfile();
   const CString car =
       CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel());
@@ -308,10 +310,10 @@ CTreeItemLook CMotlogView::RecordLook(HTREEITEM item) {
     // warning and says why.
     const CString date = m_formatter.FormatDate(fill->GetDate());
     const CString cost = m_formatter.FormatCurrency(fill->GetCost());
-    const std::size_t at = static_cast<std::size_t>(index);
     CString why;
-    if (at < m_checks.size()) {
-      for (const CString& problem : m_checks[at]) why += (why.IsEmpty() ? "" : "\n") + problem;
+    for (const CString& problem :
+         m_checks.Of(*log, index, [](const char* english) { return Motlog::Tr(english); })) {
+      why += (why.IsEmpty() ? "" : "\n") + problem;
     }
     look.text = fill->IsPartialFill()
                     ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)

@@ -13,10 +13,12 @@
 #include "CBitmapButton.h"
 #include "CButton.h"
 #include "CCalendarStore.h"
+#include "CFuelChecks.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
 #include "CProfileGuard.h"
 #include "CRecordTreeCtrl.h"
+#include "CServiceListDock.h"
 #include "CView.h"
 
 #include <QPointer>
@@ -29,7 +31,7 @@
 class QUndoStack;
 class CChartsWindow;
 class CMotlogDoc;
-class CServiceListDock;
+class QMainWindow;
 class CMotlogord;
 
 class CMotlogView : public CView {
@@ -123,8 +125,9 @@ class CMotlogView : public CView {
   // The dock of services to come, made beside the tree on first use; null
   // before the view has a frame.
   CServiceListDock* GetServiceList();
-  // Fills the service list again; a service that has come due since the last
-  // time brings the list up with a notice in the status bar.
+  // Looks at the services to come again (the dock shows them once it is
+  // made); a service that has come due since the last time brings the list
+  // up with a notice in the status bar.
   void RefreshServiceList();
   // Selects the record's item in the tree.
   void SelectRecord(int index);
@@ -222,13 +225,16 @@ class CMotlogView : public CView {
   CCalendarStore m_calendar;
   // The service list dock (owned by the frame's window) and the log and file
   // it last showed.
+  // The window the view lies in; null before it has one.
+  QMainWindow* MainWindow() const;
   CServiceListDock* m_pServiceList = nullptr;
+  CServicesDueNow m_servicesDue;
   const CMotlogord* m_pServiceLog = nullptr;
   CString m_strServiceFile;
   std::unique_ptr<QUndoStack> m_pUndoStack;
   QPointer<CChartsWindow> m_pCharts;
   // What looks wrong with each record, from the last rebuild of the tree.
-  std::vector<std::vector<CString>> m_checks;
+  CFuelChecks::LogChecks m_checks;
 
   CString m_strStartupFile;
   BOOL m_bInStartup = FALSE;

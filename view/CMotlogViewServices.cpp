@@ -4,6 +4,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "CFrameWnd.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
@@ -17,15 +19,23 @@ constexpr int kNoticeMilliseconds = 15000;
 
 CServiceListDock* CMotlogView::GetServiceList() {
   if (m_pServiceList != nullptr) return m_pServiceList;
-  CFrameWnd* frame = GetParentFrame();
-  auto* window = frame != nullptr ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+  QMainWindow* window = MainWindow();
   if (window == nullptr) return nullptr;
-  // The window owns the dock; it starts hidden beside the tree.
+  // Made when it is first shown or asked for; the window owns it, and it
+  // starts hidden beside the tree.
   m_pServiceList = new CServiceListDock(window);
   window->addDockWidget(Qt::RightDockWidgetArea, m_pServiceList);
   m_pServiceList->hide();
   m_pServiceList->SetOnActivated([this](int index) { SelectRecord(index); });
+  if (CMotlogord* log = GetLog()) {
+    m_pServiceList->Fill(CServiceList::Build(*log, CTime::GetCurrentTime()), *log, m_formatter);
+  }
   return m_pServiceList;
+}
+
+QMainWindow* CMotlogView::MainWindow() const {
+  CFrameWnd* frame = GetParentFrame();
+  return frame != nullptr ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
 }
 
 void CMotlogView::SelectRecord(int index) {
@@ -41,37 +51,38 @@ void CMotlogView::SelectRecord(int index) {
 
 void CMotlogView::RefreshServiceList() {
   CMotlogord* log = GetLog();
-  CServiceListDock* dock = GetServiceList();
-  if (log == nullptr || dock == nullptr) return;
+  QMainWindow* window = MainWindow();
+  if (log == nullptr || window == nullptr) return;
   // Another profile (or a new one) starts afresh: what it has due is told,
   // but only a service that comes due while the user works brings the list up.
   const CString file = GetProfileFilePath();
   const bool sameProfile = log == m_pServiceLog && file == m_strServiceFile;
-  if (!sameProfile) dock->Reset();
+  if (!sameProfile) m_servicesDue.Reset();
   m_pServiceLog = log;
   m_strServiceFile = file;
-  const QStringList newlyDue = dock->Refresh(*log, m_formatter, CTime::GetCurrentTime());
-  CFrameWnd* frame = GetParentFrame();
-  auto* window = frame != nullptr ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
-  if (window == nullptr) return;
+  const std::vector<CServiceDue> list = CServiceList::Build(*log, CTime::GetCurrentTime());
+  const QStringList newlyDue = m_servicesDue.Look(list, *log);
+  if (m_pServiceList != nullptr) m_pServiceList->Fill(list, *log, m_formatter);
   if (!newlyDue.isEmpty()) {
     window->statusBar()->showMessage(
         ToQString(Motlog::Tr("Service due now: %1")).arg(newlyDue.join(QStringLiteral(", "))),
         kNoticeMilliseconds);
-    dock->show();
-    dock->raise();
+    if (CServiceListDock* dock = GetServiceList()) {
+      dock->show();
+      dock->raise();
+    }
     return;
   }
   if (!sameProfile) {
-    int dueNow = 0;
-    for (int row = 0; row < dock->GetList()->topLevelItemCount(); ++row) {
-      if (dock->GetUrgency(row) == CServiceDue::dueNow) ++dueNow;
-    }
+    const auto dueNow = std::count_if(list.begin(), list.end(), [](const CServiceDue& entry) {
+      return entry.urgency == CServiceDue::dueNow;
+    });
     if (dueNow > 0) {
       window->statusBar()->showMessage(
           dueNow == 1
               ? ToQString(Motlog::Tr("1 service is due now (Tools, Service List)"))
-              : ToQString(Motlog::Tr("%1 services are due now (Tools, Service List)")).arg(dueNow),
+              : ToQString(Motlog::Tr("%1 services are due now (Tools, Service List)"))
+                    .arg(int(dueNow)),
           kNoticeMilliseconds);
     }
   }

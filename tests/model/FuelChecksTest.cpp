@@ -1,5 +1,6 @@
 // The warning of a fill-up whose economy is more than three times away from
-// the average of the car's other complete spans, on long random logs: it is
+// the average of the car's other complete spans, on long random logs with
+// top-ups, unknown starts and service visits between the fill-ups: it is
 // given exactly where the average summed span by span says so, also for
 // economies right at the edge.
 #include <gtest/gtest.h>
@@ -13,14 +14,17 @@
 
 namespace {
 // The warnings as the rule reads: for each complete span, the other
-// complete spans with fuel summed in order.
+// complete spans with fuel summed in order. By record index.
 std::vector<bool> Expected(const CMotlogord& log) {
   std::vector<const CFuelMileageRecord*> fills;
+  std::vector<std::size_t> indexes;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
+    if (log.GetRecord(i)->GetType() != RECORD_FUEL) continue;
     fills.push_back(static_cast<const CFuelMileageRecord*>(log.GetRecord(i)));
+    indexes.push_back(std::size_t(i));
   }
   const CFuelSpans spans(fills);
-  std::vector<bool> warned(fills.size(), false);
+  std::vector<bool> warned(std::size_t(log.GetRecordCount()), false);
   for (std::size_t i = 0; i < fills.size(); ++i) {
     const int s = spans.SpanOf()[i];
     if (!spans.ClosesSpan(i) || s < 0) continue;
@@ -37,7 +41,7 @@ std::vector<bool> Expected(const CMotlogord& log) {
     }
     if (!span.complete || span.economy <= 0 || others < 2 || distance <= 0 || volume <= 0) continue;
     const float average = distance / volume;
-    warned[i] = span.economy > 3 * average || span.economy * 3 < average;
+    warned[indexes[i]] = span.economy > 3 * average || span.economy * 3 < average;
   }
   return warned;
 }
@@ -65,6 +69,8 @@ TEST(FuelChecksTest, EconomyWarningsOfLongLogsAreThoseOfTheAverageOfTheOthers) {
       auto fill = Fill(CTime(CTime(2004, 1, 1, 12, 0, 0).GetTime() + DWORD(n) * 86400), odometer + distance,
                        2 * quantity, quantity, odometer);
       fill->SetPartialFill(random() % 9 == 0);
+      fill->SetStartUnknown(random() % 40 == 0);
+      if (random() % 5 == 0) log.AddRecord(Service(fill->GetDate(), odometer, 30, "Oil"));
       log.AddRecord(std::move(fill));
       odometer += distance;
     }
