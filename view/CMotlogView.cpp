@@ -280,7 +280,7 @@ void CMotlogView::FillTree(BOOL keepItems) {
     // one step: the widget then lays them out once, not once per line.
     m_hRootItem = m_tree.CreateDetachedItem(car, 2, 2);
     m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
-    for (DWORD_PTR index : shown) m_tree.SetChildrenLater(m_tree.InsertLaterItem(m_hRootItem, index));
+    m_tree.InsertLaterItems(m_hRootItem, shown);
     m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
   }
   m_tree.Expand(m_hRootItem, TVE_EXPAND);

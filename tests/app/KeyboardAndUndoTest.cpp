@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <set>
 
@@ -34,7 +34,7 @@ class KeyboardAndUndoTest : public AppFixture {
     CTime::OverrideCurrentTime(std::nullopt);
   }
   QWidget* Window() const { return Frame()->GetWidget(); }
-  QTreeWidget* TreeWidget() { return static_cast<QTreeWidget*>(Tree().GetWidget()); }
+  QTreeView* TreeWidget() { return static_cast<QTreeView*>(Tree().GetWidget()); }
   // Keys as a person presses them, in the window that has the focus.
   void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QApplication::setActiveWindow(Window());
@@ -95,8 +95,7 @@ TEST_F(KeyboardAndUndoTest, EnterAndADoubleClickOpenTheRecordsEditor) {
   Press(TreeWidget(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(driver.Dialogs().back(), UINT(IDD_CAR_PROFILE));
 
-  auto* service = reinterpret_cast<QTreeWidgetItem*>(RecordItem(0));
-  const QPoint onText = TreeWidget()->visualItemRect(service).center();
+  const QPoint onText = TreeWidget()->visualRect(Tree().GetItemIndex(RecordItem(0))).center();
   QTest::mouseDClick(TreeWidget()->viewport(), Qt::LeftButton, Qt::NoModifier, onText);
   Settle();
   EXPECT_EQ(driver.DialogCaptions().back(), CString("Edit Maintenance Record"));

@@ -12,7 +12,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "AppFixture.h"
 #include "CImageList.h"
@@ -28,7 +28,7 @@ class MainWindowTest : public AppFixture {
   }
   QWidget* Window() const { return Frame()->GetWidget(); }
   QWidget* ViewWidget() const { return view->GetWidget(); }
-  QTreeWidget* TreeWidget() { return static_cast<QTreeWidget*>(Tree().GetWidget()); }
+  QTreeView* TreeWidget() { return static_cast<QTreeView*>(Tree().GetWidget()); }
   void ResizeWindow(int width, int height) {
     Window()->resize(width, height);
     QCoreApplication::processEvents();
@@ -109,20 +109,20 @@ TEST_F(MainWindowTest, ALongLineIsWholeInItsTooltipAndReachedByScrolling) {
   const CString line = "Notes: " + note;
   ASSERT_EQ(Tree().GetItemText(notes), line);
 
-  auto* item = reinterpret_cast<QTreeWidgetItem*>(notes);
-  EXPECT_EQ(FromQString(item->toolTip(0)), line);
-  QTreeWidget* tree = TreeWidget();
+  const QModelIndex item = Tree().GetItemIndex(notes);
+  EXPECT_EQ(FromQString(item.data(Qt::ToolTipRole).toString()), line);
+  QTreeView* tree = TreeWidget();
   const int textWidth = tree->fontMetrics().horizontalAdvance(ToQString(line));
   ASSERT_GT(textWidth, tree->viewport()->width());
   // The column holds the whole text; the scroll bar reaches its end.
   EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
-  const QRect shown = tree->visualItemRect(item);
+  const QRect shown = tree->visualRect(item);
   EXPECT_GE(tree->header()->sectionSize(0), shown.left() + tree->horizontalScrollBar()->value() +
                                                 tree->iconSize().width() + textWidth);
   QScrollBar* bar = tree->horizontalScrollBar();
   EXPECT_TRUE(bar->isVisibleTo(tree));
   bar->setValue(bar->maximum());
-  const QRect scrolled = tree->visualItemRect(item);
+  const QRect scrolled = tree->visualRect(item);
   EXPECT_LE(scrolled.left() + tree->iconSize().width() + textWidth,
             tree->viewport()->width() + tree->indentation());
   // Collapsed again, the short lines fit and the bar goes.
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, PicturesStandOutOnLightAndDarkColours) {
     // The icons the tree shows now, and the filter buttons' pictures.
     for (HTREEITEM item :
          {Tree().GetRootItem(), RecordItem(0), RecordItem(1), Tree().GetChildItem(RecordItem(0))}) {
-      const QIcon icon = reinterpret_cast<QTreeWidgetItem*>(item)->icon(0);
+      const QIcon icon = Tree().GetItemIndex(item).data(Qt::DecorationRole).value<QIcon>();
       EXPECT_GT(Contrast(icon, background), 70) << Tree().GetItemText(item).ToUtf8();
     }
     for (UINT picture :

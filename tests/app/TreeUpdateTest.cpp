@@ -3,7 +3,7 @@
 // random sequences of fill-ups and service visits added, edited and
 // deleted, with records opened and chosen in between.
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <random>
 #include <sstream>
@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
 
 class TreeUpdateTest : public AppFixture {
  protected:
-  QTreeWidget* Widget() { return static_cast<QTreeWidget*>(Tree().GetWidget()); }
+  QTreeView* Widget() { return static_cast<QTreeView*>(Tree().GetWidget()); }
 
   // Every item in order, its lines too (made when asked for), and where
   // the view stands.
@@ -53,7 +53,7 @@ class TreeUpdateTest : public AppFixture {
       }
     }
     rows.push_back({-1, CString(), CString(), Widget()->verticalScrollBar()->value(),
-                    DWORD_PTR(Widget()->currentItem() != nullptr), false, false});
+                    DWORD_PTR(Widget()->currentIndex().isValid()), false, false});
     return rows;
   }
 

@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <set>
 
@@ -37,7 +37,7 @@ class TreeTest : public ::testing::Test {
                             CRect(0, 0, 240, 200), nullptr, 4101));
     tree.GetWidget()->show();
   }
-  QWidget* Viewport() { return static_cast<QTreeWidget*>(tree.GetWidget())->viewport(); }
+  QWidget* Viewport() { return static_cast<QTreeView*>(tree.GetWidget())->viewport(); }
   CGestureTree tree;
 };
 
@@ -128,7 +128,7 @@ TEST_F(TreeTest, ItemsMadeLaterShowWhatTheirMakersSayWhenFirstNeeded) {
   }
   tree.Expand(root, TVE_EXPAND);
   QCoreApplication::processEvents();
-  auto* widget = static_cast<QTreeWidget*>(tree.GetWidget());
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
   widget->repaint();
   // Those in view and near it were measured or drawn; the far end not yet.
   EXPECT_TRUE(looked.count(0));
@@ -181,13 +181,13 @@ TEST_F(TreeTest, ALongLineFarDownWidensTheColumnWhenScrolledIntoView) {
   }
   tree.Expand(root, TVE_EXPAND);
   QCoreApplication::processEvents();
-  auto* widget = static_cast<QTreeWidget*>(tree.GetWidget());
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
   const int textWidth = widget->fontMetrics().horizontalAdvance(QString::fromStdString(longText.ToUtf8()));
   ASSERT_GT(textWidth, widget->viewport()->width());
   tree.SelectItem(far);
   QCoreApplication::processEvents();
   EXPECT_GE(widget->header()->sectionSize(0),
-            widget->visualItemRect(widget->currentItem()).left() +
+            widget->visualRect(widget->currentIndex()).left() +
                 widget->horizontalScrollBar()->value() + textWidth);
   EXPECT_TRUE(widget->horizontalScrollBar()->isVisibleTo(widget));
   // Back at the top, the short lines fit again.

@@ -1,16 +1,20 @@
 #include "CTreeCtrl.h"
 
+#include <QAbstractItemModel>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTapAndHoldGesture>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "CImageList.h"
 #include "QtString.h"
@@ -23,123 +27,320 @@ HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(~std::uintptr_t(0xFFFE))
 HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(~std::uintptr_t(0xFFFD));
 
 namespace {
-constexpr int kDataRole = Qt::UserRole + 1;
-constexpr int kImageRole = kDataRole + 1;
-constexpr int kSelectedImageRole = kDataRole + 2;
-// Set on an item whose children are still to be made.
-constexpr int kLaterRole = Qt::UserRole + 5;
 // The rows measured for the column's width: those in view and the nearest
 // others up to this many (all of them in a tree of no more rows).
 constexpr int kMeasuredRows = 100;
+}  // namespace
 
-QTreeWidgetItem* ItemOf(HTREEITEM h) { return reinterpret_cast<QTreeWidgetItem*>(h); }
-HTREEITEM HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
+// An item: its place, its data, its look and the items under it. Under a
+// parent, a slot holds either an item or, for an item made later whose
+// look and children nobody has asked for yet, only its data (shifted left,
+// with the lowest bit set): an outline of a hundred thousand such items
+// costs a slot each until rows come into view.
+struct CTreeItemOpaque {
+  CTreeItemOpaque* parent = nullptr;
+  int row = 0;
+  DWORD_PTR data = 0;
+  std::vector<std::uintptr_t> kids;
+  QString text;
+  // The tip when the pointer rests on the item, if set; else the text.
+  QString tip;
+  bool tipSet = false;
+  int image = 0;
+  int selectedImage = 0;
+  // Its look comes from the tree's look maker, and has (not) been made.
+  bool later = false;
+  bool made = true;
+  // Its children are still to be made by the tree's child maker.
+  bool childrenLater = false;
+
+  ~CTreeItemOpaque() {
+    for (std::uintptr_t slot : kids) {
+      if ((slot & 1) == 0) delete reinterpret_cast<CTreeItemOpaque*>(slot);
+    }
+  }
+};
+
+namespace {
+using Node = CTreeItemOpaque;
+
+HTREEITEM HandleOf(Node* node) { return node; }
+Node* NodeOf(HTREEITEM h) { return h; }
+
+bool IsWaiting(std::uintptr_t slot) { return (slot & 1) != 0; }
+// Data that fits a waiting slot.
+bool FitsSlot(DWORD_PTR data) { return (std::uintptr_t(data) >> (sizeof(std::uintptr_t) * 8 - 1)) == 0; }
+std::uintptr_t WaitingSlot(DWORD_PTR data) { return (std::uintptr_t(data) << 1) | 1; }
+Node* SlotNode(std::uintptr_t slot) { return reinterpret_cast<Node*>(slot); }
 }  // namespace
 
 class TreeWidget;
 
-// An item whose text, pictures and tip are asked of the tree's look maker
-// the first time anything reads them (drawing, measuring, a screen reader, a
-// caller); until then it holds only its data. It keeps its number and its
-// mark for later children itself, so that an item never looked at costs no
-// more than the item.
-class LaterItem : public QTreeWidgetItem {
+// The model the widget shows: the items of the control. A model index names
+// a row under a parent item (its internal pointer); the item in a waiting
+// slot is made only when something reads it (drawing, measuring, a screen
+// reader, a caller), so laying out a long outline makes no items.
+class TreeModel : public QAbstractItemModel {
  public:
-  static constexpr int kType = QTreeWidgetItem::UserType + 1;
-  LaterItem(TreeWidget* tree, DWORD_PTR data)
-      : QTreeWidgetItem(kType), m_tree(tree), m_data(data) {}
+  explicit TreeModel(CTreeCtrl* tree) : m_tree(tree) {}
 
-  // As if just made with `data`: its look asked for again, its children
-  // (closed and dropped) made later. Tells the widget nothing.
-  void Renew(DWORD_PTR data) {
-    if (isExpanded()) setExpanded(false);
-    if (childCount() > 0) qDeleteAll(takeChildren());
-    m_data = data;
-    m_later = true;
-    m_made = false;
-    m_text = QString();
-    m_tip = QString();
-    m_image = 0;
-    if (childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator) {
-      setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  Node* Root() { return &m_root; }
+
+  // The item at `row` under `parent`, made now if it was waiting.
+  Node* Child(Node* parent, int row) {
+    std::uintptr_t& slot = parent->kids[std::size_t(row)];
+    if (IsWaiting(slot)) {
+      auto* node = new Node;
+      node->parent = parent;
+      node->row = row;
+      node->data = DWORD_PTR(slot >> 1);
+      node->later = true;
+      node->made = false;
+      node->childrenLater = true;
+      slot = reinterpret_cast<std::uintptr_t>(node);
     }
+    return SlotNode(slot);
   }
 
-  QVariant data(int column, int role) const override {
-    if (column == 0) {
-      switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-          Make();
-          return m_text;
-        case Qt::ToolTipRole:
-          Make();
-          return m_tip.isNull() ? m_text : m_tip;
-        case Qt::DecorationRole:
-          Make();
-          return Icon();
-        case kImageRole:
-        case kSelectedImageRole:
-          Make();
-          return m_image;
-        case kDataRole:
-          return QVariant::fromValue<qulonglong>(m_data);
-        case kLaterRole:
-          return m_later ? QVariant(true) : QVariant();
-        default:
-          break;
+  // The item an index names (the root for an invalid one).
+  Node* ItemAt(const QModelIndex& index) const {
+    if (!index.isValid()) return const_cast<Node*>(&m_root);
+    return const_cast<TreeModel*>(this)->Child(static_cast<Node*>(index.internalPointer()),
+                                               index.row());
+  }
+
+  bool InTree(const Node* node) const {
+    while (node->parent != nullptr) node = node->parent;
+    return node == &m_root;
+  }
+
+  QModelIndex IndexOf(const Node* node) const {
+    if (node == nullptr || node == &m_root || !InTree(node)) return {};
+    return createIndex(node->row, 0, node->parent);
+  }
+
+  // Its text, picture and tip, asked of the look maker if still to be made.
+  const Node& Look(Node* node) const {
+    if (node->made) return *node;
+    node->made = true;
+    if (!m_lookMaker) return *node;
+    const CTreeItemLook look = m_lookMaker(HandleOf(node));
+    node->text = ToQString(look.text);
+    if (!look.toolTip.IsEmpty()) {
+      node->tip = ToQString(look.toolTip);
+      node->tipSet = true;
+    }
+    node->image = look.nImage;
+    node->selectedImage = look.nImage;
+    return *node;
+  }
+
+  QIcon Icon(int image) const;
+
+  // Puts `node` at `index` under `parent`; the widget is told when the
+  // parent is in the tree.
+  void Insert(Node* parent, int index, Node* node) {
+    const bool shown = InTree(parent);
+    if (shown) beginInsertRows(IndexOf(parent), index, index);
+    node->parent = parent;
+    parent->kids.insert(parent->kids.begin() + index, reinterpret_cast<std::uintptr_t>(node));
+    Renumber(parent, index);
+    if (shown) endInsertRows();
+  }
+
+  // Waiting items with `data` in turn, after the children of `parent`.
+  void InsertWaiting(Node* parent, const std::vector<DWORD_PTR>& data) {
+    if (data.empty()) return;
+    const bool shown = InTree(parent);
+    const int first = int(parent->kids.size());
+    if (shown) beginInsertRows(IndexOf(parent), first, first + int(data.size()) - 1);
+    parent->kids.reserve(parent->kids.size() + data.size());
+    for (DWORD_PTR value : data) {
+      if (FitsSlot(value)) {
+        parent->kids.push_back(WaitingSlot(value));
+      } else {
+        auto* node = new Node;
+        node->parent = parent;
+        node->row = int(parent->kids.size());
+        node->data = value;
+        node->later = true;
+        node->made = false;
+        node->childrenLater = true;
+        parent->kids.push_back(reinterpret_cast<std::uintptr_t>(node));
       }
     }
-    return QTreeWidgetItem::data(column, role);
+    if (shown) endInsertRows();
   }
 
-  void setData(int column, int role, const QVariant& value) override {
-    if (column == 0) {
-      switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-          Make();
-          m_text = value.toString();
-          emitDataChanged();
-          return;
-        case Qt::ToolTipRole:
-          Make();
-          m_tip = value.toString();
-          emitDataChanged();
-          return;
-        case kDataRole:
-          m_data = DWORD_PTR(value.toULongLong());
-          return;
-        case kLaterRole:
-          m_later = value.toBool();
-          return;
-        default:
-          break;
-      }
+  // The rows of the items from `from` on.
+  static void Renumber(Node* parent, int from) {
+    for (std::size_t i = std::size_t(from); i < parent->kids.size(); ++i) {
+      if (!IsWaiting(parent->kids[i])) SlotNode(parent->kids[i])->row = int(i);
     }
-    QTreeWidgetItem::setData(column, role, value);
   }
+
+  // The children of an item marked for later, made now.
+  void MakeChildren(Node* node) {
+    if (node == nullptr || !node->childrenLater) return;
+    node->childrenLater = false;
+    std::vector<CTreeItemLook> looks;
+    if (m_maker) looks = m_maker(HandleOf(node));
+    const bool shown = InTree(node);
+    const QModelIndex index = IndexOf(node);
+    if (looks.empty()) {
+      // It no longer shows that it can be opened.
+      if (shown) emit dataChanged(index, index);
+      return;
+    }
+    if (shown) beginInsertRows(index, 0, int(looks.size()) - 1);
+    for (const CTreeItemLook& look : looks) {
+      auto* child = new Node;
+      child->parent = node;
+      child->row = int(node->kids.size());
+      child->text = ToQString(look.text);
+      if (!look.toolTip.IsEmpty()) {
+        child->tip = ToQString(look.toolTip);
+        child->tipSet = true;
+      }
+      child->image = look.nImage;
+      child->selectedImage = look.nImage;
+      child->data = look.data;
+      node->kids.push_back(reinterpret_cast<std::uintptr_t>(child));
+    }
+    if (shown) endInsertRows();
+  }
+
+  // Takes every child of `node` away, telling the widget when it is shown.
+  void RemoveChildren(Node* node) {
+    if (node->kids.empty()) return;
+    const bool shown = InTree(node);
+    if (shown) beginRemoveRows(IndexOf(node), 0, int(node->kids.size()) - 1);
+    std::vector<std::uintptr_t> kids;
+    kids.swap(node->kids);
+    for (std::uintptr_t slot : kids) {
+      if (!IsWaiting(slot)) delete SlotNode(slot);
+    }
+    if (shown) endRemoveRows();
+  }
+
+  void Clear() {
+    beginResetModel();
+    std::vector<std::uintptr_t> kids;
+    kids.swap(m_root.kids);
+    for (std::uintptr_t slot : kids) {
+      if (!IsWaiting(slot)) delete SlotNode(slot);
+    }
+    endResetModel();
+  }
+
+  // See CTreeCtrl::RenewLaterChildren; the widget has closed every open
+  // child and chosen nothing.
+  bool CanRenew(const Node* parent, std::size_t want) const {
+    const std::size_t have = parent->kids.size();
+    if (want + 1 < have || want > have + 1) return false;
+    for (std::uintptr_t slot : parent->kids) {
+      if (!IsWaiting(slot) && !SlotNode(slot)->later) return false;
+    }
+    return true;
+  }
+  void Renew(Node* parent, const std::vector<DWORD_PTR>& data) {
+    const std::size_t have = parent->kids.size();
+    const std::size_t want = data.size();
+    // Lines made under a child go first, with everything that names them.
+    for (std::uintptr_t slot : parent->kids) {
+      if (!IsWaiting(slot)) RemoveChildren(SlotNode(slot));
+    }
+    const QModelIndex index = IndexOf(parent);
+    if (want < have) {
+      beginRemoveRows(index, int(have) - 1, int(have) - 1);
+      if (!IsWaiting(parent->kids.back())) delete SlotNode(parent->kids.back());
+      parent->kids.pop_back();
+      endRemoveRows();
+    }
+    // An item already made stays (whoever holds it holds the item in that
+    // place) and asks for its look and children again; the others wait.
+    for (std::size_t i = 0; i < std::min(have, want); ++i) {
+      std::uintptr_t& slot = parent->kids[i];
+      if (IsWaiting(slot) && FitsSlot(data[i])) {
+        slot = WaitingSlot(data[i]);
+        continue;
+      }
+      Node* node = Child(parent, int(i));
+      node->data = data[i];
+      node->made = false;
+      node->childrenLater = true;
+      node->text = QString();
+      node->tip = QString();
+      node->tipSet = false;
+      node->image = node->selectedImage = 0;
+    }
+    if (want > have) InsertWaiting(parent, {data.back()});
+  }
+
+  // The model's side.
+  QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+    if (column != 0 || row < 0 || parent.column() > 0) return {};
+    const Node* node = ItemAt(parent);
+    if (std::size_t(row) >= node->kids.size()) return {};
+    return createIndex(row, 0, const_cast<Node*>(node));
+  }
+  QModelIndex parent(const QModelIndex& child) const override {
+    if (!child.isValid()) return {};
+    const auto* parent = static_cast<const Node*>(child.internalPointer());
+    if (parent == &m_root) return {};
+    return createIndex(parent->row, 0, parent->parent);
+  }
+  // A waiting item has no children yet but can be opened.
+  int rowCount(const QModelIndex& parent) const override {
+    if (parent.column() > 0) return 0;
+    if (!parent.isValid()) return int(m_root.kids.size());
+    const std::uintptr_t slot =
+        static_cast<const Node*>(parent.internalPointer())->kids[std::size_t(parent.row())];
+    return IsWaiting(slot) ? 0 : int(SlotNode(slot)->kids.size());
+  }
+  int columnCount(const QModelIndex&) const override { return 1; }
+  bool hasChildren(const QModelIndex& parent) const override {
+    if (parent.column() > 0) return false;
+    if (!parent.isValid()) return !m_root.kids.empty();
+    const std::uintptr_t slot =
+        static_cast<const Node*>(parent.internalPointer())->kids[std::size_t(parent.row())];
+    if (IsWaiting(slot)) return true;
+    return SlotNode(slot)->childrenLater || !SlotNode(slot)->kids.empty();
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const Node& node = Look(ItemAt(index));
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return node.text;
+      case Qt::ToolTipRole:
+        return node.tipSet ? node.tip : node.text;
+      case Qt::DecorationRole:
+        return Icon(node.image);
+      default:
+        return {};
+    }
+  }
+
+  std::function<std::vector<CTreeItemLook>(HTREEITEM)> m_maker;
+  std::function<CTreeItemLook(HTREEITEM)> m_lookMaker;
 
  private:
-  void Make() const;
-  QIcon Icon() const;
-
-  TreeWidget* m_tree;
-  DWORD_PTR m_data;
-  bool m_later = false;
-  mutable bool m_made = false;
-  mutable int m_image = 0;
-  mutable QString m_text;
-  // Null while the tip is the text.
-  mutable QString m_tip;
+  CTreeCtrl* m_tree;
+  Node m_root;
 };
 
 // The widget; passes presses and the context-menu gesture to its CTreeCtrl.
-class TreeWidget : public QTreeWidget {
+class TreeWidget : public QTreeView {
  public:
-  TreeWidget(QWidget* parent, CTreeCtrl* tree) : QTreeWidget(parent), m_tree(tree) {
+  TreeWidget(QWidget* parent, CTreeCtrl* tree)
+      : QTreeView(parent), m_tree(tree), m_model(new TreeModel(tree)) {
+    setModel(m_model);
     setHeaderHidden(true);
-    setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -151,117 +352,158 @@ class TreeWidget : public QTreeWidget {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setResizeContentsPrecision(kMeasuredRows);
     // Every row has one line and a picture of the list's size.
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-      MakeChildren(itemFromIndex(index));
+      MakeChildren(m_model->ItemAt(index));
       FitColumnSoon();
     });
     connect(this, &QTreeView::collapsed, this, [this] { FitColumnSoon(); });
     // Rows that come into view are measured too: a long one widens the column.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumnSoon(); });
     // Items added outside an expansion are measured once control returns.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FitColumnSoon(); });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FitColumnSoon(); });
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] { FitColumnSoon(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { FitColumnSoon(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { FitColumnSoon(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { FitColumnSoon(); });
     viewport()->grabGesture(Qt::TapAndHoldGesture);
     viewport()->installEventFilter(this);
   }
-  // The base class empties the model after this class is gone: its signals
-  // must not reach the handlers above then.
-  ~TreeWidget() override { disconnect(model(), nullptr, this, nullptr); }
+  // The model's signals must not reach the handlers above once this class
+  // is gone; the view lets go of the model before it goes.
+  ~TreeWidget() override {
+    disconnect(m_model, nullptr, this, nullptr);
+    setModel(nullptr);
+    delete m_model;
+  }
 
-  // The children of an item marked for later, made now: away from the
-  // widget, and then put under the item in one step.
-  void MakeChildren(QTreeWidgetItem* item) {
-    if (item == nullptr || !item->data(0, kLaterRole).toBool()) return;
-    item->setData(0, kLaterRole, QVariant());
-    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    if (!m_maker) return;
-    QList<QTreeWidgetItem*> children;
-    for (const CTreeItemLook& look : m_maker(HandleOf(item))) {
-      QTreeWidgetItem* child = ItemOf(m_tree->CreateDetachedItem(look.text, look.nImage, look.nImage));
-      child->setData(0, kDataRole, QVariant::fromValue<qulonglong>(look.data));
-      if (!look.toolTip.IsEmpty()) child->setToolTip(0, ToQString(look.toolTip));
-      children.push_back(child);
-    }
-    item->addChildren(children);
+  TreeModel* Model() const { return m_model; }
+
+  // The children of an item marked for later, made now.
+  void MakeChildren(Node* node) {
+    if (node == nullptr || !node->childrenLater) return;
+    m_model->MakeChildren(node);
     // An open item shows them at once, as if they had always been there.
-    if (item->isExpanded()) executeDelayedItemsLayout();
+    const QModelIndex index = m_model->IndexOf(node);
+    if (index.isValid() && isExpanded(index)) executeDelayedItemsLayout();
   }
   // See CTreeCtrl::RenewLaterChildren.
-  bool RenewLaterChildren(QTreeWidgetItem* parent, const std::vector<DWORD_PTR>& data) {
-    const int have = parent->childCount();
-    const int want = int(data.size());
-    if (want < have - 1 || want > have + 1) return false;
-    for (int i = 0; i < have; ++i) {
-      if (parent->child(i)->type() != LaterItem::kType) return false;
-    }
-    // Nothing chosen, as in a tree just filled.
+  bool RenewLaterChildren(Node* parent, const std::vector<DWORD_PTR>& data) {
+    if (!m_model->CanRenew(parent, data.size())) return false;
+    // Nothing chosen and nothing open, as in a tree just filled.
     selectionModel()->clear();
-    if (want < have) delete parent->takeChild(have - 1);
-    for (int i = 0; i < std::min(have, want); ++i) {
-      static_cast<LaterItem*>(parent->child(i))->Renew(data[std::size_t(i)]);
+    for (std::size_t i = 0; i < parent->kids.size(); ++i) {
+      if (IsWaiting(parent->kids[i])) continue;
+      const QModelIndex child = m_model->IndexOf(SlotNode(parent->kids[i]));
+      if (isExpanded(child)) collapse(child);
     }
-    if (want > have) {
-      auto* item = new LaterItem(this, data.back());
-      item->setData(0, kLaterRole, true);
-      item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-      parent->addChild(item);
-    }
+    m_model->Renew(parent, data);
     // The rows kept show their new looks; the column is measured again.
     // Those in view are told (a screen reader among others); the others are
-    // read afresh when they come into view.
+    // read afresh when they come into view. The rows are laid out again, as
+    // whether each can be opened may have changed.
+    const int want = int(data.size());
     if (want > 0) {
+      const QModelIndex under = m_model->IndexOf(parent);
       const int first = std::clamp(verticalScrollBar()->value() - 1, 0, want - 1);
       const int last = std::clamp(first + verticalScrollBar()->pageStep() + 2, first, want - 1);
-      emit model()->dataChanged(indexFromItem(parent->child(first)),
-                                indexFromItem(parent->child(last)));
+      emit m_model->dataChanged(m_model->index(first, 0, under), m_model->index(last, 0, under));
     }
+    scheduleDelayedItemsLayout();
     viewport()->update();
     FitColumnSoon();
     return true;
   }
 
   void MakeAllChildren() {
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-      QTreeWidgetItem* top = topLevelItem(i);
+    Node* root = m_model->Root();
+    for (std::size_t i = 0; i < root->kids.size(); ++i) {
+      Node* top = m_model->Child(root, int(i));
       MakeChildren(top);
-      for (int k = 0; k < top->childCount(); ++k) MakeChildren(top->child(k));
+      for (std::size_t k = 0; k < top->kids.size(); ++k) MakeChildren(m_model->Child(top, int(k)));
     }
   }
-  std::function<std::vector<CTreeItemLook>(HTREEITEM)> m_maker;
-  std::function<CTreeItemLook(HTREEITEM)> m_lookMaker;
-
-  // The row of `item` under its parent; quick for an item of the widget.
-  int RowOf(QTreeWidgetItem* item) const {
-    if (item->treeWidget() == this) return indexFromItem(item).row();
-    return item->parent() != nullptr ? item->parent()->indexOfChild(item) : -1;
-  }
-
-  // The picture `image` of the control's list.
-  QIcon Icon(int image) const;
 
   // The column as wide as the widest text measured and at least the view.
   void FitColumn() {
     m_bFitPending = false;
-    m_textWidth = topLevelItemCount() > 0 ? sizeHintForColumn(0) : 0;
+    m_textWidth = TextWidth();
     header()->resizeSection(0, std::max(viewport()->width(), m_textWidth));
     // The scroll bar follows at once, not at the next layout.
     updateGeometries();
   }
 
+  // The width the rows in view and the nearest others (kMeasuredRows in
+  // all) need. A row whose characters are all ones the font has is at most
+  // as wide as that many of its widest character: when even that fits the
+  // view, the row cannot widen the column and is not measured.
+  int TextWidth() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QFontMetrics metrics(option.font);
+    const int widest = metrics.maxWidth();
+    const int room = viewport()->width() - iconSize().width() - 32;
+    int width = 0;
+    for (const QModelIndex& index : RowsToMeasure()) {
+      int level = rootIsDecorated() ? 1 : 0;
+      for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++level;
+      const int indent = level * indentation();
+      const QString text = index.data(Qt::DisplayRole).toString();
+      if (indent + qsizetype(widest) * text.size() <= room && AllInFont(metrics, text)) continue;
+      width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + indent);
+    }
+    return width;
+  }
+  static bool AllInFont(const QFontMetrics& metrics, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 0x20) return false;
+      if (c.unicode() >= 0x80 && !metrics.inFont(c)) return false;
+    }
+    return true;
+  }
+  // The rows in view, then the nearest above and below in turn.
+  std::vector<QModelIndex> RowsToMeasure() const {
+    std::vector<QModelIndex> rows;
+    QModelIndex first = indexAt(QPoint(0, 0));
+    if (!first.isValid()) first = m_model->index(0, 0, QModelIndex());
+    QModelIndex last;
+    for (QModelIndex at = first; at.isValid() && rows.size() < std::size_t(kMeasuredRows);
+         at = indexBelow(at)) {
+      if (!rows.empty() && visualRect(at).top() >= viewport()->height()) break;
+      rows.push_back(at);
+      last = at;
+    }
+    QModelIndex above = first.isValid() ? indexAbove(first) : QModelIndex();
+    QModelIndex below = last.isValid() ? indexBelow(last) : QModelIndex();
+    bool up = false;
+    while (rows.size() < std::size_t(kMeasuredRows) && (above.isValid() || below.isValid())) {
+      up = !up;
+      if ((up && above.isValid()) || !below.isValid()) {
+        rows.push_back(above);
+        above = indexAbove(above);
+      } else {
+        rows.push_back(below);
+        below = indexBelow(below);
+      }
+    }
+    return rows;
+  }
+
   void CallDefault() {
-    if (m_press != nullptr) QTreeWidget::mousePressEvent(m_press);
+    if (m_press != nullptr) QTreeView::mousePressEvent(m_press);
     m_press = nullptr;
+  }
+
+  // The selected item's index, if any.
+  QModelIndex Selected() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
   }
 
   // The gesture by pointer at `viewportPos`: the item there, if any.
   void GestureAt(const QPoint& viewportPos) {
-    QTreeWidgetItem* item = itemAt(viewportPos);
-    if (item == nullptr) return;
-    setCurrentItem(item);
+    const QModelIndex index = indexAt(viewportPos);
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
     const QPoint global = viewport()->mapToGlobal(viewportPos);
     m_tree->OnContextMenu(CPoint(global.x(), global.y()));
   }
@@ -269,7 +511,7 @@ class TreeWidget : public QTreeWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) {
-      QTreeWidget::mousePressEvent(event);
+      QTreeView::mousePressEvent(event);
       return;
     }
     m_press = event;
@@ -282,23 +524,22 @@ class TreeWidget : public QTreeWidget {
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        !selectedItems().isEmpty()) {
+        selectionModel()->hasSelection()) {
       m_tree->OnItemActivated();
       return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();
-    QTreeWidgetItem* item = itemAt(p);
-    if (event->button() == Qt::LeftButton && item != nullptr &&
-        p.x() >= visualItemRect(item).left()) {
-      setCurrentItem(item);
+    const QModelIndex index = indexAt(p);
+    if (event->button() == Qt::LeftButton && index.isValid() && p.x() >= visualRect(index).left()) {
+      setCurrentIndex(index);
       m_tree->OnItemActivated();
       return;
     }
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
@@ -306,9 +547,9 @@ class TreeWidget : public QTreeWidget {
       GestureAt(event->pos());
       return;
     }
-    QTreeWidgetItem* item = selectedItems().isEmpty() ? nullptr : selectedItems().first();
-    if (item == nullptr) return;
-    const QPoint global = viewport()->mapToGlobal(visualItemRect(item).center());
+    const QModelIndex index = Selected();
+    if (!index.isValid()) return;
+    const QPoint global = viewport()->mapToGlobal(visualRect(index).center());
     m_tree->OnContextMenu(CPoint(global.x(), global.y()));
   }
 
@@ -339,11 +580,12 @@ class TreeWidget : public QTreeWidget {
         return true;
       }
     }
-    return QTreeWidget::eventFilter(watched, event);
+    return QTreeView::eventFilter(watched, event);
   }
 
  private:
   CTreeCtrl* m_tree;
+  TreeModel* m_model;
   QMouseEvent* m_press = nullptr;
   bool m_bFitPending = false;
   int m_textWidth = 0;
@@ -353,25 +595,22 @@ struct CTreeCtrl::Impl {
   CImageList* images = nullptr;
 };
 
-void LaterItem::Make() const {
-  if (m_made) return;
-  m_made = true;
-  if (!m_tree->m_lookMaker) return;
-  CTreeItemLook look = m_tree->m_lookMaker(HandleOf(const_cast<LaterItem*>(this)));
-  m_text = ToQString(look.text);
-  if (!look.toolTip.IsEmpty()) m_tip = ToQString(look.toolTip);
-  m_image = look.nImage;
-}
-
-QIcon TreeWidget::Icon(int image) const {
+QIcon TreeModel::Icon(int image) const {
   CImageList* images = m_tree->m_pImpl->images;
   return images != nullptr ? images->GetIcon(image) : QIcon();
 }
 
-QIcon LaterItem::Icon() const { return m_tree->Icon(m_image); }
-
 namespace {
 TreeWidget* TreeOf(const CWnd* wnd) { return dynamic_cast<TreeWidget*>(wnd->GetWidget()); }
+
+// Where `hInsertAfter` puts a new child of `parent`.
+int InsertionRow(const Node* parent, HTREEITEM hInsertAfter) {
+  if (hInsertAfter == TVI_FIRST) return 0;
+  if (hInsertAfter != TVI_LAST && hInsertAfter != nullptr && NodeOf(hInsertAfter)->parent == parent) {
+    return NodeOf(hInsertAfter)->row + 1;
+  }
+  return int(parent->kids.size());
+}
 }  // namespace
 
 CTreeCtrl::CTreeCtrl() : m_pImpl(std::make_unique<Impl>()) {}
@@ -392,120 +631,132 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, int nImage, int nSelectedIm
                                 HTREEITEM hParent, HTREEITEM hInsertAfter) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return nullptr;
-  QTreeWidgetItem* parent =
-      hParent == TVI_ROOT || hParent == nullptr ? tree->invisibleRootItem() : ItemOf(hParent);
-  int index = parent->childCount();
-  if (hInsertAfter == TVI_FIRST) {
-    index = 0;
-  } else if (hInsertAfter != TVI_LAST && hInsertAfter != nullptr) {
-    const int after = parent->indexOfChild(ItemOf(hInsertAfter));
-    if (after >= 0) index = after + 1;
-  }
-  QTreeWidgetItem* item = ItemOf(CreateDetachedItem(text, nImage, nSelectedImage));
-  parent->insertChild(index, item);
-  return HandleOf(item);
+  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  Node* node = NodeOf(CreateDetachedItem(text, nImage, nSelectedImage));
+  tree->Model()->Insert(parent, InsertionRow(parent, hInsertAfter), node);
+  return HandleOf(node);
 }
 
 HTREEITEM CTreeCtrl::CreateDetachedItem(const CString& text, int nImage, int nSelectedImage) {
-  const QString shown = ToQString(text);
-  auto* item = new QTreeWidgetItem(QStringList(shown));
-  item->setToolTip(0, shown);
-  item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
-  item->setData(0, kImageRole, nImage);
-  item->setData(0, kSelectedImageRole, nSelectedImage);
-  if (m_pImpl->images != nullptr) item->setIcon(0, m_pImpl->images->GetIcon(nImage));
-  return HandleOf(item);
+  auto* node = new Node;
+  node->text = ToQString(text);
+  node->image = nImage;
+  node->selectedImage = nSelectedImage;
+  return HandleOf(node);
 }
 
 BOOL CTreeCtrl::InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr || hItem == nullptr) return FALSE;
-  QTreeWidgetItem* top = tree->invisibleRootItem();
-  int index = top->childCount();
-  if (hInsertAfter == TVI_FIRST) {
-    index = 0;
-  } else if (hInsertAfter != TVI_LAST && hInsertAfter != nullptr) {
-    const int after = top->indexOfChild(ItemOf(hInsertAfter));
-    if (after >= 0) index = after + 1;
-  }
-  top->insertChild(index, ItemOf(hItem));
+  Node* root = tree->Model()->Root();
+  tree->Model()->Insert(root, InsertionRow(root, hInsertAfter), NodeOf(hItem));
   return TRUE;
 }
 
 BOOL CTreeCtrl::RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data) {
   TreeWidget* tree = TreeOf(this);
-  if (tree == nullptr || hParent == nullptr || ItemOf(hParent)->treeWidget() != tree) return FALSE;
-  return tree->RenewLaterChildren(ItemOf(hParent), data) ? TRUE : FALSE;
+  if (tree == nullptr || hParent == nullptr || !tree->Model()->InTree(NodeOf(hParent))) return FALSE;
+  return tree->RenewLaterChildren(NodeOf(hParent), data) ? TRUE : FALSE;
 }
 
 HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return nullptr;
-  QTreeWidgetItem* parent =
-      hParent == TVI_ROOT || hParent == nullptr ? tree->invisibleRootItem() : ItemOf(hParent);
-  auto* item = new LaterItem(tree, data);
-  parent->addChild(item);
-  return HandleOf(item);
+  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  auto* node = new Node;
+  node->data = data;
+  node->later = true;
+  node->made = false;
+  tree->Model()->Insert(parent, int(parent->kids.size()), node);
+  return HandleOf(node);
+}
+
+void CTreeCtrl::InsertLaterItems(HTREEITEM hParent, const std::vector<DWORD_PTR>& data) {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr) return;
+  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  tree->Model()->InsertWaiting(parent, data);
 }
 
 void CTreeCtrl::SetLookMaker(std::function<CTreeItemLook(HTREEITEM)> maker) {
-  if (TreeWidget* tree = TreeOf(this)) tree->m_lookMaker = std::move(maker);
+  if (TreeWidget* tree = TreeOf(this)) tree->Model()->m_lookMaker = std::move(maker);
 }
 
-void CTreeCtrl::DeleteDetachedItem(HTREEITEM hItem) { delete ItemOf(hItem); }
+void CTreeCtrl::DeleteDetachedItem(HTREEITEM hItem) { delete NodeOf(hItem); }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR data) {
   if (hItem == nullptr) return FALSE;
-  ItemOf(hItem)->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+  NodeOf(hItem)->data = data;
   return TRUE;
 }
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
-  if (hItem == nullptr) return 0;
-  return DWORD_PTR(ItemOf(hItem)->data(0, kDataRole).toULongLong());
+  return hItem != nullptr ? NodeOf(hItem)->data : 0;
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
-  return hItem != nullptr ? FromQString(ItemOf(hItem)->text(0)) : CString();
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return CString();
+  return FromQString(tree->Model()->Look(NodeOf(hItem)).text);
 }
 
 BOOL CTreeCtrl::SetItemToolTip(HTREEITEM hItem, const CString& text) {
-  if (hItem == nullptr) return FALSE;
-  ItemOf(hItem)->setToolTip(0, ToQString(text));
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return FALSE;
+  Node* node = NodeOf(hItem);
+  tree->Model()->Look(node);
+  node->tip = ToQString(text);
+  node->tipSet = true;
+  const QModelIndex index = tree->Model()->IndexOf(node);
+  if (index.isValid()) emit tree->Model()->dataChanged(index, index, {Qt::ToolTipRole});
   return TRUE;
 }
 
 CString CTreeCtrl::GetItemToolTip(HTREEITEM hItem) const {
-  return hItem != nullptr ? FromQString(ItemOf(hItem)->toolTip(0)) : CString();
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return CString();
+  const Node& node = tree->Model()->Look(NodeOf(hItem));
+  return FromQString(node.tipSet ? node.tip : node.text);
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
-  if (hItem == nullptr) return FALSE;
-  nImage = ItemOf(hItem)->data(0, kImageRole).toInt();
-  nSelectedImage = ItemOf(hItem)->data(0, kSelectedImageRole).toInt();
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return FALSE;
+  const Node& node = tree->Model()->Look(NodeOf(hItem));
+  nImage = node.image;
+  nSelectedImage = node.selectedImage;
   return TRUE;
+}
+
+QModelIndex CTreeCtrl::GetItemIndex(HTREEITEM hItem) const {
+  TreeWidget* tree = TreeOf(this);
+  return tree != nullptr && hItem != nullptr ? tree->Model()->IndexOf(NodeOf(hItem)) : QModelIndex();
 }
 
 BOOL CTreeCtrl::DeleteAllItems() {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return FALSE;
-  tree->clear();
+  tree->Model()->Clear();
   return TRUE;
 }
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
-  if (hItem == nullptr) return FALSE;
-  QTreeWidgetItem* item = ItemOf(hItem);
-  const bool expand = nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !item->isExpanded());
-  if (expand) {
-    if (TreeWidget* tree = TreeOf(this)) tree->MakeChildren(item);
-  }
-  item->setExpanded(expand);
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return FALSE;
+  Node* node = NodeOf(hItem);
+  const QModelIndex index = tree->Model()->IndexOf(node);
+  const bool open = index.isValid() && tree->isExpanded(index);
+  const bool expand = nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !open);
+  if (expand) tree->MakeChildren(node);
+  if (index.isValid()) tree->setExpanded(index, expand);
   return TRUE;
 }
 
 BOOL CTreeCtrl::IsItemExpanded(HTREEITEM hItem) const {
-  return hItem != nullptr && ItemOf(hItem)->isExpanded();
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hItem == nullptr) return FALSE;
+  const QModelIndex index = tree->Model()->IndexOf(NodeOf(hItem));
+  return index.isValid() && tree->isExpanded(index);
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
@@ -515,48 +766,60 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
     tree->clearSelection();
     return TRUE;
   }
-  tree->setCurrentItem(ItemOf(hItem));
-  tree->scrollToItem(ItemOf(hItem));
+  const QModelIndex index = tree->Model()->IndexOf(NodeOf(hItem));
+  tree->setCurrentIndex(index);
+  tree->scrollTo(index);
   return TRUE;
 }
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
   TreeWidget* tree = TreeOf(this);
-  if (tree == nullptr || tree->selectedItems().isEmpty()) return nullptr;
-  return HandleOf(tree->selectedItems().first());
+  if (tree == nullptr) return nullptr;
+  const QModelIndex index = tree->Selected();
+  return index.isValid() ? HandleOf(tree->Model()->ItemAt(index)) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetRootItem() const {
   TreeWidget* tree = TreeOf(this);
-  return tree != nullptr ? HandleOf(tree->topLevelItem(0)) : nullptr;
+  if (tree == nullptr || tree->Model()->Root()->kids.empty()) return nullptr;
+  return HandleOf(tree->Model()->Child(tree->Model()->Root(), 0));
 }
 
 void CTreeCtrl::SetChildrenLater(HTREEITEM hItem) {
   if (hItem == nullptr) return;
-  ItemOf(hItem)->setData(0, kLaterRole, true);
-  ItemOf(hItem)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  NodeOf(hItem)->childrenLater = true;
+  if (TreeWidget* tree = TreeOf(this)) {
+    const QModelIndex index = tree->Model()->IndexOf(NodeOf(hItem));
+    if (index.isValid()) emit tree->Model()->dataChanged(index, index);
+  }
 }
 
 void CTreeCtrl::SetChildMaker(std::function<std::vector<CTreeItemLook>(HTREEITEM)> maker) {
-  if (TreeWidget* tree = TreeOf(this)) tree->m_maker = std::move(maker);
+  if (TreeWidget* tree = TreeOf(this)) tree->Model()->m_maker = std::move(maker);
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const {
-  if (hItem == nullptr) return nullptr;
-  if (TreeWidget* tree = TreeOf(this)) tree->MakeChildren(ItemOf(hItem));
-  return HandleOf(ItemOf(hItem)->child(0));
+  TreeWidget* tree = TreeOf(this);
+  if (hItem == nullptr || tree == nullptr) return nullptr;
+  Node* node = NodeOf(hItem);
+  tree->MakeChildren(node);
+  return node->kids.empty() ? nullptr : HandleOf(tree->Model()->Child(node, 0));
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const {
   TreeWidget* tree = TreeOf(this);
   if (hItem == nullptr || tree == nullptr) return nullptr;
-  QTreeWidgetItem* item = ItemOf(hItem);
-  QTreeWidgetItem* parent = item->parent() != nullptr ? item->parent() : tree->invisibleRootItem();
-  return HandleOf(parent->child(tree->RowOf(item) + 1));
+  Node* node = NodeOf(hItem);
+  Node* parent = node->parent;
+  if (parent == nullptr || std::size_t(node->row) + 1 >= parent->kids.size()) return nullptr;
+  return HandleOf(tree->Model()->Child(parent, node->row + 1));
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
-  return hItem != nullptr ? HandleOf(ItemOf(hItem)->parent()) : nullptr;
+  TreeWidget* tree = TreeOf(this);
+  if (hItem == nullptr || tree == nullptr) return nullptr;
+  Node* parent = NodeOf(hItem)->parent;
+  return parent == tree->Model()->Root() ? nullptr : HandleOf(parent);
 }
 
 UINT CTreeCtrl::GetCount() const {
@@ -564,41 +827,50 @@ UINT CTreeCtrl::GetCount() const {
   if (tree == nullptr) return 0;
   tree->MakeAllChildren();
   UINT count = 0;
-  for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) ++count;
+  std::vector<const Node*> pending{tree->Model()->Root()};
+  while (!pending.empty()) {
+    const Node* node = pending.back();
+    pending.pop_back();
+    for (std::uintptr_t slot : node->kids) {
+      ++count;
+      if (!IsWaiting(slot)) pending.push_back(SlotNode(slot));
+    }
+  }
   return count;
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* pFlags) const {
   TreeWidget* tree = TreeOf(this);
   UINT flags = TVHT_NOWHERE;
-  QTreeWidgetItem* item = tree != nullptr ? tree->itemAt(QPoint(point.x, point.y)) : nullptr;
-  if (item != nullptr) {
+  const QModelIndex index = tree != nullptr ? tree->indexAt(QPoint(point.x, point.y)) : QModelIndex();
+  Node* node = index.isValid() ? tree->Model()->ItemAt(index) : nullptr;
+  if (node != nullptr) {
     CRect text;
-    GetItemRect(HandleOf(item), &text, TRUE);
+    GetItemRect(HandleOf(node), &text, TRUE);
     if (point.x < text.left) {
       flags = TVHT_ONITEMINDENT;
     } else if (point.x >= text.right) {
       flags = TVHT_ONITEMRIGHT;
     } else {
-      const int iconRight = text.left + (item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4);
+      const bool icon = !tree->Model()->Icon(tree->Model()->Look(node).image).isNull();
+      const int iconRight = text.left + (icon ? tree->iconSize().width() + 4 : 0);
       flags = point.x < iconRight ? TVHT_ONITEMICON : TVHT_ONITEMLABEL;
     }
   }
   if (pFlags != nullptr) *pFlags = flags;
-  return HandleOf(item);
+  return HandleOf(node);
 }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, CRect* pRect, BOOL bTextOnly) const {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr || hItem == nullptr) return FALSE;
-  const QRect row = tree->visualItemRect(ItemOf(hItem));
+  const QRect row = tree->visualRect(tree->Model()->IndexOf(NodeOf(hItem)));
   if (!row.isValid()) return FALSE;
   int right = row.right() + 1;
   if (bTextOnly) {
-    const QTreeWidgetItem* item = ItemOf(hItem);
-    const int icon = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4;
-    right = std::min(right,
-                     row.left() + icon + tree->fontMetrics().horizontalAdvance(item->text(0)) + 6);
+    const Node& node = tree->Model()->Look(NodeOf(hItem));
+    const int icon = tree->Model()->Icon(node.image).isNull() ? 0 : tree->iconSize().width() + 4;
+    right = std::min(right, row.left() + icon + tree->fontMetrics().horizontalAdvance(node.text) + 6);
   }
   *pRect = CRect(row.left(), row.top(), right, row.bottom() + 1);
   return TRUE;

@@ -14,6 +14,7 @@
 #include "CWnd.h"
 
 class CImageList;
+class QModelIndex;
 struct CTreeItemOpaque;
 using HTREEITEM = CTreeItemOpaque*;
 
@@ -84,6 +85,10 @@ class CTreeCtrl : public CWnd {
   // makes must not change until the item goes.
   HTREEITEM InsertLaterItem(HTREEITEM hParent, DWORD_PTR data);
   void SetLookMaker(std::function<CTreeItemLook(HTREEITEM)> maker);
+  // What InsertLaterItem and then SetChildrenLater with each of `data` in
+  // turn would make, in one step: an item is made only when something reads
+  // it, so a long list of records costs little more than its data.
+  void InsertLaterItems(HTREEITEM hParent, const std::vector<DWORD_PTR>& data);
   // Makes the children of `hParent`, an item of the tree, what InsertLaterItem
   // with each of `data` in turn and SetChildrenLater on each would make of a
   // parent with no children: each asks for its look and its children again,
@@ -100,6 +105,9 @@ class CTreeCtrl : public CWnd {
   BOOL SetItemToolTip(HTREEITEM hItem, const CString& text);
   CString GetItemToolTip(HTREEITEM hItem) const;
   BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
+  // The item's index in the widget's model (invalid for an item of no
+  // tree), for code that works with the widget itself.
+  QModelIndex GetItemIndex(HTREEITEM hItem) const;
   BOOL DeleteAllItems();
   BOOL Expand(HTREEITEM hItem, UINT nCode);
   BOOL IsItemExpanded(HTREEITEM hItem) const;
@@ -135,6 +143,7 @@ class CTreeCtrl : public CWnd {
 
  private:
   friend class TreeWidget;
+  friend class TreeModel;
   struct Impl;
   std::unique_ptr<Impl> m_pImpl;
 };
