@@ -168,6 +168,48 @@ TEST_F(TreeTest, ItemsMadeLaterShowWhatTheirMakersSayWhenFirstNeeded) {
   EXPECT_EQ(tree.GetCount(), 1u + 300u * 3u);
 }
 
+// A long list put in at once: only the rows drawn, measured or read ask
+// for their looks, wherever the view stands, and each still reads as its
+// own record.
+TEST_F(TreeTest, AHundredThousandItemsPutInAtOnceAreMadeOnlyWhereRead) {
+  std::set<DWORD_PTR> looked;
+  tree.SetLookMaker([&](HTREEITEM item) {
+    const DWORD_PTR n = tree.GetItemData(item);
+    looked.insert(n);
+    return CTreeItemLook{CString::Format("Record %d", int(n)), 1, CString()};
+  });
+  tree.SetChildMaker([&](HTREEITEM item) {
+    return std::vector<CTreeItemLook>{{"Line", 3, {}, tree.GetItemData(item)}};
+  });
+  HTREEITEM root = tree.InsertItem("Car", 2, 2);
+  std::vector<DWORD_PTR> data(100000);
+  for (std::size_t n = 0; n < data.size(); ++n) data[n] = DWORD_PTR(n * 3);
+  tree.InsertLaterItems(root, data);
+  tree.Expand(root, TVE_EXPAND);
+  QCoreApplication::processEvents();
+  static_cast<QTreeView*>(tree.GetWidget())->repaint();
+  EXPECT_TRUE(looked.count(0));
+  EXPECT_LT(looked.size(), 500u);
+  // Scrolled to the end, the last rows are drawn; the middle never was.
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
+  widget->scrollToBottom();
+  QCoreApplication::processEvents();
+  widget->repaint();
+  EXPECT_TRUE(looked.count(DWORD_PTR(99999 * 3)));
+  EXPECT_FALSE(looked.count(DWORD_PTR(50000 * 3)));
+  EXPECT_LT(looked.size(), 1000u);
+  // Walked to by a caller, an item in the middle is the record put there.
+  HTREEITEM item = tree.GetChildItem(root);
+  for (int n = 0; n < 50000; ++n) item = tree.GetNextSiblingItem(item);
+  EXPECT_EQ(tree.GetItemData(item), DWORD_PTR(150000));
+  EXPECT_EQ(tree.GetItemText(item), "Record 150000");
+  EXPECT_EQ(tree.GetParentItem(item), root);
+  EXPECT_EQ(tree.GetItemText(tree.GetChildItem(item)), "Line");
+  tree.SelectItem(item);
+  EXPECT_EQ(tree.GetSelectedItem(), item);
+  EXPECT_EQ(tree.GetCount(), 1u + 100000u * 2u);
+}
+
 // The column holds the longest text in view: a long line far down widens
 // it once it is scrolled into view.
 TEST_F(TreeTest, ALongLineFarDownWidensTheColumnWhenScrolledIntoView) {
