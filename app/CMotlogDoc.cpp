@@ -42,7 +42,8 @@ void CMotlogDoc::Serialize(CArchive& ar) {
 
 BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
                              std::string* error) {
-  std::unique_ptr<CMotlogord> log = CProfileFile::Read(path, status, error, ShownToUser);
+  std::unique_ptr<CMotlogord> log =
+      CProfileFile::Read(path, status, error, ShownToUser, &m_fileStamp);
   if (log == nullptr) return FALSE;
   m_pCarLog = std::move(log);
   LoadHistoryFile();
@@ -50,7 +51,10 @@ BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
 }
 
 BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
-  if (m_pCarLog == nullptr || !CProfileFile::Write(path, *m_pCarLog, error)) return FALSE;
+  m_fileStamp.reset();
+  if (m_pCarLog == nullptr || !CProfileFile::Write(path, *m_pCarLog, error, &m_fileStamp)) {
+    return FALSE;
+  }
   SaveHistoryFile();
   return TRUE;
 }
@@ -123,7 +127,9 @@ BOOL CMotlogDoc::OnSaveDocument(const CString& path) {
     return FALSE;
   }
   if (!CDocument::OnSaveDocument(path)) return FALSE;
-  if (motlogView != nullptr) motlogView->OnProfileFileWritten(path);
+  if (motlogView != nullptr && GetSavedStamp()) {
+    motlogView->OnProfileFileWritten(path, *GetSavedStamp());
+  }
   return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CDocument.h"
@@ -41,6 +42,10 @@ class CMotlogDoc : public CDocument {
   // Writes the log to `path` (atomically), then the history file. FALSE with
   // `error` when the profile file could not be written; the old file stays.
   BOOL WriteProfile(const CString& path, std::string* error);
+  // The stamp of the profile file that the last ReadProfile read or the last
+  // WriteProfile put in place, made from the bytes on their way; empty when
+  // that one failed before.
+  const std::optional<CFileStamp>& GetFileStamp() const { return m_fileStamp; }
 
   // "Yes" to the question on closing: saves the open profile to its own file.
   BOOL DoFileSave() override;
@@ -71,4 +76,5 @@ class CMotlogDoc : public CDocument {
   std::unique_ptr<CMotlogord> m_pCarLog;
   CHistoryLists m_historyLists;
   BOOL m_bHistoryDamaged = FALSE;
+  std::optional<CFileStamp> m_fileStamp;
 };

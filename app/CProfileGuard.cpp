@@ -1,7 +1,5 @@
 #include "CProfileGuard.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 #include "CProfileLock.h"
@@ -71,43 +69,28 @@ bool CProfileGuard::IsLockedElsewhere(const CString& path, CString* holder) {
   return true;
 }
 
-bool CProfileGuard::Capture(const QString& path, State& state, bool withDigest) {
-  const QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) return false;
-  state.path = path;
-  state.size = info.size();
-  state.modified = info.lastModified();
-  if (withDigest) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    // BLAKE2b: as sure as SHA-256 to tell contents apart, several times
-    // quicker over a large profile, which is read back after every save.
-    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
-    if (!hash.addData(&file)) return false;
-    state.digest = hash.result();
-  }
-  return true;
-}
-
-void CProfileGuard::Remember(const CString& path) {
-  State state;
-  if (Capture(Canonical(path), state, true)) {
-    m_known = state;
-  } else {
+void CProfileGuard::Remember(const CString& path, const std::optional<CFileStamp>& stamp) {
+  if (!stamp) {
     Forget();
+    return;
   }
+  m_knownPath = Canonical(path);
+  m_known = *stamp;
 }
 
-void CProfileGuard::Forget() { m_known = State(); }
+void CProfileGuard::Forget() {
+  m_knownPath.clear();
+  m_known = CFileStamp();
+}
 
 bool CProfileGuard::ChangedOnDisk(const CString& path) {
   const QString canonical = Canonical(path);
-  if (m_known.path.isEmpty() || m_known.path != canonical) return false;
-  State now;
-  if (!Capture(canonical, now, false)) return false;
-  if (now.size == m_known.size && now.modified == m_known.modified) return false;
+  if (m_knownPath.isEmpty() || m_knownPath != canonical) return false;
+  CFileStamp now;
+  if (!CFile::GetStamp(path, now)) return false;
+  if (now.SameFileAs(m_known)) return false;
   // Touched, or rewritten with the same bytes: the content decides.
-  if (!Capture(canonical, now, true)) return true;
+  if (!CFile::ReadStamp(path, now)) return true;
   if (now.digest != m_known.digest) return true;
   m_known = now;
   return false;

@@ -1,17 +1,18 @@
 // CProfileGuard: what one running copy of the program knows about the
 // profile file it has open. It holds a lock file beside the profile, so that
 // another copy opens the profile read-only instead of writing over it, and
-// it remembers the file as this copy last read or wrote it (size, time and
-// a digest of the content), so that a change by another program is noticed
-// before the next save replaces it.
+// it remembers the file as this copy last read or wrote it (its stamp: size,
+// times and a fingerprint of the content, made from the bytes as they were
+// read or written), so that a change by another program is noticed before the
+// next save replaces it.
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QLockFile>
 
 #include <memory>
+#include <optional>
 
+#include "CFile.h"
 #include "CString.h"
 
 class CProfileGuard {
@@ -39,24 +40,20 @@ class CProfileGuard {
   // The lock file of the profile file `path`: a hidden file beside it.
   static CString LockFilePath(const CString& path);
 
-  // Remembers the file `path` as it is on disk now (just read or written).
-  void Remember(const CString& path);
+  // Remembers the file `path` as `stamp` tells it was just read or written;
+  // without a stamp, forgets what it knew.
+  void Remember(const CString& path, const std::optional<CFileStamp>& stamp);
   void Forget();
   // Whether the file `path` now holds something else than this copy read or
   // wrote. A file this copy knows nothing of, or one that is gone, has not
-  // changed: saving it loses nothing.
+  // changed: saving it loses nothing. One whose identity, size and times are
+  // still those remembered has not been written; otherwise its bytes are
+  // read and their fingerprint decides.
   bool ChangedOnDisk(const CString& path);
 
  private:
-  struct State {
-    QString path;
-    qint64 size = -1;
-    QDateTime modified;
-    QByteArray digest;
-  };
-  static bool Capture(const QString& path, State& state, bool withDigest);
-
   std::unique_ptr<QLockFile> m_lock;
   QString m_lockedPath;
-  State m_known;
+  QString m_knownPath;  // empty when nothing is known
+  CFileStamp m_known;
 };

@@ -32,7 +32,9 @@ std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
 }
 
 std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* status,
-                                               std::string* error, TextShown shown) {
+                                               std::string* error, TextShown shown,
+                                               std::optional<CFileStamp>* stamp) {
+  if (stamp != nullptr) stamp->reset();
   // The file is read a window at a time while the log is made, so that its
   // bytes and the log are not in memory together.
   CFile file;
@@ -40,9 +42,19 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
     if (status != nullptr) *status = Status::cannotOpen;
     return nullptr;
   }
+  // The windows go into the fingerprint as they are read.
+  if (stamp != nullptr) file.StartDigest();
   try {
     CArchive ar(&file, CArchive::load);
     auto log = LoadFrom(ar);
+    if (stamp != nullptr) {
+      CFileStamp read;
+      if (!file.FinishReading(read, kMaxFileBytes, error)) {
+        if (status != nullptr) *status = Status::cannotOpen;
+        return nullptr;
+      }
+      *stamp = read;
+    }
     // The car's own units, where it has them.
     log->GetPrefs()->SetProfileFile(path);
     log->GetPrefs()->LoadFromSettings();
@@ -62,12 +74,16 @@ std::vector<BYTE> CProfileFile::Store(CMotlogord& log) {
   return ar.TakeStoredBytes();
 }
 
-bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error) {
+bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error,
+                         std::optional<CFileStamp>* stamp) {
+  if (stamp != nullptr) stamp->reset();
   log.GetPrefs()->SetProfileFile(path);
   // The bytes go to the temporary file in large pieces as they are made, so
-  // that the log and all of its bytes are not in memory together.
+  // that the log and all of its bytes are not in memory together; the
+  // pieces go into the fingerprint on their way.
   CAtomicFile file;
   if (!file.Open(path, error)) return false;
+  if (stamp != nullptr) file.File().StartDigest();
   try {
     CArchive ar(&file.File(), CArchive::store);
     ar.WriteObject(&log);
@@ -76,7 +92,7 @@ bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* erro
     if (error != nullptr) *error = e.what();
     return false;  // the temporary file goes, the old file stays as it was
   }
-  return file.Commit(error);
+  return file.Commit(error, stamp);
 }
 
 CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryLists& lists,

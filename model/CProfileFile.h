@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "CFile.h"
 #include "CHistoryLists.h"
 #include "CMotlogord.h"
 #include "ShownText.h"
@@ -26,16 +28,22 @@ class CProfileFile {
   // CUserPreferences). On failure returns null, sets `status` and
   // `error` (one line: what is wrong, and where for a damaged file; what is
   // wrong with a damaged file as `shown` shows it, English when null).
+  // With `stamp`, the file's stamp is made from the bytes as they are read
+  // (set when the log is returned).
   static std::unique_ptr<CMotlogord> Read(const CString& path, Status* status, std::string* error,
-                                          TextShown shown = nullptr);
+                                          TextShown shown = nullptr,
+                                          std::optional<CFileStamp>* stamp = nullptr);
 
   // The bytes of a profile file for `log`; also saves the preferences to the
   // settings store, as every save of a profile does.
   static std::vector<BYTE> Store(CMotlogord& log);
   // Replaces the file at `path` atomically, saving the units as that file's
   // car's own; false with `error` on failure,
-  // leaving the old file as it was.
-  static bool Write(const CString& path, CMotlogord& log, std::string* error);
+  // leaving the old file as it was. With `stamp`, the new file's stamp is
+  // made from the bytes as they are written; it is set once the new file is
+  // in place (also when only the sync of its folder failed after).
+  static bool Write(const CString& path, CMotlogord& log, std::string* error,
+                    std::optional<CFileStamp>* stamp = nullptr);
 
   // Replaces `lists` with the history file's content. A missing file or a
   // damaged one leaves `lists` unchanged; `error` as Read gives it.

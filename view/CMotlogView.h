@@ -102,8 +102,9 @@ class CMotlogView : public CView {
   // Whether this copy holds the lock of the profile file `path`.
   BOOL HoldsProfileLock(const CString& path) const { return m_guard.HoldsLock(path); }
   // A file was written outside SaveProfile (Save As): when it is the open
-  // profile's file, what it holds now is this copy's.
-  void OnProfileFileWritten(const CString& path);
+  // profile's file, what it holds now is this copy's (`stamp`, taken while
+  // it was written).
+  void OnProfileFileWritten(const CString& path, const CFileStamp& stamp);
   // The car profile dialog's check of the name confirmed: TRUE when the
   // profile may take the file of that name (its own file, a new file, or
   // another profile's file that the user agreed to replace).

@@ -198,7 +198,7 @@ void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
   CString holder;
   const BOOL wasReadOnly = m_bReadOnly;
   m_bReadOnly = m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere;
-  m_guard.Remember(path);
+  m_guard.Remember(path, doc->GetFileStamp());
   doc->SetModifiedFlag(FALSE);
   ForgetChanges();
   // File, Recent Profiles offers it from now on.
@@ -327,16 +327,13 @@ void CMotlogView::SaveProfile() {
   if (!doc->WriteProfile(path, &why)) {
     // When only the sync of the folder failed, the file in place is this
     // copy's own: the next save must not take it for another program's.
-    std::vector<BYTE> onDisk;
-    if (CFile::ReadAll(path, onDisk, nullptr) && onDisk == CProfileFile::Store(*GetLog())) {
-      m_guard.Remember(path);
-    }
+    if (doc->GetFileStamp()) m_guard.Remember(path, doc->GetFileStamp());
     // The reason on a second line: a full disk is not a failing device.
     AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
                                   ShownFileReason(why)));
     return;
   }
-  m_guard.Remember(path);
+  m_guard.Remember(path, doc->GetFileStamp());
   doc->SetModifiedFlag(FALSE);
 }
 
@@ -395,8 +392,8 @@ void CMotlogView::ResetProfileFolder() {
   if (m_bFileKnown) m_strFolder = GetDefaultDocumentsFolder();
 }
 
-void CMotlogView::OnProfileFileWritten(const CString& path) {
-  if (!m_bUnnamed && SameFile(path, GetProfileFilePath())) m_guard.Remember(path);
+void CMotlogView::OnProfileFileWritten(const CString& path, const CFileStamp& stamp) {
+  if (!m_bUnnamed && SameFile(path, GetProfileFilePath())) m_guard.Remember(path, stamp);
 }
 
 CString CMotlogView::GetDialogFolder() {

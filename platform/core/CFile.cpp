@@ -141,6 +141,20 @@ void RemoveStaleTempFiles(const std::string& folder, const std::string& target) 
   ::closedir(dir);
 }
 
+std::int64_t Nanoseconds(const timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+CFileStamp StampOf(const struct stat& st) {
+  CFileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modifiedNs = Nanoseconds(st.st_mtim);
+  stamp.changedNs = Nanoseconds(st.st_ctim);
+  return stamp;
+}
+
 // Creates a new temporary file in `folder`; returns its descriptor, or -1
 // with errno set.
 int CreateTempFile(const std::string& folder, std::string& path) {
@@ -217,6 +231,8 @@ bool CFile::Open(const CString& path, unsigned flags, std::string* error) {
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   m_fd = fd;
   m_path = path;
+  m_opened = StampOf(st);
+  m_digest.reset();
   return true;
 }
 
@@ -224,6 +240,8 @@ void CFile::Attach(int fd, const CString& name) {
   Abort();
   m_fd = fd;
   m_path = name;
+  m_opened = CFileStamp();
+  m_digest.reset();
 }
 
 std::size_t CFile::Read(void* buffer, std::size_t count) {
@@ -236,6 +254,10 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
       throw CFileException(m_path, errno, Describe("cannot read", m_path, errno));
     }
     if (n == 0) break;
+    if (m_digest != nullptr) {
+      m_digest->Add(out + done, static_cast<std::size_t>(n));
+      m_digested += static_cast<std::uint64_t>(n);
+    }
     done += static_cast<std::size_t>(n);
   }
   return done;
@@ -249,6 +271,10 @@ void CFile::Write(const void* buffer, std::size_t count) {
     if (n < 0) {
       if (errno == EINTR) continue;
       throw CFileException(m_path, errno, Describe("cannot write", m_path, errno));
+    }
+    if (m_digest != nullptr) {
+      m_digest->Add(in + done, static_cast<std::size_t>(n));
+      m_digested += static_cast<std::uint64_t>(n);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -287,6 +313,55 @@ std::uint64_t CFile::GetLength() const {
   struct stat st {};
   if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return 0;
   return static_cast<std::uint64_t>(st.st_size);
+}
+
+void CFile::StartDigest() {
+  m_digest = std::make_unique<CContentDigest>();
+  m_digested = 0;
+}
+
+bool CFile::FinishReading(CFileStamp& stamp, std::uint64_t maxBytes, std::string* error) {
+  if (m_fd < 0 || m_digest == nullptr) {
+    SetError(error, Describe("cannot read", m_path, std::strerror(EBADF)));
+    return false;
+  }
+  std::vector<std::uint8_t> chunk(std::size_t{64} << 10);
+  try {
+    while (Read(chunk.data(), chunk.size()) > 0) {
+      if (m_digested > maxBytes) {
+        SetError(error, Describe("cannot read", m_path, "The file is too large"));
+        return false;
+      }
+    }
+  } catch (const CFileException& e) {
+    SetError(error, e.what());
+    return false;
+  }
+  stamp = m_opened;
+  stamp.digest = m_digest->Result();
+  return true;
+}
+
+bool CFile::GetWrittenStamp(CFileStamp& stamp) const {
+  struct stat st {};
+  if (m_fd < 0 || m_digest == nullptr || ::fstat(m_fd, &st) != 0) return false;
+  stamp = StampOf(st);
+  stamp.digest = m_digest->Result();
+  return true;
+}
+
+bool CFile::GetStamp(const CString& path, CFileStamp& stamp) {
+  struct stat st {};
+  if (::stat(NativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp = StampOf(st);
+  return true;
+}
+
+bool CFile::ReadStamp(const CString& path, CFileStamp& stamp, std::string* error) {
+  CFile file;
+  if (!file.Open(path, modeRead, error)) return false;
+  file.StartDigest();
+  return file.FinishReading(stamp, UINT64_MAX, error);
 }
 
 bool CFile::OpenToRead(const CString& path, std::uint64_t maxBytes, std::string* error) {
@@ -389,13 +464,17 @@ bool CAtomicFile::Open(const CString& path, std::string* error) {
   return true;
 }
 
-bool CAtomicFile::Commit(std::string* error) {
+bool CAtomicFile::Commit(std::string* error, std::optional<CFileStamp>* stamp) {
+  if (stamp != nullptr) stamp->reset();
   if (m_tempPath.empty()) {
     SetError(error, Describe("cannot write", m_target, "Nothing to save"));
     return false;
   }
+  std::optional<CFileStamp> written;
   try {
     m_file.Flush();
+    CFileStamp now;
+    if (stamp != nullptr && m_file.GetWrittenStamp(now)) written = now;
     m_file.Close();
   } catch (const CFileException& e) {
     SetError(error, e.what());
@@ -408,6 +487,19 @@ bool CAtomicFile::Commit(std::string* error) {
     return false;
   }
   m_tempPath.clear();
+  if (written) {
+    // The rename changes the file's status time: it is taken from the file
+    // in place while that is still the file written.
+    struct stat st {};
+    if (::stat(m_finalPath.c_str(), &st) == 0) {
+      const CFileStamp now = StampOf(st);
+      if (now.device == written->device && now.inode == written->inode &&
+          now.size == written->size && now.modifiedNs == written->modifiedNs) {
+        written->changedNs = now.changedNs;
+      }
+    }
+    *stamp = written;
+  }
   // Make the rename itself durable.
   const int dfd = ::open(FolderOf(m_finalPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) {

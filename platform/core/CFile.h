@@ -9,11 +9,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CContentDigest.h"
 #include "CString.h"
 
 class CFileException : public std::runtime_error {
@@ -26,6 +29,26 @@ class CFileException : public std::runtime_error {
  private:
   CString m_path;
   int m_errno;
+};
+
+// A file as it was when it was read or written: which file it is, its size,
+// when its content and its status last changed, and the fingerprint of the
+// bytes it held. A file with the same identity, size and times has not been
+// written since; one that differs in any of them may still hold the same bytes,
+// which the fingerprint tells.
+struct CFileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;  // since the epoch
+  std::int64_t changedNs = 0;   // the status change, which no program can set back
+  CContentDigest::Value digest{};
+
+  // Same identity, size and times (the fingerprints are not compared).
+  bool SameFileAs(const CFileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+  }
 };
 
 class CFile {
@@ -71,6 +94,24 @@ class CFile {
   std::uint64_t GetLength() const;
   const CString& GetFilePath() const { return m_path; }
 
+  // Every byte read or written from now on also goes into a fingerprint of
+  // the content, so that a stamp of the file needs no second pass over it.
+  // Called right after Open, the fingerprint covers the whole file.
+  void StartDigest();
+  // Reads what is left of the file into the fingerprint (up to `maxBytes`
+  // read in all); `stamp` gets the file as it was when it was opened and the
+  // fingerprint of every byte read since StartDigest. False (with `error`)
+  // after a read error, past `maxBytes`, or without StartDigest.
+  bool FinishReading(CFileStamp& stamp, std::uint64_t maxBytes, std::string* error = nullptr);
+  // The file as it is now, with the fingerprint of the bytes written since
+  // StartDigest; false without StartDigest or when the file cannot be asked.
+  bool GetWrittenStamp(CFileStamp& stamp) const;
+  // The identity, size and times of the regular file `path` (links
+  // followed), without a fingerprint; false when there is none.
+  static bool GetStamp(const CString& path, CFileStamp& stamp);
+  // The stamp of the regular file `path` with the fingerprint of all its bytes.
+  static bool ReadStamp(const CString& path, CFileStamp& stamp, std::string* error = nullptr);
+
   // The file-system form of a path, and back: UTF-8, with the bytes of a
   // name that is not UTF-8 passed through unchanged (CString::FromFileName).
   static std::string NativePath(const CString& path);
@@ -89,6 +130,9 @@ class CFile {
  private:
   int m_fd = -1;
   CString m_path;
+  CFileStamp m_opened;  // as Open found the file
+  std::unique_ptr<CContentDigest> m_digest;
+  std::uint64_t m_digested = 0;  // bytes that went into m_digest
 };
 
 // Writes to a temporary file beside `path`; Commit flushes it to disk and
@@ -112,7 +156,10 @@ class CAtomicFile {
   CFile& File() { return m_file; }
   // Flushes, closes and renames; then syncs the folder, whose failure is
   // reported too (the new file is in place, but might not survive a crash).
-  bool Commit(std::string* error = nullptr);
+  // When File() has been digesting since Open, `stamp` gets the stamp of the
+  // new file once it is in place, also when the folder's sync fails after;
+  // it is left empty while the file is not in place.
+  bool Commit(std::string* error = nullptr, std::optional<CFileStamp>* stamp = nullptr);
   void Discard();
 
   // The file name of a temporary file: ".motlog-XXXXXX", 14 bytes.

@@ -47,12 +47,14 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
 }
 
 BOOL CDocument::OnSaveDocument(const CString& path) {
+  m_savedStamp.reset();
   CAtomicFile file;
   std::string why;
   if (!file.Open(path, &why)) {
     ReportSaveError(path, why);
     return FALSE;
   }
+  file.File().StartDigest();
   try {
     CArchive ar(&file.File(), CArchive::store);
     Serialize(ar);
@@ -66,7 +68,7 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
     ReportSaveError(path, e.what());
     return FALSE;
   }
-  if (!file.Commit(&why)) {
+  if (!file.Commit(&why, &m_savedStamp)) {
     ReportSaveError(path, why);
     return FALSE;
   }

@@ -3,10 +3,12 @@
 // Save and Save As, which write through Serialize.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CCmdTarget.h"
+#include "CFile.h"
 #include "CString.h"
 
 class CArchive;
@@ -66,6 +68,9 @@ class CDocument : public CCmdTarget {
   void SetDocTemplate(CSingleDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
 
  protected:
+  // The stamp of the file that the last OnSaveDocument put in place, made
+  // from the bytes as they were written; empty when it put none there.
+  const std::optional<CFileStamp>& GetSavedStamp() const { return m_savedStamp; }
   // A save failed; `why` says what went wrong. Shows a message by default.
   virtual void ReportSaveError(const CString& path, const std::string& why);
   // A file could not be read. Shows a message by default.
@@ -77,4 +82,5 @@ class CDocument : public CCmdTarget {
   CString m_strPathName;
   std::vector<CView*> m_views;
   CSingleDocTemplate* m_pDocTemplate = nullptr;
+  std::optional<CFileStamp> m_savedStamp;
 };
