@@ -153,3 +153,39 @@ TEST_F(ModelTest, TheShippedSampleProfileOpensAndSavesUnchanged) {
   const auto saved = Resave(bytes);
   EXPECT_EQ(Resave(saved), saved);
 }
+
+// The stamps that a save and a read make on the way are those of the file on
+// disk: its fingerprint is that of all its bytes (across several read windows,
+// with bytes after the log that the read leaves alone), and its identity, size
+// and times are what the file system says after the save's rename.
+TEST_F(ModelTest, TheStampsOfASaveAndAReadAreThoseOfTheFileOnDisk) {
+  const std::string dir = MakeTempFolder("motlog-model");
+  const CString path = CString::FromUtf8(dir + "/Roadster.cmr");
+  auto log = ExampleTwo();
+  for (int i = 0; i < 40000; ++i) {
+    log->AddRecord(Fill(CTime(k1March2004 + DWORD(i) * 3600), 13000.0f + float(i), 25.5f, 10.5f,
+                        12000.0f, "City"));
+  }
+  std::string error;
+  std::optional<CFileStamp> saved;
+  ASSERT_TRUE(CProfileFile::Write(path, *log, &error, &saved)) << error;
+  ASSERT_TRUE(saved);
+  std::vector<BYTE> bytes;
+  ASSERT_TRUE(CFile::ReadAll(path, bytes, &error));
+  ASSERT_GT(bytes.size(), std::size_t{2} << 20);  // three read windows
+  CFileStamp onDisk;
+  ASSERT_TRUE(CFile::GetStamp(path, onDisk));
+  EXPECT_EQ(saved->digest, CContentDigest::Of(bytes));
+  EXPECT_TRUE(saved->SameFileAs(onDisk));
+
+  // More than a window after the log: the read of the log stops short of them.
+  bytes.insert(bytes.end(), std::size_t{3} << 19, BYTE{0x5A});
+  ASSERT_TRUE(CAtomicFile::WriteAll(path, bytes, &error));
+  ASSERT_TRUE(CFile::GetStamp(path, onDisk));
+  std::optional<CFileStamp> read;
+  ASSERT_NE(CProfileFile::Read(path, nullptr, &error, nullptr, &read), nullptr) << error;
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->digest, CContentDigest::Of(bytes));
+  EXPECT_NE(read->digest, saved->digest);
+  EXPECT_TRUE(read->SameFileAs(onDisk));
+}
