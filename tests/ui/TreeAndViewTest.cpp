@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <set>
 
 #include "CDC.h"
+#include "CImageList.h"
 #include "CDialog.h"
 #include "CDialogDriver.h"
 #include "CDocument.h"
@@ -19,6 +23,7 @@
 #include "CScriptedUiDriver.h"
 #include "CTreeCtrl.h"
 #include "CView.h"
+#include "QtString.h"
 #include "UiTestSupport.h"
 #include "WindowStyles.h"
 
@@ -208,6 +213,53 @@ TEST_F(TreeTest, AHundredThousandItemsPutInAtOnceAreMadeOnlyWhereRead) {
   tree.SelectItem(item);
   EXPECT_EQ(tree.GetSelectedItem(), item);
   EXPECT_EQ(tree.GetCount(), 1u + 100000u * 2u);
+}
+
+// The tree draws its rows itself, for speed, but they look exactly as the
+// style draws them: with and without pictures, chosen or not, with texts
+// the tree leaves to the style, in the active and the inactive window.
+TEST_F(TreeTest, RowsLookAsTheStyleDrawsThem) {
+  QTemporaryDir folder;
+  CImageList images;
+  images.Create(13, 13, ILC_COLOR, 3, 0);
+  for (UINT picture : {9101u, 9102u, 9103u}) {
+    QImage image(13, 13, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(int(picture % 100) * 100, 200, 200, 180));
+    const QString path = folder.filePath(QString::number(picture) + ".png");
+    ASSERT_TRUE(image.save(path));
+    CResources::AddPicture(picture, FromQString(path));
+    ASSERT_GE(images.Add(picture), 0);
+  }
+  tree.SetImageList(&images, TVSIL_NORMAL);
+  HTREEITEM root = tree.InsertItem("2004 Acme Roadster", 2, 2);
+  HTREEITEM fill = tree.InsertItem("12 Mar 2004  Fill-up  $31.40", 1, 1, root);
+  tree.InsertItem("Odom: 13,250.0 mi  Economy: 28.4 mpg", -1, -1, fill);
+  HTREEITEM service = tree.InsertItem("3 Apr 2004  Oil change at Quick Lube  \u20ac45,00", 0, 0, root);
+  tree.InsertItem("\u0627\u0644\u0632\u064a\u062a  (a right-to-left note)", 0, 0, service);
+  tree.InsertItem("Tab\tin the text", 0, 0, service);
+  tree.InsertItem("Wheel \U0001F697 emoji", 2, 2, service);
+  tree.InsertItem("", 1, 1, root);
+  tree.Expand(root, TVE_EXPAND);
+  tree.Expand(fill, TVE_EXPAND);
+  tree.Expand(service, TVE_EXPAND);
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
+  widget->resize(420, 260);
+  QCoreApplication::processEvents();
+  QAbstractItemDelegate* own = widget->itemDelegate();
+  QStyledItemDelegate styles;
+  for (HTREEITEM chosen : {HTREEITEM(nullptr), fill}) {
+    if (chosen != nullptr) tree.SelectItem(chosen);
+    for (bool active : {true, false}) {
+      if (active) widget->setFocus();
+      else widget->clearFocus();
+      QCoreApplication::processEvents();
+      const QImage drawn = widget->viewport()->grab().toImage();
+      widget->setItemDelegate(&styles);
+      const QImage byStyle = widget->viewport()->grab().toImage();
+      widget->setItemDelegate(own);
+      EXPECT_EQ(drawn, byStyle) << "chosen " << (chosen != nullptr) << ", active " << active;
+    }
+  }
 }
 
 // The column holds the longest text in view: a long line far down widens

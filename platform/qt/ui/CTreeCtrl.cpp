@@ -1,6 +1,7 @@
 #include "CTreeCtrl.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QHeaderView>
@@ -8,8 +9,11 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTapAndHoldGesture>
 #include <QTreeView>
 
@@ -334,12 +338,88 @@ class TreeModel : public QAbstractItemModel {
   Node m_root;
 };
 
+// Draws a row as the style's item view does, with its text laid out once
+// instead of once for each part of the row the style places. A row of any
+// other kind (chosen, with the keyboard's focus, written right to left, with
+// a break or a control character in its text, and so on) is left to the
+// style.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!Plain(opt)) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    painter->save();
+    painter->setClipRect(opt.rect, Qt::IntersectClip);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    // The places the style gives the picture and the text: the picture at
+    // the left within a margin on each side, the text after it within a
+    // margin of its own.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    int left = opt.rect.left();
+    if (!opt.icon.isNull()) {
+      const QRect place(left, opt.rect.top(), opt.decorationSize.width() + 2 * margin,
+                        opt.rect.height());
+      const QRect iconRect =
+          QStyle::alignedRect(opt.direction, opt.decorationAlignment, opt.decorationSize, place);
+      const QIcon::Mode mode =
+          (opt.state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
+      opt.icon.paint(painter, iconRect, opt.decorationAlignment, mode,
+                     (opt.state & QStyle::State_Open) ? QIcon::On : QIcon::Off);
+      left = place.right() + 1;
+    }
+    if (!opt.text.isEmpty()) {
+      QPalette::ColorGroup group =
+          (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+      if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+      }
+      painter->setPen(opt.palette.color(group, QPalette::Text));
+      painter->setFont(opt.font);
+      const QRect text(left + margin, opt.rect.top(), opt.rect.right() + 1 - left - 2 * margin,
+                       opt.rect.height());
+      painter->drawText(text, int(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
+    }
+    painter->restore();
+  }
+
+  // Whether the row is one that paint draws itself.
+  static bool Plain(const QStyleOptionViewItem& opt) {
+    constexpr QStyle::State kOwnStates =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    if ((opt.state & kOwnStates) || opt.direction != Qt::LeftToRight) return false;
+    if (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::WrapText)) {
+      return false;
+    }
+    if (opt.decorationPosition != QStyleOptionViewItem::Left) return false;
+    if (opt.displayAlignment != (Qt::AlignLeft | Qt::AlignVCenter)) return false;
+    if (opt.textElideMode != Qt::ElideNone) return false;
+    if (!opt.icon.isNull() && opt.decorationAlignment != Qt::AlignCenter) return false;
+    for (QChar c : opt.text) {
+      if (c.unicode() < 0x20 || c.isSurrogate() || c.direction() == QChar::DirR ||
+          c.direction() == QChar::DirAL) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
 // The widget; passes presses and the context-menu gesture to its CTreeCtrl.
 class TreeWidget : public QTreeView {
  public:
   TreeWidget(QWidget* parent, CTreeCtrl* tree)
       : QTreeView(parent), m_tree(tree), m_model(new TreeModel(tree)) {
     setModel(m_model);
+    setItemDelegate(new RowDelegate(this));
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
