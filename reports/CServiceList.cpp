@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
@@ -89,20 +91,25 @@ bool CServiceList::DailyDistance(const CMotlogord& log, CTime now, double* perDa
 
 std::vector<CServiceDue> CServiceList::Build(CMotlogord& log, CTime now, int margin) {
   // The latest visit of each item; records come in date order, and a later
-  // index wins among visits of the same moment.
+  // index wins among visits of the same moment. A log names its items in a
+  // few spellings, each many times: each spelling is grouped once.
   std::map<std::u16string, int, std::less<>> latest;
+  std::unordered_map<std::u16string_view, int*> bySpelling;
   std::u16string key;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     const CRecordBase* record = log.GetRecord(i);
     if (record->GetType() != RECORD_MAINTENANCE) continue;
     const auto* service = static_cast<const CMaintenanceRecord*>(record);
-    ItemKey(service->GetItemView(), key);
-    const auto it = latest.find(key);
-    if (it == latest.end()) {
-      latest.emplace(key, i);
-    } else if (!(service->GetDate() < log.GetRecord(it->second)->GetDate())) {
-      it->second = i;
+    const std::u16string_view spelling = service->GetItemView();
+    auto known = bySpelling.find(spelling);
+    if (known == bySpelling.end()) {
+      ItemKey(spelling, key);
+      const auto [it, added] = latest.try_emplace(key, i);
+      known = bySpelling.emplace(spelling, &it->second).first;
+      if (added) continue;
     }
+    int& index = *known->second;
+    if (!(service->GetDate() < log.GetRecord(index)->GetDate())) index = i;
   }
 
   const float odometer = log.GetMaxOdometer();

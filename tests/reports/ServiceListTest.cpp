@@ -124,6 +124,24 @@ TEST_F(ServiceListTest, ALaterVisitForTheSameItemTakesOver) {
   EXPECT_EQ(list[1].urgency, CServiceDue::later);
 }
 
+// Spellings met again after another spelling of the same item still group
+// with it: the latest visit wins whichever spelling each visit has.
+TEST_F(ServiceListTest, EverySpellingOfAnItemGroupsWithTheOthersAsOften) {
+  DriveUpToToday();
+  AddVisit("Oil Change", DaysFromToday(-100), 9000, 100);
+  AddVisit(" oil change ", DaysFromToday(-20), 15000, 60);
+  AddVisit("Tyres", DaysFromToday(-100), 9500, 50);
+  AddVisit("Oil Change", DaysFromToday(200), 16000, 30);
+  AddVisit("TYRES", DaysFromToday(300), 20000, 10);
+  AddVisit(" oil change ", DaysFromToday(-1), 17000, 5);
+  const auto list = CServiceList::Build(m_log, Today());
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].urgency, CServiceDue::dueNow);  // by date, yesterday
+  EXPECT_FLOAT_EQ(list[0].nextOdometer, 17000);
+  EXPECT_EQ(ItemOf(list[1].index), "TYRES");
+  EXPECT_EQ(list[1].urgency, CServiceDue::later);
+}
+
 TEST_F(ServiceListTest, TodayIsTheUsersDayInAZoneFarFromUtc) {
   // 2004-06-15 12:00 UTC is already the 16th in Kiritimati (UTC+14): a
   // service dated the 16th there is due today, not tomorrow.
