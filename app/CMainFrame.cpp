@@ -1,9 +1,11 @@
 #include "CMainFrame.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +40,10 @@ int CMainFrame::OnCreate() {
   m_wndCommandBar.SetToolTips(std::vector<CString>(m_pszToolTips.begin() + 1, m_pszToolTips.end()));
   m_wndCommandBar.SetBarStyle(m_wndCommandBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
                               CBRS_SIZE_FIXED);
+  // The status line is there from the start, as in any desktop window: the
+  // first message (a service due, a command's prompt) then shows in place
+  // instead of shrinking the records to make room for it.
+  if (auto* window = qobject_cast<QMainWindow*>(GetWidget())) window->statusBar();
   // The desktop's entry for the program names its windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("motlog"));
   PlaceWindow();
