@@ -205,7 +205,8 @@ void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
   AfxGetApp()->AddToRecentFileList(FromQString(QFileInfo(ToQString(path)).absoluteFilePath()));
   GetLog()->GetMaxOdometer();
   RebuildTree();
-  Invalidate(TRUE);
+  // Opened by the start-up pass, the profile is drawn as that pass ends.
+  if (!IsInPass()) Invalidate(TRUE);
   if (m_bReadOnly && !wasReadOnly) {
     AfxMessageBox(
         CString::Format(

@@ -40,6 +40,8 @@ class CView : public CWnd {
   void Invalidate(BOOL bErase = TRUE) override;
   // Whether a pass is scheduled and has not run yet.
   BOOL IsPassPending() const { return m_bPassQueued; }
+  // Whether a pass is running now: its work ends with the view drawn again.
+  BOOL IsInPass() const { return m_bInPass; }
 
   // The view's own table first, then the document's.
   BOOL OnCmdMsg(UINT nID, CmdCall call = CmdCall::run) override;
