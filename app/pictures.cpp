@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -150,7 +149,6 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8().constData(), 1);
   setenv("XDG_DATA_HOME", home.filePath("data").toUtf8().constData(), 1);
   QApplication qtApp(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
   // In the language of the locale it runs under (the pictures target: English).
   InstallUserLanguage();
   const QDir out(QString::fromLocal8Bit(argv[1]));

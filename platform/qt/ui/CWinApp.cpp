@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QStringList>
 
-#include <clocale>
-
 #include "CCommandLineInfo.h"
 #include "CFrameWnd.h"
 #include "CSingleDocTemplate.h"
@@ -130,9 +128,6 @@ void CWinApp::OnAppExit() {
 
 int AfxWinMain(int argc, char** argv) {
   QApplication qtApp(argc, argv);
-  // Qt takes the user's locale for the C library too; the program's printf
-  // style texts ("%.1f") keep '.' as their point, as they always did.
-  std::setlocale(LC_NUMERIC, "C");
   // The windows speak the user's language where the program has it.
   InstallUserLanguage();
   CWinApp* app = AfxGetApp();

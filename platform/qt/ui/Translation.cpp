@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+
 #include "CFile.h"
 #include "CResources.h"
 #include "QtString.h"
@@ -36,6 +38,9 @@ QTranslator& QtTranslator() {
 
 CString InstallUserLanguage() {
   if (QCoreApplication::instance() == nullptr) return CString();
+  // Qt takes the user's locale for the C library too; the program's printf
+  // style texts ("%.1f") keep '.' as their point, as they always did.
+  std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::removeTranslator(&ProgramTranslator());
   QCoreApplication::removeTranslator(&QtTranslator());
   g_language = CString();

@@ -15,8 +15,9 @@
 // Loads the translation for the user's languages, in the order the system
 // locale gives them (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG), the first
 // the program has; Qt's own texts (standard buttons) follow where Qt's
-// translations are installed. Needs the application object. Returns the
-// language loaded, such as "de", or an empty text for English.
+// translations are installed. Numbers in the program's printf style texts
+// keep '.' as their point whatever the locale. Needs the application object.
+// Returns the language loaded, such as "de", or an empty text for English.
 CString InstallUserLanguage();
 
 // The locale InstallUserLanguage takes the user's languages from from now
