@@ -47,9 +47,8 @@ struct CTreeItemOpaque {
   DWORD_PTR data = 0;
   std::vector<std::uintptr_t> kids;
   QString text;
-  // The tip when the pointer rests on the item, if set; else the text.
+  // The tip when the pointer rests on the item; empty: the text.
   QString tip;
-  bool tipSet = false;
   int image = 0;
   int selectedImage = 0;
   // Its look comes from the tree's look maker, and has (not) been made.
@@ -130,10 +129,7 @@ class TreeModel : public QAbstractItemModel {
     if (!m_lookMaker) return *node;
     const CTreeItemLook look = m_lookMaker(HandleOf(node));
     node->text = ToQString(look.text);
-    if (!look.toolTip.IsEmpty()) {
-      node->tip = ToQString(look.toolTip);
-      node->tipSet = true;
-    }
+    node->tip = ToQString(look.toolTip);
     node->image = look.nImage;
     node->selectedImage = look.nImage;
     return *node;
@@ -202,10 +198,7 @@ class TreeModel : public QAbstractItemModel {
       child->parent = node;
       child->row = int(node->kids.size());
       child->text = ToQString(look.text);
-      if (!look.toolTip.IsEmpty()) {
-        child->tip = ToQString(look.toolTip);
-        child->tipSet = true;
-      }
+      child->tip = ToQString(look.toolTip);
       child->image = look.nImage;
       child->selectedImage = look.nImage;
       child->data = look.data;
@@ -275,7 +268,6 @@ class TreeModel : public QAbstractItemModel {
       node->childrenLater = true;
       node->text = QString();
       node->tip = QString();
-      node->tipSet = false;
       node->image = node->selectedImage = 0;
     }
     if (want > have) InsertWaiting(parent, {data.back()});
@@ -322,7 +314,7 @@ class TreeModel : public QAbstractItemModel {
       case Qt::EditRole:
         return node.text;
       case Qt::ToolTipRole:
-        return node.tipSet ? node.tip : node.text;
+        return node.tip.isEmpty() ? node.text : node.tip;
       case Qt::DecorationRole:
         return Icon(node.image);
       default:
@@ -469,6 +461,8 @@ class TreeWidget : public QTreeView {
   // See CTreeCtrl::RenewLaterChildren.
   bool RenewLaterChildren(Node* parent, const std::vector<DWORD_PTR>& data) {
     if (!m_model->CanRenew(parent, data.size())) return false;
+    const QModelIndex under = m_model->IndexOf(parent);
+    const int firstInView = FirstRowInView(under);
     // Nothing chosen and nothing open, as in a tree just filled.
     selectionModel()->clear();
     for (std::size_t i = 0; i < parent->kids.size(); ++i) {
@@ -481,12 +475,14 @@ class TreeWidget : public QTreeView {
     // Those in view are told (a screen reader among others); the others are
     // read afresh when they come into view. The rows are laid out again, as
     // whether each can be opened may have changed.
+    // The rows in view start where they started, and are at most as many as
+    // the view has lines (more come into view where open rows were closed).
     const int want = int(data.size());
-    if (want > 0) {
-      const QModelIndex under = m_model->IndexOf(parent);
-      const int first = std::clamp(verticalScrollBar()->value() - 1, 0, want - 1);
-      const int last = std::clamp(first + verticalScrollBar()->pageStep() + 2, first, want - 1);
-      emit m_model->dataChanged(m_model->index(first, 0, under), m_model->index(last, 0, under));
+    if (want > 0 && firstInView >= 0 && firstInView < want) {
+      const int lines = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+      const int last = std::min(firstInView + lines, want - 1);
+      emit m_model->dataChanged(m_model->index(firstInView, 0, under),
+                                m_model->index(last, 0, under));
     }
     scheduleDelayedItemsLayout();
     viewport()->update();
@@ -494,13 +490,16 @@ class TreeWidget : public QTreeView {
     return true;
   }
 
-  void MakeAllChildren() {
-    Node* root = m_model->Root();
-    for (std::size_t i = 0; i < root->kids.size(); ++i) {
-      Node* top = m_model->Child(root, int(i));
-      MakeChildren(top);
-      for (std::size_t k = 0; k < top->kids.size(); ++k) MakeChildren(m_model->Child(top, int(k)));
+  // The row under `under` at the top of the view (0 when `under` itself is
+  // in view and open); -1 when none of its rows is in view.
+  int FirstRowInView(const QModelIndex& under) const {
+    if (under.isValid() && !isExpanded(under)) return -1;
+    for (QModelIndex at = indexAt(QPoint(0, 0)); at.isValid(); at = at.parent()) {
+      if (at.parent() == under) return at.row();
     }
+    if (!under.isValid()) return 0;
+    const QRect row = visualRect(under);
+    return row.isValid() && row.top() >= 0 && row.top() < viewport()->height() ? 0 : -1;
   }
 
   // The column as wide as the widest text measured and at least the view.
@@ -780,23 +779,11 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
   return FromQString(tree->Model()->Look(NodeOf(hItem)).text);
 }
 
-BOOL CTreeCtrl::SetItemToolTip(HTREEITEM hItem, const CString& text) {
-  TreeWidget* tree = TreeOf(this);
-  if (tree == nullptr || hItem == nullptr) return FALSE;
-  Node* node = NodeOf(hItem);
-  tree->Model()->Look(node);
-  node->tip = ToQString(text);
-  node->tipSet = true;
-  const QModelIndex index = tree->Model()->IndexOf(node);
-  if (index.isValid()) emit tree->Model()->dataChanged(index, index, {Qt::ToolTipRole});
-  return TRUE;
-}
-
 CString CTreeCtrl::GetItemToolTip(HTREEITEM hItem) const {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr || hItem == nullptr) return CString();
   const Node& node = tree->Model()->Look(NodeOf(hItem));
-  return FromQString(node.tipSet ? node.tip : node.text);
+  return FromQString(node.tip.isEmpty() ? node.text : node.tip);
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
@@ -905,15 +892,16 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
 UINT CTreeCtrl::GetCount() const {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return 0;
-  tree->MakeAllChildren();
+  // Every item at every depth, its children made where they are still to be.
   UINT count = 0;
-  std::vector<const Node*> pending{tree->Model()->Root()};
+  std::vector<Node*> pending{tree->Model()->Root()};
   while (!pending.empty()) {
-    const Node* node = pending.back();
+    Node* node = pending.back();
     pending.pop_back();
-    for (std::uintptr_t slot : node->kids) {
+    tree->MakeChildren(node);
+    for (int i = 0; i < int(node->kids.size()); ++i) {
       ++count;
-      if (!IsWaiting(slot)) pending.push_back(SlotNode(slot));
+      pending.push_back(tree->Model()->Child(node, i));
     }
   }
   return count;

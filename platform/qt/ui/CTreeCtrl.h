@@ -101,8 +101,8 @@ class CTreeCtrl : public CWnd {
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;
   CString GetItemText(HTREEITEM hItem) const;
-  // The text shown when the pointer rests on the item; empty for none.
-  BOOL SetItemToolTip(HTREEITEM hItem, const CString& text);
+  // The text shown when the pointer rests on the item: its tip, else its
+  // text.
   CString GetItemToolTip(HTREEITEM hItem) const;
   BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
   // The item's index in the widget's model (invalid for an item of no
