@@ -100,8 +100,8 @@ void CFuelRecordDlg::OnOK() {
     }
     CopyToRecord(entry);
     entry.ComputeEconomy();
-    const std::vector<CString> problems = CFuelChecks::CheckEntry(
-        *m_pCarLog, entry, m_pEditing, [](const char* english) { return Motlog::Tr(english); });
+    const std::vector<CString> problems =
+        CFuelChecks::CheckEntry(*m_pCarLog, entry, m_pEditing, ShownToUser);
     if (!problems.empty()) {
       CString text = Motlog::Tr("This fill-up looks wrong:");
       for (const CString& problem : problems) text += "\n" + problem;

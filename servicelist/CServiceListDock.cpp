@@ -91,13 +91,6 @@ int CServiceListDock::GetRecordIndex(int row) const {
   return item == nullptr ? -1 : item->data(0, Qt::UserRole).toInt();
 }
 
-CServiceDue::Urgency CServiceListDock::GetUrgency(int row) const {
-  const QTreeWidgetItem* item = m_list->topLevelItem(row);
-  return item == nullptr
-             ? CServiceDue::later
-             : static_cast<CServiceDue::Urgency>(item->data(0, Qt::UserRole + 1).toInt());
-}
-
 namespace {
 QString ItemOf(const CServiceDue& entry, const CMotlogord& log) {
   return ToQString(static_cast<const CMaintenanceRecord*>(log.GetRecord(entry.index))->GetItem());
@@ -141,7 +134,6 @@ void CServiceListDock::Fill(const std::vector<CServiceDue>& list, const CMotlogo
                           .arg(CServiceList::kPaceDays));
     }
     row->setData(0, Qt::UserRole, entry.index);
-    row->setData(0, Qt::UserRole + 1, static_cast<int>(entry.urgency));
     if (entry.urgency == CServiceDue::dueNow) {
       QFont bold = row->font(urgencyColumn);
       bold.setBold(true);

@@ -51,8 +51,6 @@ class CServiceListDock : public QDockWidget {
   QTreeWidget* GetList() const { return m_list; }
   // The record index of row `row`; -1 when there is none.
   int GetRecordIndex(int row) const;
-  // How urgent the service of row `row` is.
-  CServiceDue::Urgency GetUrgency(int row) const;
 
  private:
   QTreeWidget* m_list;

@@ -157,8 +157,7 @@ std::vector<CString> CMotlogView::PanelTexts() const {
   CMotlogord* log = GetLog();
   if (log == nullptr) return texts;
   // The panel's words in the user's language.
-  const auto shown = [](const char* english) { return Motlog::Tr(english); };
-  for (const CString& text : CSummaryPanel::Texts(*log, shown)) texts.push_back(text);
+  for (const CString& text : CSummaryPanel::Texts(*log, ShownToUser)) texts.push_back(text);
   return texts;
 }
 
@@ -311,8 +310,7 @@ CTreeItemLook CMotlogView::RecordLook(HTREEITEM item) {
     const CString date = m_formatter.FormatDate(fill->GetDate());
     const CString cost = m_formatter.FormatCurrency(fill->GetCost());
     CString why;
-    for (const CString& problem :
-         m_checks.Of(*log, index, [](const char* english) { return Motlog::Tr(english); })) {
+    for (const CString& problem : m_checks.Of(*log, index, ShownToUser)) {
       why += (why.IsEmpty() ? "" : "\n") + problem;
     }
     look.text = fill->IsPartialFill()

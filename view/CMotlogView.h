@@ -165,6 +165,8 @@ class CMotlogView : public CView {
   CBitmapButton& GetFuelButton() { return m_btnFuel; }
 
  private:
+  // The dock of services to come, made (empty) if it is not there yet.
+  CServiceListDock* MakeServiceList();
   CMotlogord* GetLog() const;
   // Reads the profile file at `path` as Open does: on success the profile is
   // that file (named `name`) and is shown; on failure a message and nothing

@@ -18,6 +18,17 @@ constexpr int kNoticeMilliseconds = 15000;
 }  // namespace
 
 CServiceListDock* CMotlogView::GetServiceList() {
+  const bool made = m_pServiceList == nullptr;
+  CServiceListDock* dock = MakeServiceList();
+  if (made && dock != nullptr) {
+    if (CMotlogord* log = GetLog()) {
+      dock->Fill(CServiceList::Build(*log, CTime::GetCurrentTime()), *log, m_formatter);
+    }
+  }
+  return dock;
+}
+
+CServiceListDock* CMotlogView::MakeServiceList() {
   if (m_pServiceList != nullptr) return m_pServiceList;
   QMainWindow* window = MainWindow();
   if (window == nullptr) return nullptr;
@@ -27,9 +38,6 @@ CServiceListDock* CMotlogView::GetServiceList() {
   window->addDockWidget(Qt::RightDockWidgetArea, m_pServiceList);
   m_pServiceList->hide();
   m_pServiceList->SetOnActivated([this](int index) { SelectRecord(index); });
-  if (CMotlogord* log = GetLog()) {
-    m_pServiceList->Fill(CServiceList::Build(*log, CTime::GetCurrentTime()), *log, m_formatter);
-  }
   return m_pServiceList;
 }
 
@@ -62,14 +70,15 @@ void CMotlogView::RefreshServiceList() {
   m_strServiceFile = file;
   const std::vector<CServiceDue> list = CServiceList::Build(*log, CTime::GetCurrentTime());
   const QStringList newlyDue = m_servicesDue.Look(list, *log);
+  if (!newlyDue.isEmpty()) MakeServiceList();
   if (m_pServiceList != nullptr) m_pServiceList->Fill(list, *log, m_formatter);
   if (!newlyDue.isEmpty()) {
     window->statusBar()->showMessage(
         ToQString(Motlog::Tr("Service due now: %1")).arg(newlyDue.join(QStringLiteral(", "))),
         kNoticeMilliseconds);
-    if (CServiceListDock* dock = GetServiceList()) {
-      dock->show();
-      dock->raise();
+    if (m_pServiceList != nullptr) {
+      m_pServiceList->show();
+      m_pServiceList->raise();
     }
     return;
   }
@@ -89,7 +98,7 @@ void CMotlogView::RefreshServiceList() {
 }
 
 void CMotlogView::OnServiceList() {
-  CServiceListDock* dock = GetServiceList();
+  CServiceListDock* dock = MakeServiceList();
   if (dock == nullptr) return;
   RefreshServiceList();
   dock->show();
