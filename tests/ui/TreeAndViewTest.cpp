@@ -2,6 +2,7 @@
 // keeps work out of painting.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -213,6 +214,50 @@ TEST_F(TreeTest, AHundredThousandItemsPutInAtOnceAreMadeOnlyWhereRead) {
   tree.SelectItem(item);
   EXPECT_EQ(tree.GetSelectedItem(), item);
   EXPECT_EQ(tree.GetCount(), 1u + 100000u * 2u);
+}
+
+// Items made later count at every depth, their lines made as they are
+// counted; items renewed under a parent that is not the first tell the rows
+// of theirs that are in view.
+TEST_F(TreeTest, LaterItemsCountAtEveryDepthAndRenewedRowsInViewAreTold) {
+  tree.SetChildMaker([](HTREEITEM) { return std::vector<CTreeItemLook>{{"Line", 3, {}, 7}}; });
+  tree.SetLookMaker([&](HTREEITEM item) {
+    return CTreeItemLook{CString::Format("Record %d", int(tree.GetItemData(item))), 1, CString()};
+  });
+  HTREEITEM first = tree.InsertItem("First", 0, 0);
+  HTREEITEM inner = tree.InsertItem("Inner", 0, 0, first);
+  tree.InsertLaterItems(inner, {1, 2, 3});
+  EXPECT_EQ(tree.GetCount(), 8u);  // First, Inner, three records and a line each
+  tree.DeleteAllItems();
+
+  tree.SetChildMaker([](HTREEITEM) { return std::vector<CTreeItemLook>{}; });
+  first = tree.InsertItem("First", 0, 0);
+  std::vector<DWORD_PTR> data(50);
+  for (std::size_t n = 0; n < data.size(); ++n) data[n] = DWORD_PTR(n);
+  tree.InsertLaterItems(first, data);
+  tree.Expand(first, TVE_EXPAND);
+  HTREEITEM second = tree.InsertItem("Second", 0, 0);
+  data.resize(200);
+  for (std::size_t n = 0; n < data.size(); ++n) data[n] = DWORD_PTR(n);
+  tree.InsertLaterItems(second, data);
+  tree.Expand(second, TVE_EXPAND);
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
+  QCoreApplication::processEvents();
+  HTREEITEM shown = tree.GetChildItem(second);
+  for (int n = 0; n < 20; ++n) shown = tree.GetNextSiblingItem(shown);
+  widget->scrollTo(tree.GetItemIndex(shown), QAbstractItemView::PositionAtTop);
+  QCoreApplication::processEvents();
+  std::vector<std::pair<int, int>> told;
+  QObject::connect(widget->model(), &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& from, const QModelIndex& to) {
+                     if (from.parent() == tree.GetItemIndex(second)) told.emplace_back(from.row(), to.row());
+                   });
+  for (DWORD_PTR& n : data) n += 1000;
+  ASSERT_TRUE(tree.RenewLaterChildren(second, data));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].first, 20);
+  EXPECT_GT(told[0].second, 20);
+  EXPECT_LT(told[0].second, 60);
 }
 
 // The tree draws its rows itself, for speed, but they look exactly as the
