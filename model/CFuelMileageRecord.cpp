@@ -5,11 +5,6 @@
 
 MOTLOG_IMPLEMENT_SERIAL(CFuelMileageRecord, CRecordBase)
 
-namespace {
-constexpr int kStartUnknownBit = 0;
-constexpr int kPartialFillBit = 1;
-}
-
 void CFuelMileageRecord::InitNew() {
   CRecordBase::InitNew();
   m_fQuantity = 0;

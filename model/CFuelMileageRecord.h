@@ -23,7 +23,9 @@ class CFuelMileageRecord : public CRecordBase {
   void SetStartUnknown(BOOL unknown);
   // Bit 1 of the flags, set when the tank was not filled up. Files written
   // before the bit had a meaning carry it as 0: every fill-up filled the tank.
-  BOOL IsPartialFill() const { return static_cast<BOOL>((m_dwFlags & kPartialFill) >> 1); }
+  BOOL IsPartialFill() const {
+    return static_cast<BOOL>((m_dwFlags & kPartialFill) >> kPartialFillBit);
+  }
   void SetPartialFill(BOOL partial);
 
   float GetEconomy() const { return m_fEconomy; }
@@ -51,7 +53,8 @@ class CFuelMileageRecord : public CRecordBase {
  private:
   friend class CRecordCodec;
   enum : std::size_t { kConditionsText = kFirstOwnText, kTextCount };
-  enum : DWORD { kStartUnknown = 1u << 0, kPartialFill = 1u << 1 };
+  enum : int { kStartUnknownBit = 0, kPartialFillBit = 1 };
+  enum : DWORD { kStartUnknown = 1u << kStartUnknownBit, kPartialFill = 1u << kPartialFillBit };
 
   DWORD m_dwFlags = 0;
   float m_fEconomy = 0;  // not stored

@@ -12,9 +12,11 @@ std::size_t Aligned(std::size_t bytes) { return (bytes + kAlign - 1) / kAlign * 
 void CRecordStore::MakeRoom(std::size_t bytes) {
   if (static_cast<std::size_t>(m_back - m_front) >= bytes) return;
   const std::size_t size = std::max(bytes, kBlockBytes);
-  // Room only: the records and texts placed here are constructed by their users.
-  m_blocks.emplace_back(new std::uint64_t[size / kAlign]);
-  m_front = reinterpret_cast<std::byte*>(m_blocks.back().get());
+  // Room only: the records and texts placed here are constructed by their
+  // users. A new array of bytes is aligned for any fundamental type.
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kAlign);
+  m_blocks.emplace_back(new std::byte[size]);
+  m_front = m_blocks.back().get();
   m_back = m_front + size;
 }
 

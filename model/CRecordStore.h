@@ -26,7 +26,8 @@ class CRecordStore {
   // Makes a new block the current one when fewer than `bytes` are free.
   void MakeRoom(std::size_t bytes);
 
-  std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
+  // Bytes, in which the records and texts placed there begin their lives.
+  std::vector<std::unique_ptr<std::byte[]>> m_blocks;
   std::byte* m_front = nullptr;  // the free bytes of the current block
   std::byte* m_back = nullptr;
 };

@@ -88,7 +88,10 @@ CString CUserPreferences::GetCostPerDistanceLabel() const {
 }
 
 float CUserPreferences::ShowEconomy(float distancePerVolume) const {
-  const CString form = GetEconomyForm();
+  return ShowEconomy(distancePerVolume, GetEconomyForm());
+}
+
+float CUserPreferences::ShowEconomy(float distancePerVolume, const CString& form) const {
   if (form.IsEmpty()) return distancePerVolume;
   return static_cast<float>(
       CFuelUnits::ShowEconomy(distancePerVolume, form, m_strDistanceUnits, m_strVolumeUnits));

@@ -57,6 +57,9 @@ class CUserPreferences : public CObject {
   // A distance per volume in the car's units, as the label says. Without a
   // form, the figure itself.
   float ShowEconomy(float distancePerVolume) const;
+  // The same with the economy form `form` (GetEconomyForm), found once by
+  // a caller that shows many figures.
+  float ShowEconomy(float distancePerVolume, const CString& form) const;
   // A cost per distance unit of the car, as the label says.
   float ShowCostPerDistance(float costPerUnit) const;
 

@@ -54,14 +54,9 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   }
   if (!Counts(kind, RECORD_FUEL)) return;
 
-  // The economy as the car shows it (CUserPreferences::ShowEconomy), its
-  // form found once for all the points.
+  // The economy as the car shows it, its form found once for all the points.
   const CString form = prefs.GetEconomyForm();
-  const auto show = [&](float distancePerVolume) {
-    if (form.IsEmpty()) return distancePerVolume;
-    return static_cast<float>(
-        CFuelUnits::ShowEconomy(distancePerVolume, form, m_strDistanceUnits, m_strVolumeUnits));
-  };
+  const auto show = [&](float distancePerVolume) { return prefs.ShowEconomy(distancePerVolume, form); };
 
   const CFuelSpans spans(fills);
   m_price.reserve(fills.size());
