@@ -105,7 +105,7 @@ std::size_t TextBytes(std::u16string_view text) {
   return (length < 0xFF ? 4 : length < 0xFFFE ? 6 : 10) + 2 * length;
 }
 
-// The stored fields every record starts with: 6 numbers and 2 texts.
+// The stored fields every record starts with: 7 numbers and 2 texts.
 constexpr std::size_t kBaseNumberBytes = 7 * 4;
 constexpr std::size_t kFuelNumberBytes = 3 * 4;
 constexpr std::size_t kServiceNumberBytes = 9 * 4;
@@ -206,26 +206,28 @@ std::size_t NumberBytes(const CRuntimeClass* cls) {
 }
 }  // namespace
 
-std::size_t CRecordCodec::StoredBytes(const CRecordBase& record) {
+std::size_t CRecordCodec::Measure(const CRecordBase& record, std::u16string_view* texts) {
   const std::size_t numbers = NumberBytes(record.GetRuntimeClass());
   if (numbers == 0) return 0;
-  std::u16string_view texts[CMaintenanceRecord::kTextCount];
   record.m_texts.GetAll(texts, record.m_nTextCount);
   std::size_t bytes = numbers;
   for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(texts[i]);
   return bytes;
 }
 
+std::size_t CRecordCodec::StoredBytes(const CRecordBase& record) {
+  std::u16string_view texts[CMaintenanceRecord::kTextCount];
+  return Measure(record, texts);
+}
+
 void CRecordCodec::Write(CArchive& ar, const CRecordBase& record) {
-  const CRuntimeClass* cls = record.GetRuntimeClass();
-  std::size_t bytes = NumberBytes(cls);
+  std::u16string_view texts[CMaintenanceRecord::kTextCount];
+  const std::size_t bytes = Measure(record, texts);
   if (bytes == 0) {
     ar.WriteObject(&record);
     return;
   }
-  std::u16string_view texts[CMaintenanceRecord::kTextCount];
-  record.m_texts.GetAll(texts, record.m_nTextCount);
-  for (std::size_t i = 0; i < record.m_nTextCount; ++i) bytes += TextBytes(texts[i]);
+  const CRuntimeClass* cls = record.GetRuntimeClass();
   ar.WriteNewObjectTag(cls);
   Writer out{ar.Extend(bytes)};
   out.Dword(record.m_nType);

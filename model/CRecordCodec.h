@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 class CArchive;
 class CRecordBase;
@@ -21,4 +22,9 @@ class CRecordCodec {
   static void Write(CArchive& ar, const CRecordBase& record);
   // How many bytes Write writes for `record`, besides its tag.
   static std::size_t StoredBytes(const CRecordBase& record);
+
+ private:
+  // StoredBytes, with the record's texts put in `texts` (room for a service
+  // visit's); 0 for a record that Write leaves to WriteObject.
+  static std::size_t Measure(const CRecordBase& record, std::u16string_view* texts);
 };
