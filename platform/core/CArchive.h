@@ -77,7 +77,7 @@ class CArchive {
   void Flush();
   void Close() { Flush(); }
   // Storing into memory: the bytes stored so far.
-  const std::vector<BYTE>& GetStoredBytes() const {
+  const std::vector<BYTE>& GetStoredBytes() {
     m_out.resize(m_used);
     return m_out;
   }
@@ -204,7 +204,7 @@ class CArchive {
   // The stored bytes are the first m_used of m_out; the rest is room made
   // a piece at a time, so that a write does not clear the bytes it is about
   // to fill.
-  mutable std::vector<BYTE> m_out;
+  std::vector<BYTE> m_out;
   std::size_t m_used = 0;
   std::size_t m_written = 0;   // bytes handed to the file
   std::vector<BYTE> m_window;  // bytes read from a file, from m_base on
