@@ -31,7 +31,7 @@ class Writer {
   void Text(std::string_view key, const CString& value) {
     Key(key);
     m_text += '"';
-    Escaped(value.str());
+    Escaped(value);
     m_text += '"';
   }
   void Date(std::string_view key, CTime value) {
@@ -87,34 +87,18 @@ class Writer {
     m_text.append(text, print(text, text + sizeof text));
   }
 
-  // UTF-8 of the text (a lone surrogate as U+FFFD, as CString::ToUtf8 has
-  // it), escaped as JSON: quote, backslash and control characters, the
-  // short forms where JSON has them, \u00XX for the others.
-  void Escaped(std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      char32_t cp = text[i];
-      if (cp < 0x80) {
-        Ascii(static_cast<char>(cp));
-        continue;
-      }
-      if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-          text[i + 1] <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-        ++i;
-      } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-        cp = 0xFFFD;
-      }
-      if (cp < 0x800) {
-        m_text += static_cast<char>(0xC0 | (cp >> 6));
-      } else if (cp < 0x10000) {
-        m_text += static_cast<char>(0xE0 | (cp >> 12));
-        m_text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  // UTF-8 of the text (CString::ToUtf8), escaped as JSON: quote, backslash
+  // and control characters, the short forms where JSON has them, \u00XX for
+  // the others.
+  void Escaped(const CString& text) {
+    m_utf8.clear();
+    text.AppendUtf8To(m_utf8);
+    for (const char c : m_utf8) {
+      if (static_cast<unsigned char>(c) < 0x80) {
+        Ascii(c);
       } else {
-        m_text += static_cast<char>(0xF0 | (cp >> 18));
-        m_text += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        m_text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        m_text += c;
       }
-      m_text += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
 
@@ -156,6 +140,7 @@ class Writer {
 
   std::ostream& m_out;
   std::string m_text;
+  std::string m_utf8;  // the text being escaped
   int m_depth = 0;
   bool m_first = true;
 };

@@ -208,6 +208,11 @@ CString CString::FromWindows1252(std::string_view bytes) {
 std::string CString::ToUtf8() const {
   std::string out;
   out.reserve(m_str.size());
+  AppendUtf8To(out);
+  return out;
+}
+
+void CString::AppendUtf8To(std::string& out) const {
   for (std::size_t i = 0; i < m_str.size(); ++i) {
     char32_t cp = m_str[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_str.size() && m_str[i + 1] >= 0xDC00 &&
@@ -219,7 +224,6 @@ std::string CString::ToUtf8() const {
     }
     AppendUtf8(out, cp);
   }
-  return out;
 }
 
 CString CString::Left(int count) const {

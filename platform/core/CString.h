@@ -27,6 +27,8 @@ class CString {
   static CString FromWindows1252(std::string_view bytes);
 
   std::string ToUtf8() const;
+  // Appends the UTF-8 of the text to `out` (ToUtf8 without a new string).
+  void AppendUtf8To(std::string& out) const;
 
   // File names are bytes: those that are not UTF-8 are kept as the lone
   // surrogates U+DC80 to U+DCFF, and ToFileName gives the same bytes back.
