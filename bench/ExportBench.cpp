@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,17 +22,9 @@
 
 namespace {
 CMotlogord& Log(int records) {
-  static std::map<int, std::unique_ptr<CMotlogord>> logs;
-  std::unique_ptr<CMotlogord>& log = logs[records];
-  if (!log) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    LogGeneratorOptions options;
-    options.records = records;
-    log = GenerateLog(options);
-    log->GetEconomy();  // up to date, as an opened profile is
-  }
-  return *log;
+  setenv("TZ", "UTC", 1);
+  tzset();
+  return SharedLog(records);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

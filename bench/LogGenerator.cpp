@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 
 #include "CFuelMileageRecord.h"
@@ -86,4 +87,16 @@ std::unique_ptr<CMotlogord> GenerateLog(const LogGeneratorOptions& options) {
   }
   log->Invalidate();
   return log;
+}
+
+CMotlogord& SharedLog(int records) {
+  static std::map<int, std::unique_ptr<CMotlogord>> logs;
+  std::unique_ptr<CMotlogord>& log = logs[records];
+  if (!log) {
+    LogGeneratorOptions options;
+    options.records = records;
+    log = GenerateLog(options);
+    log->GetEconomy();
+  }
+  return *log;
 }

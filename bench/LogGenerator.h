@@ -18,3 +18,8 @@ struct LogGeneratorOptions {
 };
 
 std::unique_ptr<CMotlogord> GenerateLog(const LogGeneratorOptions& options);
+
+// The log of `records` records with the default options, generated once per
+// size for the whole run and kept, its figures up to date as an opened
+// profile has them. For benchmarks that only read the log.
+CMotlogord& SharedLog(int records);

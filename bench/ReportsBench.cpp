@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -121,19 +120,6 @@ void BM_ExpenseReportText(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpenseReportText);
 
-// Generated logs (LogGenerator), made once per size for the whole run.
-CMotlogord& GeneratedLog(int records) {
-  static std::map<int, std::unique_ptr<CMotlogord>> logs;
-  std::unique_ptr<CMotlogord>& log = logs[records];
-  if (!log) {
-    LogGeneratorOptions options;
-    options.records = records;
-    log = GenerateLog(options);
-    log->GetMaxOdometer();  // the figures, as an opened profile has them
-  }
-  return *log;
-}
-
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int records : {1000, 10000, 100000, 1000000}) b->Arg(records);
   b->Unit(benchmark::kMillisecond);
@@ -161,7 +147,7 @@ void SetOutputCounters(benchmark::State& state, const CMotlogord& log, std::uint
 // synced and renamed.
 void BM_HtmlPage(benchmark::State& state) {
   const Fixture fixture;
-  CMotlogord& log = GeneratedLog(static_cast<int>(state.range(0)));
+  CMotlogord& log = SharedLog(static_cast<int>(state.range(0)));
   const TempFolder folder;
   const CString path = CString::FromUtf8(folder.path + "/page.htm");
   std::string error;
@@ -177,7 +163,7 @@ BENCHMARK(BM_HtmlPage)->Apply(Sizes);
 // mebibyte, then one fsync.
 void BM_HtmlPageFloor(benchmark::State& state) {
   const Fixture fixture;
-  CMotlogord& log = GeneratedLog(static_cast<int>(state.range(0)));
+  CMotlogord& log = SharedLog(static_cast<int>(state.range(0)));
   const TempFolder folder;
   const std::string path = folder.path + "/floor.htm";
   std::string error;
