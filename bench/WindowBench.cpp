@@ -15,6 +15,7 @@
 #include <set>
 #include <memory>
 
+#include "CChartsWindow.h"
 #include "CFuelMileageRecord.h"
 #include "CMotlogApp.h"
 #include "CMotlogDoc.h"
@@ -183,4 +184,18 @@ void BM_RecordChangeFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordChangeFloor)->Apply(Sizes);
+
+// The Charts window opened over the log until it is drawn: the four charts
+// made from the log and painted once.
+void BM_ChartsOpen(benchmark::State& state) {
+  TheHome();
+  const CMotlogord& log = SharedLog(int(state.range(0)));
+  for (auto _ : state) {
+    CChartsWindow window([&log]() -> const CMotlogord* { return &log; });
+    window.Refresh();
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_ChartsOpen)->Apply(Sizes);
 }  // namespace

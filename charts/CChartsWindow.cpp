@@ -75,7 +75,7 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
       QT_TRANSLATE_NOOP("Motlog", "Fuel price"), QT_TRANSLATE_NOOP("Motlog", "Distance per month")};
   for (int i = 0; i < chartCount; ++i) {
     m_views[i] = new QChartView(this);
-    m_views[i]->setRenderHint(QPainter::Antialiasing);
+    m_views[i]->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     m_views[i]->setMinimumSize(360, 240);
     m_views[i]->setAccessibleName(Shown(names[i]));
     grid->addWidget(m_views[i], i / 2, i % 2);

@@ -5,14 +5,16 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 #include "QtString.h"
@@ -75,18 +77,38 @@ QValueAxis* ValueAxis(const QString& title, double low, double high, const char*
   return axis;
 }
 
-QScatterSeries* Scatter(const QString& name, const std::vector<CChartSeries::Point>& points,
-                        double* low, double* high) {
-  auto* series = new QScatterSeries;
+// A round point of `diameter` pixels, drawn at twice that so that it stays
+// sharp on a high-density screen.
+QImage PointMarker(const QColor& color, int diameter) {
+  QImage image(2 * diameter, 2 * diameter, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.drawEllipse(QRectF(0, 0, image.width(), image.height()));
+  return image;
+}
+
+// One round point per value, without a line between them. The points are
+// painted from one image, not made into a graphics item each, so a log of
+// years of fill-ups draws as quickly as a short one.
+QXYSeries* Points(const QString& name, const std::vector<CChartSeries::Point>& points,
+                  double* low, double* high) {
+  auto* series = new QLineSeries;
   series->setName(name);
-  series->setColor(kFuel);
-  series->setBorderColor(kFuel);
-  series->setMarkerSize(8);
+  series->setPen(Qt::NoPen);
+  constexpr int kDiameter = 9;
+  series->setMarkerSize(kDiameter);
+  series->setLightMarker(PointMarker(kFuel, kDiameter));
+  QList<QPointF> xy;
+  xy.reserve(qsizetype(points.size()));
   for (const auto& p : points) {
-    series->append(double(Msecs(p.date)), p.value);
+    xy.append(QPointF(double(Msecs(p.date)), p.value));
     *low = std::min(*low, p.value);
     *high = std::max(*high, p.value);
   }
+  series->replace(xy);
   return series;
 }
 
@@ -102,6 +124,15 @@ QBarCategoryAxis* CategoryAxis(const QStringList& labels) {
   axis->append(labels);
   if (labels.size() > 4) axis->setLabelsAngle(-90);
   return axis;
+}
+
+// The legend shows points in their own colour (it would take the colour of
+// the line they do not have).
+void ShowPointsInLegend(QChart* chart, QAbstractSeries* points) {
+  for (QLegendMarker* marker : chart->legend()->markers(points)) {
+    marker->setBrush(kFuel);
+    marker->setPen(QPen(kFuel));
+  }
 }
 
 void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -120,8 +151,8 @@ QChart* EconomyChart(const CChartSeries& s) {
                            s.Economy().empty());
   double low = s.Economy().empty() ? 0 : s.Economy().front().value;
   double high = low;
-  QScatterSeries* tanks =
-      Scatter(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(), &low, &high);
+  QXYSeries* tanks =
+      Points(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(), &low, &high);
   auto* average = new QLineSeries;
   average->setName(QCoreApplication::translate("Motlog", "Average of %1 tanks")
                        .arg(CChartSeries::kAverageSpans));
@@ -131,6 +162,7 @@ QChart* EconomyChart(const CChartSeries& s) {
   QValueAxis* y = ValueAxis(label, low, high, "%.1f");
   Attach(chart, average, x, y);
   Attach(chart, tanks, x, y);
+  ShowPointsInLegend(chart, tanks);
   return chart;
 }
 
@@ -160,11 +192,12 @@ QChart* PriceChart(const CChartSeries& s) {
                            s.PricePerVolume().empty());
   double low = s.PricePerVolume().empty() ? 0 : s.PricePerVolume().front().value;
   double high = low;
-  QScatterSeries* prices = Scatter(QCoreApplication::translate("Motlog", "Each fill-up"),
+  QXYSeries* prices = Points(QCoreApplication::translate("Motlog", "Each fill-up"),
                                    s.PricePerVolume(), &low, &high);
   Attach(
       chart, prices, DateAxis(s.PricePerVolume()),
       ValueAxis(QCoreApplication::translate("Motlog", "Cost per %1").arg(unit), low, high, "%.2f"));
+  ShowPointsInLegend(chart, prices);
   return chart;
 }
 

@@ -9,7 +9,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
+#include <QtCharts/QXYSeries>
 #include <QtCharts/QStackedBarSeries>
 
 #include "AppFixture.h"
@@ -75,7 +75,7 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
 
   // Economy: three tanks (the top-up carries on to the next full tank) and
   // their moving average.
-  auto* tanks = Series<QScatterSeries>(window, W::economy, 1);
+  auto* tanks = Series<QXYSeries>(window, W::economy, 1);
   auto* average = Series<QLineSeries>(window, W::economy, 0);
   ASSERT_NE(tanks, nullptr);
   ASSERT_NE(average, nullptr);
@@ -90,7 +90,7 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
   EXPECT_DOUBLE_EQ(cost->barSets()[0]->at(2), 61);  // March: 30 + 31
   EXPECT_DOUBLE_EQ(cost->barSets()[1]->at(3), 60);  // April's service
   // Price: every fill-up that bought fuel.
-  auto* price = Series<QScatterSeries>(window, W::price);
+  auto* price = Series<QXYSeries>(window, W::price);
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(price->count(), 4);
   EXPECT_DOUBLE_EQ(price->at(1).y(), 3.1);
@@ -112,19 +112,31 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
     }
     EXPECT_TRUE(varied) << c;
   }
+  // Each fill-up's price is drawn as a round point in the fuel colour: four
+  // points nine pixels across, each with some thirty pixels of its inside
+  // wholly in that colour.
+  QChartView* prices = window->View(W::price);
+  const QImage image = prices->grab().toImage();
+  const QRect plot = prices->mapFromScene(prices->chart()->plotArea()).boundingRect();
+  int fuelPixels = 0;
+  for (int y = plot.top(); y <= plot.bottom(); ++y) {
+    for (int x = plot.left(); x <= plot.right(); ++x)
+      fuelPixels += image.pixel(x, y) == qRgb(0x2f, 0x6f, 0x9f);
+  }
+  EXPECT_GE(fuelPixels, 4 * 25);
 }
 
 TEST_F(ChartsWindowTest, ThePeriodAndKindChooseWhatIsDrawn) {
   W* window = Open();
   ASSERT_NE(window, nullptr);
   window->Kind()->setCurrentText(QStringLiteral("Maintenance Records"));
-  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 0);
-  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 0);
+  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 0);
+  EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 0);
   EXPECT_DOUBLE_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->at(2), 0);
   window->Kind()->setCurrentText(QStringLiteral("All Records"));
   window->From()->setDateTime(At(2003, 4, 1));
-  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 1);
-  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 2);
+  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 1);
+  EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 2);
   EXPECT_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->count(), 2);
   // A From after To gives way to To, as in the expense report.
   window->From()->setDateTime(At(2004, 1, 1));
@@ -137,8 +149,8 @@ TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
   Log()->AddRecord(Fill(CTime(2003, 5, 10, 12, 0, 0), 2300, 30, 10, 2000));
   view->OnRecordsChanged();
   Settle();
-  EXPECT_EQ(Series<QScatterSeries>(window, W::economy, 1)->count(), 4);
-  EXPECT_EQ(Series<QScatterSeries>(window, W::price)->count(), 5);
+  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 4);
+  EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 5);
   // The same window comes back to the front.
   Command(ID_TOOLS_CHARTS);
   EXPECT_EQ(view->GetChartsWindow(), window);
