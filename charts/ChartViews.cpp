@@ -3,6 +3,7 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLegendMarker>
@@ -118,12 +119,58 @@ QStringList MonthLabels(const std::vector<CChartSeries::Month>& months) {
   return labels;
 }
 
-// Month labels stand upright once they would not fit side by side.
-QBarCategoryAxis* CategoryAxis(const QStringList& labels) {
-  auto* axis = new QBarCategoryAxis;
-  axis->append(labels);
-  if (labels.size() > 4) axis->setLabelsAngle(-90);
+// Bars up to this many are each named under their bar; more would not fit
+// side by side even upright, so a longer period names some of them.
+constexpr int kNamedBars = 24;
+// The most names under a longer period's bars.
+constexpr int kMostNames = 12;
+
+// The axis under `labels.size()` bars. Up to kNamedBars bars each have their
+// name, upright once they would not fit side by side. Beyond that every
+// second, third, sixth or twelfth bar (or a further multiple of twelve) is
+// named, so that at most kMostNames names stand under them; `firstMonth` is
+// the calendar month of the first bar (1 to 12, 0 when the bars are not
+// calendar months), so that the named ones are the months that begin a
+// quarter, a half or a year.
+QAbstractAxis* BarAxis(const QStringList& labels, int firstMonth) {
+  const int n = int(labels.size());
+  if (n <= kNamedBars) {
+    auto* axis = new QBarCategoryAxis;
+    axis->append(labels);
+    if (n > 4) axis->setLabelsAngle(-90);
+    return axis;
+  }
+  int every = 1;
+  for (int step : {2, 3, 6, 12}) {
+    every = step;
+    if ((n + every - 1) / every <= kMostNames) break;
+  }
+  while ((n + every - 1) / every > kMostNames) every += 12;
+  int first = 0;
+  if (firstMonth >= 1) {
+    const int cycle = std::min(every, 12);
+    while (first < n - 1 && (firstMonth - 1 + first) % cycle != 0) ++first;
+  }
+  // A value axis whose bars stand at 0, 1, 2 ... with a name at some of them.
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setRange(-0.5, n - 0.5);
+  axis->setStartValue(-0.5);
+  for (int i = first; i < n; i += every) axis->append(labels[i], i);
+  axis->setLabelsAngle(-90);
   return axis;
+}
+
+QAbstractAxis* MonthAxis(const std::vector<CChartSeries::Month>& months) {
+  return BarAxis(MonthLabels(months), months.empty() ? 0 : months.front().calendarMonth);
+}
+
+// The bars of a long period stand close together and without an outline,
+// so that a bar narrower than a few pixels still shows its colour.
+void FitBars(QAbstractBarSeries* series, int bars) {
+  if (bars <= kNamedBars) return;
+  series->setBarWidth(0.9);
+  for (QBarSet* set : series->barSets()) set->setPen(Qt::NoPen);
 }
 
 // The legend shows points in their own colour (it would take the colour of
@@ -181,7 +228,8 @@ QChart* CostChart(const CChartSeries& s) {
   auto* series = new QStackedBarSeries;
   series->append(fuel);
   series->append(service);
-  QBarCategoryAxis* x = CategoryAxis(MonthLabels(s.Months()));
+  FitBars(series, int(s.Months().size()));
+  QAbstractAxis* x = MonthAxis(s.Months());
   Attach(chart, series, x, ValueAxis(QCoreApplication::translate("Motlog", "Cost"), 0, high));
   return chart;
 }
@@ -212,7 +260,8 @@ QChart* DistanceChart(const CChartSeries& s) {
   for (const auto& m : s.Months()) distance->append(m.distance);
   auto* series = new QBarSeries;
   series->append(distance);
-  QBarCategoryAxis* x = CategoryAxis(MonthLabels(s.Months()));
+  FitBars(series, int(s.Months().size()));
+  QAbstractAxis* x = MonthAxis(s.Months());
   Attach(chart, series, x, ValueAxis(units, 0, high));
   chart->legend()->hide();
   return chart;
@@ -231,7 +280,8 @@ QChart* ExpenseChart(const std::vector<CChartSeries::Bar>& bars, const QString& 
   }
   auto* series = new QBarSeries;
   series->append(set);
-  QBarCategoryAxis* x = CategoryAxis(labels);
+  FitBars(series, int(bars.size()));
+  QAbstractAxis* x = BarAxis(labels, 0);
   Attach(chart, series, x, ValueAxis(QString(), 0, high));
   chart->legend()->hide();
   return chart;

@@ -29,7 +29,9 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   const CLocaleFormatter fmt;
   const struct tm first = from.GetLocalTm();
   const int count = from > to ? 0 : MonthSpan(first, to.GetLocalTm());
-  for (int i = 0; i < count; ++i) m_months.push_back(Month{fmt.FormatMonthYear(from, i)});
+  for (int i = 0; i < count; ++i) {
+    m_months.push_back(Month{fmt.FormatMonthYear(from, i), (first.tm_mon + i) % 12 + 1});
+  }
 
   // The spans are those of the whole log, so that a span that began before
   // From keeps its whole distance and fuel.

@@ -30,6 +30,7 @@ class CChartSeries {
   // One local calendar month of the period.
   struct Month {
     CString label;  // "Mar 2003"
+    int calendarMonth = 1;  // 1 (January) to 12
     double fuel = 0;
     double service = 0;
     double distance = 0;

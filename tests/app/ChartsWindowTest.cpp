@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -55,6 +56,18 @@ class ChartsWindowTest : public AppFixture {
       window->To()->setDateTime(At(2003, 5, 31));  // March to May 2003 and more
     }
     return window;
+  }
+
+  // The pixels of the chart's plot drawn wholly in the fuel colour.
+  static int FuelPixels(QChartView* view) {
+    const QImage image = view->grab().toImage();
+    const QRect plot = view->mapFromScene(view->chart()->plotArea()).boundingRect();
+    int count = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+      for (int x = plot.left(); x <= plot.right(); ++x)
+        count += image.pixel(x, y) == qRgb(0x2f, 0x6f, 0x9f);
+    }
+    return count;
   }
 
   template <typename T>
@@ -115,15 +128,7 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
   // Each fill-up's price is drawn as a round point in the fuel colour: four
   // points nine pixels across, each with some thirty pixels of its inside
   // wholly in that colour.
-  QChartView* prices = window->View(W::price);
-  const QImage image = prices->grab().toImage();
-  const QRect plot = prices->mapFromScene(prices->chart()->plotArea()).boundingRect();
-  int fuelPixels = 0;
-  for (int y = plot.top(); y <= plot.bottom(); ++y) {
-    for (int x = plot.left(); x <= plot.right(); ++x)
-      fuelPixels += image.pixel(x, y) == qRgb(0x2f, 0x6f, 0x9f);
-  }
-  EXPECT_GE(fuelPixels, 4 * 25);
+  EXPECT_GE(FuelPixels(window->View(W::price)), 4 * 25);
 }
 
 TEST_F(ChartsWindowTest, ThePeriodAndKindChooseWhatIsDrawn) {
@@ -154,4 +159,30 @@ TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
   // The same window comes back to the front.
   Command(ID_TOOLS_CHARTS);
   EXPECT_EQ(view->GetChartsWindow(), window);
+}
+
+// Ten years and more of months: one bar for each still, the start of each
+// year named under them, and every bar in its colour though it is only a
+// few pixels wide.
+TEST_F(ChartsWindowTest, ALongPeriodNamesTheYearsAndDrawsEveryMonthsBar) {
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->From()->setDateTime(At(1993, 1, 1));  // to May 2003: 125 months
+  auto* cost = Series<QStackedBarSeries>(window, W::cost);
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->barSets()[0]->count(), 125);
+  EXPECT_DOUBLE_EQ(cost->barSets()[0]->at(122), 61);  // March 2003
+  for (W::Chart chart : {W::cost, W::distance}) {
+    const auto axes = window->View(chart)->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    auto* months = qobject_cast<QCategoryAxis*>(axes[0]);
+    ASSERT_NE(months, nullptr) << chart;
+    QStringList years;
+    for (int year = 1993; year <= 2003; ++year) years << QStringLiteral("Jan %1").arg(year);
+    EXPECT_EQ(months->categoriesLabels(), years) << chart;
+    EXPECT_DOUBLE_EQ(months->endValue(QStringLiteral("Jan 1994")), 12) << chart;  // its bar
+  }
+  // The three months' fuel bars, two or three pixels wide here, are drawn
+  // whole in their colour (an outline would leave a column of each at most).
+  EXPECT_GE(FuelPixels(window->View(W::cost)), 70);
 }
