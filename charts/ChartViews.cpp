@@ -207,8 +207,10 @@ QChart* EconomyChart(const CChartSeries& s) {
   for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
   QDateTimeAxis* x = DateAxis(s.Economy());
   QValueAxis* y = ValueAxis(label, low, high, "%.1f");
-  Attach(chart, average, x, y);
+  // The average is drawn over the points, so that it stays in sight
+  // among the points of a long log.
   Attach(chart, tanks, x, y);
+  Attach(chart, average, x, y);
   ShowPointsInLegend(chart, tanks);
   return chart;
 }

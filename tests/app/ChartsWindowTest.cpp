@@ -9,7 +9,6 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
 #include <QtCharts/QXYSeries>
 #include <QtCharts/QStackedBarSeries>
 
@@ -70,6 +69,15 @@ class ChartsWindowTest : public AppFixture {
     return count;
   }
 
+  // The chart's series named `name`.
+  static QXYSeries* Named(W* window, W::Chart chart, const QString& name) {
+    for (QAbstractSeries* series : window->View(chart)->chart()->series()) {
+      if (series->name() == name) return qobject_cast<QXYSeries*>(series);
+    }
+    return nullptr;
+  }
+  static QXYSeries* Tanks(W* window) { return Named(window, W::economy, QStringLiteral("Each tank")); }
+
   template <typename T>
   static T* Series(W* window, W::Chart chart, int n = 0) {
     const auto all = window->View(chart)->chart()->series();
@@ -88,10 +96,13 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
 
   // Economy: three tanks (the top-up carries on to the next full tank) and
   // their moving average.
-  auto* tanks = Series<QXYSeries>(window, W::economy, 1);
-  auto* average = Series<QLineSeries>(window, W::economy, 0);
+  auto* tanks = Tanks(window);
+  auto* average = Named(window, W::economy, QStringLiteral("Average of 5 tanks"));
   ASSERT_NE(tanks, nullptr);
   ASSERT_NE(average, nullptr);
+  // The average is drawn over the points (a later series is drawn above).
+  const auto economy = window->View(W::economy)->chart()->series();
+  EXPECT_LT(economy.indexOf(tanks), economy.indexOf(average));
   EXPECT_EQ(tanks->count(), 3);
   EXPECT_EQ(average->count(), 3);
   EXPECT_NEAR(tanks->at(2).y(), 400.0 / 15, 1e-4);  // 200 + 200 miles on 5 + 10 gallons
@@ -135,12 +146,12 @@ TEST_F(ChartsWindowTest, ThePeriodAndKindChooseWhatIsDrawn) {
   W* window = Open();
   ASSERT_NE(window, nullptr);
   window->Kind()->setCurrentText(QStringLiteral("Maintenance Records"));
-  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 0);
+  EXPECT_EQ(Tanks(window)->count(), 0);
   EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 0);
   EXPECT_DOUBLE_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->at(2), 0);
   window->Kind()->setCurrentText(QStringLiteral("All Records"));
   window->From()->setDateTime(At(2003, 4, 1));
-  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 1);
+  EXPECT_EQ(Tanks(window)->count(), 1);
   EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 2);
   EXPECT_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->count(), 2);
   // A From after To gives way to To, as in the expense report.
@@ -154,7 +165,7 @@ TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
   Log()->AddRecord(Fill(CTime(2003, 5, 10, 12, 0, 0), 2300, 30, 10, 2000));
   view->OnRecordsChanged();
   Settle();
-  EXPECT_EQ(Series<QXYSeries>(window, W::economy, 1)->count(), 4);
+  EXPECT_EQ(Tanks(window)->count(), 4);
   EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 5);
   // The same window comes back to the front.
   Command(ID_TOOLS_CHARTS);
