@@ -167,6 +167,8 @@ class CMotlogView : public CView {
  private:
   // The dock of services to come, made (empty) if it is not there yet.
   CServiceListDock* MakeServiceList();
+  // The window the view lies in; null before it has one.
+  QMainWindow* MainWindow() const;
   CMotlogord* GetLog() const;
   // Reads the profile file at `path` as Open does: on success the profile is
   // that file (named `name`) and is shown; on failure a message and nothing
@@ -226,10 +228,8 @@ class CMotlogView : public CView {
   CImageList m_imageList;
   CRecordTreeCtrl m_tree;
   CCalendarStore m_calendar;
-  // The service list dock (owned by the frame's window) and the log and file
-  // it last showed.
-  // The window the view lies in; null before it has one.
-  QMainWindow* MainWindow() const;
+  // The service list dock (owned by the frame's window), which services were
+  // due at the last look, and the log and file it last showed.
   CServiceListDock* m_pServiceList = nullptr;
   CServicesDueNow m_servicesDue;
   const CMotlogord* m_pServiceLog = nullptr;
