@@ -93,16 +93,22 @@ class TreeModel : public QAbstractItemModel {
   Node* Child(Node* parent, int row) {
     std::uintptr_t& slot = parent->kids[std::size_t(row)];
     if (IsWaiting(slot)) {
-      auto* node = new Node;
-      node->parent = parent;
-      node->row = row;
-      node->data = DWORD_PTR(slot >> 1);
-      node->later = true;
-      node->made = false;
-      node->childrenLater = true;
-      slot = reinterpret_cast<std::uintptr_t>(node);
+      slot = reinterpret_cast<std::uintptr_t>(NewWaitingItem(parent, row, DWORD_PTR(slot >> 1)));
     }
     return SlotNode(slot);
+  }
+
+  // The item a waiting slot with `data` at `row` under `parent` stands for:
+  // its look and its children still to be made.
+  static Node* NewWaitingItem(Node* parent, int row, DWORD_PTR data) {
+    auto* node = new Node;
+    node->parent = parent;
+    node->row = row;
+    node->data = data;
+    node->later = true;
+    node->made = false;
+    node->childrenLater = true;
+    return node;
   }
 
   // The item an index names (the root for an invalid one).
@@ -159,14 +165,8 @@ class TreeModel : public QAbstractItemModel {
       if (FitsSlot(value)) {
         parent->kids.push_back(WaitingSlot(value));
       } else {
-        auto* node = new Node;
-        node->parent = parent;
-        node->row = int(parent->kids.size());
-        node->data = value;
-        node->later = true;
-        node->made = false;
-        node->childrenLater = true;
-        parent->kids.push_back(reinterpret_cast<std::uintptr_t>(node));
+        parent->kids.push_back(reinterpret_cast<std::uintptr_t>(
+            NewWaitingItem(parent, int(parent->kids.size()), value)));
       }
     }
     if (shown) endInsertRows();
@@ -682,6 +682,11 @@ QIcon TreeModel::Icon(int image) const {
 namespace {
 TreeWidget* TreeOf(const CWnd* wnd) { return dynamic_cast<TreeWidget*>(wnd->GetWidget()); }
 
+// The item `hParent` names as a parent: the tree's root for TVI_ROOT or none.
+Node* ParentItem(TreeWidget* tree, HTREEITEM hParent) {
+  return hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+}
+
 // Where `hInsertAfter` puts a new child of `parent`.
 int InsertionRow(const Node* parent, HTREEITEM hInsertAfter) {
   if (hInsertAfter == TVI_FIRST) return 0;
@@ -710,7 +715,7 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, int nImage, int nSelectedIm
                                 HTREEITEM hParent, HTREEITEM hInsertAfter) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return nullptr;
-  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  Node* parent = ParentItem(tree, hParent);
   Node* node = NodeOf(CreateDetachedItem(text, nImage, nSelectedImage));
   tree->Model()->Insert(parent, InsertionRow(parent, hInsertAfter), node);
   return HandleOf(node);
@@ -741,7 +746,7 @@ BOOL CTreeCtrl::RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PT
 HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return nullptr;
-  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  Node* parent = ParentItem(tree, hParent);
   auto* node = new Node;
   node->data = data;
   node->later = true;
@@ -753,7 +758,7 @@ HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {
 void CTreeCtrl::InsertLaterItems(HTREEITEM hParent, const std::vector<DWORD_PTR>& data) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr) return;
-  Node* parent = hParent == TVI_ROOT || hParent == nullptr ? tree->Model()->Root() : NodeOf(hParent);
+  Node* parent = ParentItem(tree, hParent);
   tree->Model()->InsertWaiting(parent, data);
 }
 
