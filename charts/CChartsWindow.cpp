@@ -89,15 +89,22 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   resize(900, 640);
 }
 
-void CChartsWindow::ResetChoices(const CMotlogord& log) {
+CTime CChartsWindow::StartOf(const CMotlogord& log) {
+  const CTime purchase = log.GetProfile()->GetPurchaseDate();
+  CTime first;
+  CTime last;
+  return CChartSeries::WholeLog(log, &first, &last) && first < purchase ? first : purchase;
+}
+
+void CChartsWindow::ResetChoices(const CMotlogord& log, CTime start) {
   m_setting = true;
   m_to->setDateTime(ToDateTime(CTime::GetCurrentTime()));
-  m_from->setDateTime(ToDateTime(log.GetProfile()->GetPurchaseDate()));
+  m_from->setDateTime(ToDateTime(start));
   m_kind->setCurrentIndex(0);
   m_setting = false;
   m_shown = &log;
   m_strShownName = log.GetProfile()->GetName();
-  m_shownPurchase = log.GetProfile()->GetPurchaseDate();
+  m_shownStart = start;
 }
 
 void CChartsWindow::OnDateChanged(bool fromChanged) {
@@ -120,9 +127,9 @@ void CChartsWindow::OnDateChanged(bool fromChanged) {
 void CChartsWindow::Refresh() {
   const CMotlogord* log = m_log ? m_log() : nullptr;
   if (log == nullptr) return;
-  if (log != m_shown || log->GetProfile()->GetName() != m_strShownName ||
-      log->GetProfile()->GetPurchaseDate() != m_shownPurchase) {
-    ResetChoices(*log);
+  const CTime start = StartOf(*log);
+  if (log != m_shown || log->GetProfile()->GetName() != m_strShownName || start != m_shownStart) {
+    ResetChoices(*log, start);
   }
   const CChartSeries series(log[0], CExpenseReport::KindFromPosition(m_kind->currentIndex()),
                             FromDateTime(m_from->dateTime()), FromDateTime(m_to->dateTime()));

@@ -3,7 +3,10 @@
 // stacked fuel over service, fuel price per fill-up, distance per month.
 // Above them the expense report's choices: From, To and which records.
 // They start as the expense report does (From at the car's purchase date,
-// To now, all records) and start so again whenever another car is shown.
+// To now, all records), except that From goes back to the first record when
+// the log begins before the purchase date (a history brought in from another
+// tracker into a new profile); they start so again whenever another car is
+// shown or the log's start moves.
 // The window only reads the log; the view asks it to redraw after changes.
 #pragma once
 
@@ -36,8 +39,11 @@ class CChartsWindow : public QWidget {
 
  private:
   void OnDateChanged(bool fromChanged);
-  // The choices as the expense report starts them, for `log`.
-  void ResetChoices(const CMotlogord& log);
+  // Where From starts for `log`: its purchase date, or its first record's
+  // date when that is earlier.
+  static CTime StartOf(const CMotlogord& log);
+  // The choices as they start for `log`, From at `start`.
+  void ResetChoices(const CMotlogord& log, CTime start);
 
   std::function<const CMotlogord*()> m_log;
   QChartView* m_views[chartCount] = {};
@@ -45,8 +51,8 @@ class CChartsWindow : public QWidget {
   QDateTimeEdit* m_to = nullptr;
   QComboBox* m_kind = nullptr;
   bool m_setting = false;
-  // The car the choices were set for.
+  // The car the choices were set for, and where From started.
   const CMotlogord* m_shown = nullptr;
   CString m_strShownName;
-  CTime m_shownPurchase;
+  CTime m_shownStart;
 };

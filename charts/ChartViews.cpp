@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <string_view>
 
 #include "QtString.h"
 
@@ -55,16 +56,17 @@ QChart* NewChart(const QString& title, bool empty) {
 qint64 Msecs(CTime date) { return qint64(date.GetTime()) * 1000; }
 
 // A date axis over the points' dates (a day either side, so that the first
-// and last points are not drawn on the frame).
-QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points) {
+// and last points are not drawn on the frame); over the period of `series`
+// when there are none.
+QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points, const CChartSeries& series) {
   auto* axis = new QDateTimeAxis;
   axis->setFormat(QStringLiteral("MMM yyyy"));
   axis->setTickCount(4);
-  if (!points.empty()) {
-    const qint64 day = 24 * 3600 * 1000LL;
-    axis->setRange(QDateTime::fromMSecsSinceEpoch(Msecs(points.front().date) - day),
-                   QDateTime::fromMSecsSinceEpoch(Msecs(points.back().date) + day));
-  }
+  const qint64 day = 24 * 3600 * 1000LL;
+  const qint64 first = points.empty() ? Msecs(series.GetFrom()) : Msecs(points.front().date) - day;
+  const qint64 last = points.empty() ? Msecs(series.GetTo()) : Msecs(points.back().date) + day;
+  axis->setRange(QDateTime::fromMSecsSinceEpoch(first),
+                 QDateTime::fromMSecsSinceEpoch(std::max(last, first + day)));
   return axis;
 }
 
@@ -75,6 +77,12 @@ QValueAxis* ValueAxis(const QString& title, double low, double high, const char*
   if (!(high > low)) high = low + 1;
   axis->setRange(low, high);
   axis->applyNiceNumbers();
+  // Whole numbers are not labelled closer than one apart, where the same
+  // label would stand at several ticks.
+  const double span = axis->max() - axis->min();
+  if (std::string_view(format) == "%.0f" && span < axis->tickCount() - 1) {
+    axis->setTickCount(std::max(2, int(span) + 1));
+  }
   return axis;
 }
 
@@ -205,7 +213,7 @@ QChart* EconomyChart(const CChartSeries& s) {
                        .arg(CChartSeries::kAverageSpans));
   average->setPen(QPen(kAverage, 2));
   for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
-  QDateTimeAxis* x = DateAxis(s.Economy());
+  QDateTimeAxis* x = DateAxis(s.Economy(), s);
   QValueAxis* y = ValueAxis(label, low, high, "%.1f");
   // The average is drawn over the points, so that it stays in sight
   // among the points of a long log.
@@ -245,7 +253,7 @@ QChart* PriceChart(const CChartSeries& s) {
   QXYSeries* prices = Points(QCoreApplication::translate("Motlog", "Each fill-up"),
                                    s.PricePerVolume(), &low, &high);
   Attach(
-      chart, prices, DateAxis(s.PricePerVolume()),
+      chart, prices, DateAxis(s.PricePerVolume(), s),
       ValueAxis(QCoreApplication::translate("Motlog", "Cost per %1").arg(unit), low, high, "%.2f"));
   ShowPointsInLegend(chart, prices);
   return chart;

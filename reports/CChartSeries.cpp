@@ -20,7 +20,8 @@ bool Counts(int kind, DWORD type) {
 }
 }  // namespace
 
-CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to) {
+CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to)
+    : m_from(from), m_to(to) {
   const CUserPreferences& prefs = *log.GetPrefs();
   m_strEconomyLabel = prefs.GetEconomyLabel();
   m_strVolumeUnits = prefs.GetVolumeUnits();

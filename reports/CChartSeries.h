@@ -58,6 +58,9 @@ class CChartSeries {
   CString GetEconomyLabel() const { return m_strEconomyLabel; }
   CString GetVolumeUnits() const { return m_strVolumeUnits; }
   CString GetDistanceUnits() const { return m_strDistanceUnits; }
+  // The period the series cover.
+  CTime GetFrom() const { return m_from; }
+  CTime GetTo() const { return m_to; }
 
   // The expense report's own months, as its text shows them (layout,
   // summary and all): the labels ("Mar" or "Mar 2003") and the amounts.
@@ -80,4 +83,6 @@ class CChartSeries {
   CString m_strEconomyLabel;
   CString m_strVolumeUnits;
   CString m_strDistanceUnits;
+  CTime m_from;
+  CTime m_to;
 };

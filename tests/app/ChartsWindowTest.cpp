@@ -9,8 +9,10 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QXYSeries>
 #include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
 
 #include "AppFixture.h"
 #include "CChartsWindow.h"
@@ -196,4 +198,37 @@ TEST_F(ChartsWindowTest, ALongPeriodNamesTheYearsAndDrawsEveryMonthsBar) {
   // The three months' fuel bars, two or three pixels wide here, are drawn
   // whole in their colour (an outline would leave a column of each at most).
   EXPECT_GE(FuelPixels(window->View(W::cost)), 70);
+}
+
+// A history brought in before the car's purchase date (into a new profile,
+// dated today) is charted from its first record, also when it comes while
+// the window is open; a period with nothing in it keeps its own dates on
+// the axes, and whole-number labels are never repeated.
+TEST_F(ChartsWindowTest, AHistoryBeforeThePurchaseIsChartedFromItsFirstRecord) {
+  Log()->GetProfile()->SetPurchaseDate(CTime(2030, 1, 1, 8, 0, 0));
+  view->OnRecordsChanged();
+  Settle();
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2003, 3, 5, 12, 0, 0).GetTime());
+  EXPECT_EQ(Tanks(window)->count(), 3);
+
+  Log()->AddRecord(Fill(CTime(2002, 12, 1, 12, 0, 0), 1000, 30, 10, 700));
+  view->OnRecordsChanged();
+  Settle();
+  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2002, 12, 1, 12, 0, 0).GetTime());
+
+  window->From()->setDateTime(At(1995, 1, 1));
+  window->To()->setDateTime(At(1995, 6, 1));
+  auto* dates = qobject_cast<QDateTimeAxis*>(
+      window->View(W::economy)->chart()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(dates, nullptr);
+  EXPECT_EQ(dates->min(), At(1995, 1, 1));
+  EXPECT_EQ(dates->max(), At(1995, 6, 1));
+  for (W::Chart chart : {W::cost, W::distance}) {
+    auto* values =
+        qobject_cast<QValueAxis*>(window->View(chart)->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(values, nullptr) << chart;
+    EXPECT_GE((values->max() - values->min()) / (values->tickCount() - 1), 1.0) << chart;
+  }
 }
