@@ -1,21 +1,23 @@
 // The records of a car log as the rows of a table: the columns every record
-// shares, then the columns of each kind the table holds.
+// shares, then the columns of each kind the table holds, as the kinds'
+// field tables (CRecordFields) give them to the CSV.
 #pragma once
+
+#include <vector>
 
 #include "CRecordBase.h"
 
 class CCsvWriter;
+struct CRecordField;
 
 class CRecordTable {
  public:
   // `kind`: RECORD_FUEL or RECORD_MAINTENANCE for the records and columns of
   // that kind only, RECORD_ALL for every record and every kind's columns.
-  explicit CRecordTable(DWORD kind) : m_kind(kind) {}
+  explicit CRecordTable(DWORD kind);
 
-  // The column names: index, type, date, odometer, cost, note; then quantity,
-  // startOdometer, startUnknown, conditions, economy (fuel); then item, shop,
-  // laborCost, partsCost, nextServiceDate, nextServiceOdometer,
-  // warrantyLength (maintenance).
+  // The column names: index and type, the shared fields (date, odometer,
+  // cost, note), then those of fuel and of maintenance.
   void WriteHeader(CCsvWriter& csv) const;
   // The row of the log's record `index`, empty in the columns of the other
   // kind; nothing for a record of a kind the table does not hold. Numbers are
@@ -24,7 +26,11 @@ class CRecordTable {
   void WriteRow(CCsvWriter& csv, int index, const CRecordBase& record) const;
 
  private:
+  using Fields = std::vector<const CRecordField*>;
   bool Holds(DWORD kind) const { return m_kind == RECORD_ALL || m_kind == kind; }
+  const Fields& Own(DWORD kind) const { return kind == RECORD_FUEL ? m_fuel : m_service; }
 
   DWORD m_kind;
+  // The CSV's fields: the shared ones, then each kind's own.
+  Fields m_shared, m_fuel, m_service;
 };

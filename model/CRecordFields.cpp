@@ -1,0 +1,329 @@
+#include "CRecordFields.h"
+
+#include <algorithm>
+
+#include "CFuelMileageRecord.h"
+#include "CLocaleFormatter.h"
+#include "CMaintenanceRecord.h"
+#include "CUserPreferences.h"
+
+namespace {
+using V = CFieldValue;
+using U = CFieldUnit;
+using R = const CRecordBase&;
+using W = CRecordBase&;
+using S = const CFieldShow&;
+
+const CFuelMileageRecord& Fuel(R r) { return static_cast<const CFuelMileageRecord&>(r); }
+CFuelMileageRecord& Fuel(W r) { return static_cast<CFuelMileageRecord&>(r); }
+const CMaintenanceRecord& Service(R r) { return static_cast<const CMaintenanceRecord&>(r); }
+CMaintenanceRecord& Service(W r) { return static_cast<CMaintenanceRecord&>(r); }
+
+CString Shown(S show, const char* english) { return ShowText(show.shown, english); }
+CString Shown(S show, const CString& english) { return ShowText(show.shown, english); }
+
+// The fields every record has, as both kinds' tables begin.
+constexpr CRecordField kDate{.name = "date",
+                             .label = MOTLOG_TEXT("Motlog", "Date:"),
+                             .value = V::date,
+                             .shared = true,
+                             .getDate = [](R r) { return r.GetDate(); },
+                             .setDate = [](W r, CTime v) { r.SetDate(v); },
+                             .pageColumn = 1,
+                             .pageHeading = u"Date",
+                             .importOrder = 1};
+constexpr CRecordField kOdometer{.name = "odometer",
+                                 .label = MOTLOG_TEXT("Motlog", "Odometer:"),
+                                 .value = V::number,
+                                 .unit = U::distance,
+                                 .shared = true,
+                                 .getNumber = [](R r) { return r.GetOdometer(); },
+                                 .setNumber = [](W r, float v) { r.SetOdometer(v); },
+                                 .pageColumn = 2,
+                                 .pageHeading = u"Mileage",
+                                 .importOrder = 2};
+constexpr CRecordField kCost{.name = "cost",
+                             .label = MOTLOG_TEXT("Motlog", "Cost:"),
+                             .value = V::number,
+                             .unit = U::money,
+                             .shared = true,
+                             .getNumber = [](R r) { return r.GetCost(); },
+                             .setNumber = [](W r, float v) { r.SetCost(v); },
+                             .pageColumn = 3,
+                             .pageHeading = u"Cost",
+                             .importOrder = 4};
+constexpr CRecordField kNote{
+    .name = "note",
+    .label = MOTLOG_TEXT("Motlog", "Note:"),
+    .value = V::text,
+    .shared = true,
+    .getText = [](R r) { return r.GetNote(); },
+    .setText = [](W r, const CString& v) { r.SetNote(v); },
+    .pageColumn = 4,
+    .pageHeading = u"Note",
+    .treeOrder = 99,  // the last line, below those of the kind
+    .treeLine =
+        [](R r, S show) {
+          const CString note = r.GetNote();
+          return note.IsEmpty()
+                     ? CString()
+                     : CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Notes: %s")), note);
+        },
+    .importOrder = 8};
+
+// A service visit shows its odometer on a line of its own; a fill-up with
+// the start of its distance.
+constexpr CRecordField ServiceOdometer() {
+  CRecordField field = kOdometer;
+  field.treeOrder = 1;
+  field.treeLine = [](R r, S show) {
+    return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f")), r.GetOdometer());
+  };
+  return field;
+}
+
+const CRecordField kFuelFields[] = {
+    kDate,
+    kOdometer,
+    kCost,
+    kNote,
+    {.name = "quantity",
+     .label = MOTLOG_TEXT("Motlog", "Quantity:"),
+     .value = V::number,
+     .unit = U::volume,
+     .getNumber = [](R r) { return Fuel(r).GetQuantity(); },
+     .setNumber = [](W r, float v) { Fuel(r).SetQuantity(v); },
+     .pageColumn = 5,
+     .pageHeading = u"Fuel<BR>Quantity",
+     .decimals = 2,
+     .treeOrder = 1,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(" %.1f %s", Fuel(r).GetQuantity(),
+                                  Shown(show, show.prefs.GetVolumeUnits().Left(3)));
+         },
+     .importOrder = 3},
+    {.name = "startOdometer",
+     .label = MOTLOG_TEXT("Motlog", "Start Odometer:"),
+     .value = V::number,
+     .unit = U::distance,
+     .getNumber = [](R r) { return Fuel(r).GetStartOdometer(); },
+     .setNumber = [](W r, float v) { Fuel(r).SetStartOdometer(v); },
+     .pageColumn = 7,
+     .pageHeading = u"Start<BR>Mileage",
+     // Also when the start is marked unknown: the line shows what is stored.
+     .treeOrder = 2,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f-%.1f")),
+                                  Fuel(r).GetStartOdometer(), r.GetOdometer());
+         }},
+    {.name = "startUnknown",
+     .label = MOTLOG_TEXT("Motlog", "Unknown"),
+     .value = V::flag,
+     .getFlag = [](R r) { return Fuel(r).IsStartUnknown() != 0; },
+     .setFlag = [](W r, bool v) { Fuel(r).SetStartUnknown(v); }},
+    {.name = "conditions",
+     .label = MOTLOG_TEXT("Motlog", "Driving Conditions:"),
+     .value = V::text,
+     .getText = [](R r) { return Fuel(r).GetConditions(); },
+     .setText = [](W r, const CString& v) { Fuel(r).SetConditions(v); },
+     .pageColumn = 6,
+     .pageHeading = u"Driving<BR>Conditions",
+     .treeOrder = 3,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Conditions: %s")),
+                                  Fuel(r).GetConditions());
+         }},
+    // Every bit, also those the program gives no meaning to.
+    {.name = "flags",
+     .label = nullptr,
+     .value = V::integer,
+     .outputs = CRecordField::json,
+     .getInteger = [](R r) { return static_cast<long long>(Fuel(r).GetFlags()); }},
+    {.name = "economy",
+     .label = MOTLOG_TEXT("Motlog", "Fuel economy"),
+     .value = V::number,
+     .unit = U::economy,
+     .getNumber = [](R r) { return Fuel(r).GetEconomy(); }},
+};
+
+const CRecordField kServiceFields[] = {
+    kDate,
+    ServiceOdometer(),
+    kCost,
+    kNote,
+    {.name = "item",
+     .label = MOTLOG_TEXT("Motlog", "Item:"),
+     .value = V::text,
+     .getText = [](R r) { return Service(r).GetItem(); },
+     .setText = [](W r, const CString& v) { Service(r).SetItem(v); },
+     .pageColumn = 5,
+     .pageHeading = u"Part",
+     .importOrder = 6},
+    {.name = "shop",
+     .label = MOTLOG_TEXT("Motlog", "Shop:"),
+     .value = V::text,
+     .getText = [](R r) { return Service(r).GetShop(); },
+     .setText = [](W r, const CString& v) { Service(r).SetShop(v); },
+     .pageColumn = 6,
+     .pageHeading = u"Shop<BR>Name",
+     .treeOrder = 4,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Shop: %s")),
+                                  Service(r).GetShop());
+         },
+     .importOrder = 7},
+    {.name = "laborCost",
+     .label = MOTLOG_TEXT("Motlog", "Labor:"),
+     .value = V::number,
+     .unit = U::money,
+     .getNumber = [](R r) { return Service(r).GetLaborCost(); },
+     .setNumber = [](W r, float v) { Service(r).SetLaborCost(v); },
+     .pageColumn = 11,
+     .pageHeading = u"Labor<BR>Cost"},
+    {.name = "partsCost",
+     .label = MOTLOG_TEXT("Motlog", "Parts:"),
+     .value = V::number,
+     .unit = U::money,
+     .getNumber = [](R r) { return Service(r).GetPartsCost(); },
+     .setNumber = [](W r, float v) { Service(r).SetPartsCost(v); },
+     .pageColumn = 10,
+     .pageHeading = u"Part<BR>Cost",
+     .treeOrder = 3,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Parts: %s  Labor: %s")),
+                                  show.formatter.FormatCurrency(Service(r).GetPartsCost()),
+                                  show.formatter.FormatCurrency(Service(r).GetLaborCost()));
+         }},
+    {.name = "nextServiceDate",
+     .label = MOTLOG_TEXT("Motlog", "Next date"),
+     .value = V::date,
+     .getDate = [](R r) { return Service(r).GetNextServiceDate(); },
+     .setDate = [](W r, CTime v) { Service(r).SetNextServiceDate(v); },
+     .pageColumn = 8,
+     .pageHeading = u"Next<BR>Service<BR>Due",
+     .treeOrder = 2,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Next Service: %s or %.0f %s")),
+                                  show.formatter.FormatDate(Service(r).GetNextServiceDate()),
+                                  Service(r).GetNextOdometer(),
+                                  Shown(show, show.prefs.GetDistanceUnits()));
+         }},
+    {.name = "nextServiceOdometer",
+     .label = MOTLOG_TEXT("Motlog", "Next odometer"),
+     .value = V::number,
+     .unit = U::distance,
+     .getNumber = [](R r) { return Service(r).GetNextOdometer(); },
+     .setNumber = [](W r, float v) { Service(r).SetNextOdometer(v); },
+     .pageColumn = 9,
+     .pageHeading = u"Next<BR>Service<BR>Mileage"},
+    {.name = "warrantyLength",
+     .label = MOTLOG_TEXT("Motlog", "Warranty:"),
+     .value = V::integer,
+     .getInteger = [](R r) { return static_cast<long long>(Service(r).GetWarrantyLength()); },
+     .setInteger = [](W r, long long v) { Service(r).SetWarrantyLength(static_cast<int>(v)); },
+     .pageColumn = 7,
+     .pageHeading = u"Warranty<BR>Length",
+     .treeOrder = 5,
+     .treeLine =
+         [](R r, S show) {
+           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Warranty: %d %s %s")),
+                                  Service(r).GetWarrantyLength(), Service(r).GetWarrantyText(),
+                                  Shown(show, show.prefs.GetWarrantyUnits()));
+         }},
+    // Only a file brings it; the program keeps it as it came.
+    {.name = "warrantyText",
+     .label = nullptr,
+     .value = V::text,
+     .outputs = CRecordField::json,
+     .getText = [](R r) { return Service(r).GetWarrantyText(); }},
+    {.name = "appointmentRequested",
+     .label = MOTLOG_TEXT("Motlog", "Appt?"),
+     .value = V::flag,
+     .outputs = CRecordField::json,
+     .getFlag = [](R r) { return Service(r).GetAppointment() != 0; },
+     .setFlag = [](W r, bool v) { Service(r).SetAppointment(v); }},
+    {.name = "appointmentId",
+     .label = nullptr,
+     .value = V::integer,
+     .outputs = CRecordField::json,
+     .getInteger = [](R r) { return static_cast<long long>(Service(r).GetAppointmentOid()); },
+     .setInteger = [](W r, long long v) { Service(r).SetAppointmentOid(static_cast<DWORD>(v)); }},
+    {.name = "taskId",
+     .label = nullptr,
+     .value = V::integer,
+     .outputs = CRecordField::json,
+     .getInteger = [](R r) { return static_cast<long long>(Service(r).GetTaskOid()); },
+     .setInteger = [](W r, long long v) { Service(r).SetTaskOid(static_cast<DWORD>(v)); }},
+    {.name = "taskRequested",
+     .label = MOTLOG_TEXT("Motlog", "Task?"),
+     .value = V::flag,
+     .outputs = CRecordField::json,
+     .getFlag = [](R r) { return Service(r).IsTaskRequested() != 0; },
+     .setFlag = [](W r, bool v) { Service(r).SetTaskRequested(v); }},
+    {.name = "taskArmed",
+     .label = nullptr,
+     .value = V::flag,
+     .outputs = CRecordField::json,
+     .getFlag = [](R r) { return Service(r).IsTaskArmed() != 0; },
+     .setFlag = [](W r, bool v) { Service(r).SetTaskArmed(v); }},
+    {.name = "flags",
+     .label = nullptr,
+     .value = V::integer,
+     .outputs = CRecordField::json,
+     .getInteger = [](R r) { return static_cast<long long>(Service(r).GetFlags()); }},
+};
+
+// The fields of `kind` with a place in an output, in the order of `place`.
+std::vector<const CRecordField*> Placed(DWORD kind, int CRecordField::*place) {
+  std::vector<const CRecordField*> fields;
+  for (const CRecordField& field : CRecordFields::Of(kind)) {
+    if (field.*place > 0) fields.push_back(&field);
+  }
+  std::stable_sort(
+      fields.begin(), fields.end(),
+      [place](const CRecordField* a, const CRecordField* b) { return a->*place < b->*place; });
+  return fields;
+}
+
+// Indexes by kind code: none for RECORD_NONE and any other code.
+std::size_t Slot(DWORD kind) { return kind <= RECORD_MAINTENANCE ? kind : RECORD_NONE; }
+}  // namespace
+
+std::span<const CRecordField> CRecordFields::Of(DWORD kind) {
+  if (kind == RECORD_FUEL) return kFuelFields;
+  if (kind == RECORD_MAINTENANCE) return kServiceFields;
+  return {};
+}
+
+DWORD CRecordFields::KindOf(const CRecordBase& record) {
+  const CRuntimeClass* cls = record.GetRuntimeClass();
+  if (cls == RUNTIME_CLASS(CFuelMileageRecord)) return RECORD_FUEL;
+  if (cls == RUNTIME_CLASS(CMaintenanceRecord)) return RECORD_MAINTENANCE;
+  return RECORD_NONE;
+}
+
+const char* CRecordFields::KindName(DWORD kind) {
+  return kind == RECORD_FUEL ? "fuel" : "maintenance";
+}
+
+const std::vector<const CRecordField*>& CRecordFields::PageCells(DWORD kind) {
+  static const std::vector<const CRecordField*> cells[] = {
+      {},
+      Placed(RECORD_FUEL, &CRecordField::pageColumn),
+      Placed(RECORD_MAINTENANCE, &CRecordField::pageColumn)};
+  return cells[Slot(kind)];
+}
+
+const std::vector<const CRecordField*>& CRecordFields::TreeLines(DWORD kind) {
+  static const std::vector<const CRecordField*> lines[] = {
+      {},
+      Placed(RECORD_FUEL, &CRecordField::treeOrder),
+      Placed(RECORD_MAINTENANCE, &CRecordField::treeOrder)};
+  return lines[Slot(kind)];
+}

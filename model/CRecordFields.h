@@ -1,0 +1,114 @@
+// The one description of each kind of record's fields: what each is called,
+// what it holds, how it is read from and written to a record, and where the
+// outputs show it. The CSV and JSON writers, the exported page, the record
+// tree's detail lines and the import mapping walk these tables, so that a new
+// field is one entry here (and its storage in the record and the codec).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "CRecordBase.h"
+#include "ShownText.h"
+
+class CLocaleFormatter;
+class CUserPreferences;
+
+// What a field holds; every output writes each kind of value in its own way.
+enum class CFieldValue : std::uint8_t { text, number, integer, flag, date };
+
+// What a number counts, where an output formats or names it by that.
+enum class CFieldUnit : std::uint8_t { none, distance, volume, money, economy };
+
+// What the record tree's detail lines are made with.
+struct CFieldShow {
+  const CLocaleFormatter& formatter;
+  const CUserPreferences& prefs;
+  TextShown shown;  // how the program's English texts are shown; null: as written
+};
+
+struct CRecordField {
+  // The outputs that carry the field by its name.
+  enum Output : std::uint8_t { csv = 1, json = 2 };
+
+  const char* name;   // the CSV column, the JSON member, the import mapping's field
+  const char* label;  // for the user (marked for the translators); null: never named to the user
+  CFieldValue value;
+  CFieldUnit unit = CFieldUnit::none;
+  std::uint8_t outputs = csv | json;
+  // Every kind of record has the field, at the same place of its table.
+  bool shared = false;
+
+  // Reading and writing: the pair of the field's kind of value is set (a
+  // field the program derives or only carries has no setter).
+  CString (*getText)(const CRecordBase&) = nullptr;
+  void (*setText)(CRecordBase&, const CString&) = nullptr;
+  float (*getNumber)(const CRecordBase&) = nullptr;
+  void (*setNumber)(CRecordBase&, float) = nullptr;
+  long long (*getInteger)(const CRecordBase&) = nullptr;
+  void (*setInteger)(CRecordBase&, long long) = nullptr;
+  bool (*getFlag)(const CRecordBase&) = nullptr;
+  void (*setFlag)(CRecordBase&, bool) = nullptr;
+  CTime (*getDate)(const CRecordBase&) = nullptr;
+  void (*setDate)(CRecordBase&, CTime) = nullptr;
+
+  // The exported page: the field is cell `pageColumn` of its kind's table
+  // (from 1; 0: not on the page) under the heading `pageHeading` (HTML); a
+  // number not counting money shows `decimals` places.
+  int pageColumn = 0;
+  const char16_t* pageHeading = nullptr;
+  int decimals = 1;
+
+  // The record tree: `treeLine` makes detail line `treeOrder` of the record
+  // (lines in rising order; 0: no line), which may show other fields beside
+  // this one; an empty text leaves the line out for that record.
+  int treeOrder = 0;
+  CString (*treeLine)(const CRecordBase&, const CFieldShow&) = nullptr;
+
+  // The import mapping: the field is mapping field `importOrder` (from 1;
+  // 0: not mapped); see CColumnMapping.
+  int importOrder = 0;
+
+  // Calls `visit` with the field's value in `record`: a CString, a float, a
+  // long long, a bool or a CTime, by the field's kind of value.
+  // REQUIRES: `record` is of a kind whose table holds this field.
+  template <typename Visit>
+  void VisitValue(const CRecordBase& record, Visit&& visit) const {
+    switch (value) {
+      case CFieldValue::text:
+        visit(getText(record));
+        return;
+      case CFieldValue::number:
+        visit(getNumber(record));
+        return;
+      case CFieldValue::integer:
+        visit(getInteger(record));
+        return;
+      case CFieldValue::flag:
+        visit(getFlag(record));
+        return;
+      case CFieldValue::date:
+        visit(getDate(record));
+        return;
+    }
+  }
+};
+
+class CRecordFields {
+ public:
+  // The fields of RECORD_FUEL or RECORD_MAINTENANCE records: the shared ones
+  // first, then those of the kind, in the order the CSV and the JSON write
+  // them. Empty for any other code.
+  static std::span<const CRecordField> Of(DWORD kind);
+  // The kind of a record by its class, never by a stored code; RECORD_NONE
+  // for a record of neither kind.
+  static DWORD KindOf(const CRecordBase& record);
+  // "fuel" or "maintenance": the kind as the CSV and the JSON name it.
+  static const char* KindName(DWORD kind);
+  // The fields of `kind` on the exported page, in the order of its cells.
+  static const std::vector<const CRecordField*>& PageCells(DWORD kind);
+  // The fields of `kind` that make a detail line of the record tree, in the
+  // order of the lines.
+  static const std::vector<const CRecordField*>& TreeLines(DWORD kind);
+};
