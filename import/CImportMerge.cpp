@@ -1,6 +1,8 @@
 #include "CImportMerge.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -10,7 +12,8 @@
 #include "CMaintenanceRecord.h"
 
 namespace {
-using Key = std::tuple<DWORD, DWORD, std::uint32_t, std::uint32_t>;
+// Kind, local day, odometer and cost.
+using Key = std::tuple<DWORD, int, std::uint32_t, std::uint32_t>;
 
 std::uint32_t Bits(float value) {
   if (value == 0) value = 0;  // -0 and 0 are the same amount
@@ -20,13 +23,37 @@ std::uint32_t Bits(float value) {
 }
 
 Key KeyOf(const CRecordBase& r) {
-  return {r.GetType(), r.GetDate().GetTime(), Bits(r.GetOdometer()), Bits(r.GetCost())};
+  const int day =
+      r.GetDate().GetYear() * 10000 + r.GetDate().GetMonth() * 100 + r.GetDate().GetDay();
+  return {r.GetType(), day, Bits(r.GetOdometer()), Bits(r.GetCost())};
 }
 
 std::set<Key> KeysOf(const CMotlogord& log) {
   std::set<Key> keys;
   for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i)));
   return keys;
+}
+
+// An unknown start that says only that no fill-up came before: the start is
+// the fill-up's own odometer.
+bool StartsNowhere(const CFuelMileageRecord& fuel) {
+  return fuel.IsStartUnknown() && fuel.GetStartOdometer() == fuel.GetOdometer();
+}
+
+// A copy of what the merge reads of a record.
+std::unique_ptr<CRecordBase> Sketch(const CRecordBase& record) {
+  std::unique_ptr<CRecordBase> copy = CMotlogord::CreateRecord(static_cast<int>(record.GetType()));
+  copy->SetDate(record.GetDate());
+  copy->SetOdometer(record.GetOdometer());
+  copy->SetCost(record.GetCost());
+  if (const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record)) {
+    auto* to = static_cast<CFuelMileageRecord*>(copy.get());
+    to->SetQuantity(fuel->GetQuantity());
+    to->SetStartOdometer(fuel->GetStartOdometer());
+    to->SetStartUnknown(fuel->IsStartUnknown());
+    to->SetPartialFill(fuel->IsPartialFill());
+  }
+  return copy;
 }
 }  // namespace
 
@@ -77,35 +104,67 @@ std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImpor
 }
 
 CImportOutcome CImportMerge::Merge(CMotlogord& log,
-                                   std::vector<std::unique_ptr<CRecordBase>> records) {
+                                   std::vector<std::unique_ptr<CRecordBase>> records,
+                                   Starts starts) {
   CImportOutcome outcome;
   std::set<Key> keys = KeysOf(log);
-  std::set<const CRecordBase*> added;
-  for (std::unique_ptr<CRecordBase>& record : records) {
+  std::map<const CRecordBase*, int> added;  // the new records, by their index in `records`
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::unique_ptr<CRecordBase>& record = records[i];
     if (!keys.insert(KeyOf(*record)).second) {
       ++outcome.skipped;
       continue;
     }
-    added.insert(record.get());
+    added.emplace(record.get(), static_cast<int>(i));
     log.AddRecord(std::move(record));
     ++outcome.added;
   }
   const CFuelMileageRecord* previous = nullptr;
+  bool previousIsNew = false;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     auto* fuel = dynamic_cast<CFuelMileageRecord*>(log.GetRecord(i));
     if (fuel == nullptr) continue;
-    if (added.count(fuel) != 0) {
-      if (previous != nullptr) {
+    const auto isNew = added.find(fuel);
+    if (isNew != added.end() || previousIsNew) {
+      if (previous == nullptr) {
+        // The first fill-up of the log: a new one has nothing to start from.
+        if (isNew != added.end() && !(starts == Starts::asRecorded && !fuel->IsStartUnknown())) {
+          if (!fuel->IsStartUnknown()) fuel->SetStartOdometer(fuel->GetOdometer());
+          fuel->SetStartUnknown(TRUE);
+        }
+      } else if (isNew != added.end() && starts == Starts::asRecorded) {
+        // Its own start, as the file states it.
+      } else if (!fuel->IsStartUnknown() || StartsNowhere(*fuel)) {
         fuel->SetStartOdometer(previous->GetOdometer());
-      } else {
-        fuel->SetStartOdometer(fuel->GetOdometer());
-        fuel->SetStartUnknown(TRUE);
+        fuel->SetStartUnknown(FALSE);
+      } else if (isNew != added.end()) {
+        fuel->SetStartOdometer(previous->GetOdometer());  // after a missed one: still unknown
       }
       fuel->ComputeEconomy();
     }
+    if (!fuel->IsStartUnknown() && fuel->GetOdometer() < fuel->GetStartOdometer()) {
+      if (isNew != added.end()) {
+        outcome.backwards.push_back(isNew->second);
+      } else {
+        outcome.backwardsHeld.push_back(fuel->GetDate());
+      }
+    }
     previous = fuel;
+    previousIsNew = isNew != added.end();
   }
+  std::sort(outcome.backwards.begin(), outcome.backwards.end());
   return outcome;
+}
+
+CImportOutcome CImportMerge::Preview(const CMotlogord& log,
+                                     const std::vector<std::unique_ptr<CRecordBase>>& records,
+                                     Starts starts) {
+  CMotlogord copy;
+  for (int i = 0; i < log.GetRecordCount(); ++i) copy.AddRecord(Sketch(*log.GetRecord(i)));
+  std::vector<std::unique_ptr<CRecordBase>> sketches;
+  sketches.reserve(records.size());
+  for (const std::unique_ptr<CRecordBase>& record : records) sketches.push_back(Sketch(*record));
+  return Merge(copy, std::move(sketches), starts);
 }
 
 int CImportMerge::CountDuplicates(const CMotlogord& log,

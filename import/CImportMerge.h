@@ -10,7 +10,12 @@
 
 struct CImportOutcome {
   int added = 0;
-  int skipped = 0;  // exact duplicates of records the log already held
+  int skipped = 0;  // duplicates of records the log already held
+  // The fill-ups whose odometer is below their start once merged, so that
+  // their tank gives no economy: by their index among the records handed to
+  // Merge, and by date for fill-ups the log held before.
+  std::vector<int> backwards;
+  std::vector<CTime> backwardsHeld;
 };
 
 class CImportMerge {
@@ -25,13 +30,29 @@ class CImportMerge {
   static std::vector<std::unique_ptr<CRecordBase>> MakeRecords(const CImportFile& file,
                                                                const CUserPreferences& prefs);
 
+  // How a merge treats the start odometers that the records bring.
+  enum class Starts {
+    fromLog,     // each takes the odometer of the fill-up before it
+    asRecorded,  // each keeps its own (Motlog's own CSV states them)
+  };
+
   // Files every record by date with the log's own rule, leaving out each one
-  // whose kind, date, odometer and cost equal those of a record already in
-  // the log (or one added before it). Each added fill-up's start odometer is
-  // the odometer of the fill-up before it in the log; the start is unknown
-  // when the file says a fill-up before it was missed, or when no fill-up
-  // comes before it. The figures are left stale.
-  static CImportOutcome Merge(CMotlogord& log, std::vector<std::unique_ptr<CRecordBase>> records);
+  // that duplicates a record already in the log (or one added before it):
+  // the same kind, local day, odometer and cost, whatever the time of day.
+  // Then every fill-up that is new, or follows a new one, starts at the
+  // odometer of the fill-up before it, for records old and new alike: the
+  // merged log has the figures of the same records imported at once. A
+  // fill-up whose start is unknown of its own (a missed one) stays unknown.
+  // A new fill-up with no fill-up before it gets an unknown start at its own
+  // odometer; such a start, which says only that nothing came before, takes
+  // the odometer of a fill-up merged in before it later. The figures are
+  // left stale.
+  static CImportOutcome Merge(CMotlogord& log, std::vector<std::unique_ptr<CRecordBase>> records,
+                              Starts starts = Starts::fromLog);
+  // What Merge would do, without changing the log or the records.
+  static CImportOutcome Preview(const CMotlogord& log,
+                                const std::vector<std::unique_ptr<CRecordBase>>& records,
+                                Starts starts = Starts::fromLog);
 
   // How many of `records` Merge would leave out as duplicates.
   static int CountDuplicates(const CMotlogord& log,

@@ -6,8 +6,10 @@
 // fill-up, whose economy covers the whole span. A fill-up whose start
 // odometer is unknown (a missed fill-up before it) breaks its span: the
 // distance cannot be matched to the fuel, so the span gives no economy;
-// its costs still count in the totals. Partial fill-ups after the last full
-// one form an open span, which gives no economy yet. The start of the log
+// its costs still count in the totals. A span whose distance runs backwards
+// (an odometer below its start, from a mistyped or misread entry) gives no
+// economy either, so that no average is ever negative. Partial fill-ups after
+// the last full one form an open span, which gives no economy yet. The start of the log
 // counts as a full tank, as it always has for the first fill-up.
 //
 // A log without partial fill-ups has one span per fill-up, and every
@@ -24,7 +26,7 @@ class CFuelSpans {
     float distance = 0;
     float volume = 0;
     float cost = 0;
-    bool complete = false;  // closed by a full tank, no unknown start in it
+    bool complete = false;  // closed by a full tank, no unknown start in it, not backwards
     float economy = 0;      // distance / volume of a complete span, else 0
   };
 
@@ -105,7 +107,7 @@ inline const CFuelSpans::Span* CFuelSpans::Running::Add(const CFuelMileageRecord
   if (fill.IsPartialFill()) return nullptr;
 
   // A full tank closes the span.
-  m_span.complete = !m_broken;
+  m_span.complete = !m_broken && m_span.distance >= 0;
   if (m_span.complete) {
     m_span.economy = m_span.volume == 0 ? 0.0f : m_span.distance / m_span.volume;
     m_fDistance += m_span.distance;

@@ -38,11 +38,10 @@ int CMotlogord::File(StoredRecord record) {
   // a date-ordered list a binary search finds the same record.
   std::size_t i = 0;
   if (m_bDateOrdered) {
-    i = static_cast<std::size_t>(std::lower_bound(m_records.begin(), m_records.end(), t,
-                                                  [](const auto& r, CTime when) {
-                                                    return r->GetDate() < when;
-                                                  }) -
-                                 m_records.begin());
+    i = static_cast<std::size_t>(
+        std::lower_bound(m_records.begin(), m_records.end(), t,
+                         [](const auto& r, CTime when) { return r->GetDate() < when; }) -
+        m_records.begin());
   } else {
     while (i < m_records.size() && m_records[i]->GetDate() < t) ++i;
   }
@@ -172,9 +171,10 @@ void CMotlogord::Recompute() {
     m_fFuelPerMonth = fuelCost * r;
     m_fTotalPerMonth = m_fTotalCost * r;
   }
-  // Costs whose distance cannot be matched are left out.
+  // Costs whose distance cannot be matched are left out. Refunds that
+  // outweigh the costs give 0, never a negative cost per distance.
   m_fCostPerDistance =
-      distance == 0 ? 0.0f : (m_fTotalCost - spans.GetUnmatchedCost()) / distance;
+      distance == 0 ? 0.0f : std::max(0.0f, (m_fTotalCost - spans.GetUnmatchedCost()) / distance);
   m_bStale = 0;
 }
 

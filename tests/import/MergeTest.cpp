@@ -1,9 +1,11 @@
 // The entries as records of a car log: the car's units, the start odometer
 // of each fill-up, partial and missed fill-ups, the merge by date that
 // leaves out duplicates, and Motlog's own CSV read back.
+#include <random>
 #include <sstream>
 
 #include "CLogExport.h"
+#include "CProfileFile.h"
 #include "ImportFixture.h"
 
 namespace {
@@ -150,5 +152,187 @@ TEST_F(ImportTest, MotlogsOwnCsvReadsBackThroughTheSuggestedMapping) {
   // Everything read back is a duplicate of what it came from.
   EXPECT_EQ(CImportMerge::CountDuplicates(*log, CImportMerge::MakeRecords(file, *log->GetPrefs())),
             log->GetRecordCount());
+}
+// A random history: fill-ups (some partial, some after a missed one) and
+// service visits on days in order, the odometer rising.
+CImportFile RandomHistory(std::mt19937& random, int count) {
+  CImportFile file;
+  file.format = "test";
+  double odometer = 1000 + random() % 5000;
+  CTime date(2021, 1, 1, 8, 0, 0);
+  for (int i = 0; i < count; ++i) {
+    CImportEntry e;
+    e.line = i + 2;
+    date = CTime(date.GetTime() + 86400 + random() % (20 * 86400));
+    e.date = date;
+    odometer += 50 + random() % 700;
+    e.odometer = odometer;
+    e.cost = 10 + random() % 9000 / 100.0;
+    if (random() % 5 == 0) {
+      e.kind = RECORD_MAINTENANCE;
+      e.item = "Oil";
+    } else {
+      e.quantity = 5 + random() % 4000 / 100.0;
+      e.partial = random() % 4 == 0;
+      e.missed = random() % 8 == 0;
+    }
+    file.entries.push_back(e);
+  }
+  return file;
+}
+
+struct Figures {
+  float economy, last, costPerDistance, total, fuelPerMonth;
+  std::vector<float> fillEconomies;
+};
+
+Figures FiguresOf(CMotlogord& log) {
+  Figures f{log.GetEconomy(),   log.GetLastEconomy(),  log.GetCostPerDistance(),
+            log.GetTotalCost(), log.GetFuelPerMonth(), {}};
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    if (const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(log.GetRecord(i))) {
+      f.fillEconomies.push_back(fuel->GetEconomy());
+    }
+  }
+  return f;
+}
+
+TEST_F(ImportTest, MergingPartsOfAHistoryGivesTheFiguresOfImportingItAtOnce) {
+  std::mt19937 random(20240105);
+  for (int trial = 0; trial < 150; ++trial) {
+    SCOPED_TRACE(trial);
+    const CImportFile whole = RandomHistory(random, 2 + static_cast<int>(random() % 30));
+    // The parts in any number and any mix, merged one after the other.
+    const int parts = 2 + static_cast<int>(random() % 3);
+    std::vector<CImportFile> part(static_cast<std::size_t>(parts), whole);
+    for (CImportFile& p : part) p.entries.clear();
+    for (const CImportEntry& e : whole.entries) part[random() % parts].entries.push_back(e);
+
+    auto atOnce = Log();
+    CImportMerge::Merge(*atOnce, CImportMerge::MakeRecords(whole, *atOnce->GetPrefs()));
+    auto merged = Log();
+    for (const CImportFile& p : part) {
+      const auto preview =
+          CImportMerge::Preview(*merged, CImportMerge::MakeRecords(p, *merged->GetPrefs()));
+      const CImportOutcome outcome =
+          CImportMerge::Merge(*merged, CImportMerge::MakeRecords(p, *merged->GetPrefs()));
+      EXPECT_EQ(preview.added, outcome.added);
+      EXPECT_EQ(outcome.skipped, 0);
+      EXPECT_TRUE(outcome.backwards.empty());
+    }
+    // As saved: the starts are part of the file.
+    merged = CProfileFile::Load(CProfileFile::Store(*merged));
+    ASSERT_EQ(merged->GetRecordCount(), atOnce->GetRecordCount());
+    for (int i = 0; i < atOnce->GetRecordCount(); ++i) {
+      const CFuelMileageRecord* a = FuelAt(*atOnce, i);
+      const CFuelMileageRecord* b = FuelAt(*merged, i);
+      ASSERT_EQ(a == nullptr, b == nullptr) << i;
+      if (a == nullptr) continue;
+      EXPECT_EQ(a->IsStartUnknown(), b->IsStartUnknown()) << i;
+      if (!a->IsStartUnknown()) {
+        EXPECT_EQ(a->GetStartOdometer(), b->GetStartOdometer()) << i;
+      }
+    }
+    const Figures a = FiguresOf(*atOnce), b = FiguresOf(*merged);
+    EXPECT_EQ(a.economy, b.economy);
+    EXPECT_EQ(a.last, b.last);
+    EXPECT_EQ(a.costPerDistance, b.costPerDistance);
+    EXPECT_EQ(a.total, b.total);
+    EXPECT_EQ(a.fuelPerMonth, b.fuelPerMonth);
+    EXPECT_EQ(a.fillEconomies, b.fillEconomies);
+  }
+}
+
+TEST_F(ImportTest, ARecordFiledBeforeTheOwnFillUpsGivesThemTheirNewStart) {
+  // The user's two fill-ups of 10 L, the first started at the car's
+  // original 1000 km; an older history comes in before and between them.
+  auto log = Log();
+  for (auto [day, odometer, start] : {std::tuple{10, 1300.f, 1000.f}, {20, 1500.f, 1300.f}}) {
+    auto own = std::make_unique<CFuelMileageRecord>();
+    own->InitNew();
+    own->SetDate(CTime(2024, 3, day, 12, 0, 0));
+    own->SetOdometer(odometer);
+    own->SetStartOdometer(start);
+    own->SetQuantity(10);
+    own->ComputeEconomy();
+    log->AddRecord(std::move(own));
+  }
+  CImportFile file;
+  for (auto [day, odometer] : {std::pair{1, 1100.0}, {15, 1400.0}}) {
+    CImportEntry e;
+    e.date = CTime(2024, 3, day, 9, 0, 0);
+    e.odometer = odometer;
+    e.quantity = 5;
+    file.entries.push_back(e);
+  }
+  const CImportOutcome outcome =
+      CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  EXPECT_EQ(outcome.added, 2);
+  const float starts[] = {1100, 1100, 1300, 1400};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(FuelAt(*log, i)->GetStartOdometer(), starts[i]) << i;
+  EXPECT_TRUE(FuelAt(*log, 0)->IsStartUnknown());
+  EXPECT_FALSE(FuelAt(*log, 1)->IsStartUnknown());
+  // 200 km on 10 L, not 300 counted twice; (200 + 100 + 100) / 25 L.
+  EXPECT_FLOAT_EQ(FuelAt(*log, 1)->GetEconomy(), 20);
+  EXPECT_FLOAT_EQ(log->GetEconomy(), 400.f / 25);
+}
+
+TEST_F(ImportTest, DuplicatesAreTheSameDayOdometerAndCostAtAnyTimeOfDay) {
+  TimeZone zone("America/New_York");
+  auto log = Log();
+  CImportFile file;
+  CImportEntry e;
+  e.date = CTime(2024, 5, 4, 8, 0, 0);
+  e.odometer = 1200;
+  e.cost = 40.5;
+  e.quantity = 30;
+  file.entries.push_back(e);
+  CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  const struct {
+    CTime date;
+    double odometer, cost;
+    DWORD kind;
+    bool duplicate;
+  } cases[] = {
+      {CTime(2024, 5, 4, 23, 30, 0), 1200, 40.5, RECORD_FUEL, true},  // the other tracker's time
+      {CTime(2024, 5, 5, 0, 30, 0), 1200, 40.5, RECORD_FUEL, false},  // the next local day
+      {CTime(2024, 5, 4, 8, 0, 0), 1201, 40.5, RECORD_FUEL, false},
+      {CTime(2024, 5, 4, 8, 0, 0), 1200, 40.4, RECORD_FUEL, false},
+      {CTime(2024, 5, 4, 8, 0, 0), 1200, 40.5, RECORD_MAINTENANCE, false},
+  };
+  for (const auto& c : cases) {
+    CImportFile other;
+    CImportEntry o = e;
+    o.date = c.date;
+    o.odometer = c.odometer;
+    o.cost = c.cost;
+    o.kind = c.kind;
+    other.entries.push_back(o);
+    EXPECT_EQ(
+        CImportMerge::CountDuplicates(*log, CImportMerge::MakeRecords(other, *log->GetPrefs())),
+        c.duplicate ? 1 : 0)
+        << c.date.GetTime();
+  }
+}
+
+TEST_F(ImportTest, ATankThatRunsBackwardsIsListedAndNoFigureIsNegative) {
+  auto log = Log();
+  CImportFile file;
+  for (auto [day, odometer, cost] :
+       {std::tuple{1, 1000.0, 30.0}, {5, 1400.0, 30.0}, {9, 900.0, 30.0}, {12, 1200.0, -200.0}}) {
+    CImportEntry e;
+    e.date = CTime(2024, 6, day, 9, 0, 0);
+    e.odometer = odometer;
+    e.cost = cost;
+    e.quantity = 20;
+    file.entries.push_back(e);
+  }
+  const CImportOutcome outcome =
+      CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  EXPECT_EQ(outcome.backwards, std::vector<int>{2});
+  // 400 + 300 km on 40 L; the refund outweighs every cost.
+  EXPECT_FLOAT_EQ(log->GetEconomy(), 700.f / 40);
+  EXPECT_EQ(FuelAt(*log, 2)->GetEconomy(), 0);
+  EXPECT_EQ(log->GetCostPerDistance(), 0);
 }
 }  // namespace

@@ -32,8 +32,8 @@ std::unique_ptr<CMotlogord> LogOf(const Row& row) {
   auto log = std::make_unique<CMotlogord>();
   int day = 1;
   for (const Fill& f : row.fills) {
-    auto r = ::Fill(CTime(2004, 3, day++, 12, 0, 0), f.odometer, 2 * f.quantity, f.quantity,
-                    f.start);
+    auto r =
+        ::Fill(CTime(2004, 3, day++, 12, 0, 0), f.odometer, 2 * f.quantity, f.quantity, f.start);
     r->SetPartialFill(f.kind == 'P' || f.kind == 'Q');
     r->SetStartUnknown(f.kind == 'U' || f.kind == 'Q');
     r->ComputeEconomy();
@@ -44,36 +44,72 @@ std::unique_ptr<CMotlogord> LogOf(const Row& row) {
 
 TEST_F(ModelTest, EconomyFollowsTankSpans) {
   const Row rows[] = {
-      {"full, full", {{'F', 1000, 1300, 10, 30}, {'F', 1300, 1500, 10, 20}}, 25, 20, 2 * 20 / 500.f},
+      {"full, full",
+       {{'F', 1000, 1300, 10, 30}, {'F', 1300, 1500, 10, 20}},
+       25,
+       20,
+       2 * 20 / 500.f},
       // 300 / 15 = 20; the top-ups carry on: (100 + 100 + 200) / (2 + 8 + 15) = 16;
       // average (300 + 400) / (15 + 25).
       {"full, partial, partial, full",
-       {{'F', 1000, 1300, 15, 20}, {'P', 1300, 1400, 2, 0}, {'P', 1400, 1500, 8, 0},
+       {{'F', 1000, 1300, 15, 20},
+        {'P', 1300, 1400, 2, 0},
+        {'P', 1400, 1500, 8, 0},
         {'F', 1500, 1700, 15, 16}},
-       17.5f, 16, 2 * 40 / 700.f},
+       17.5f,
+       16,
+       2 * 40 / 700.f},
       // A 20-litre top-up after 316 km used to show 15.8 and the full tank
       // after it 272 / 20 = 13.6; together they are 588 / 40 = 14.7.
       {"top-up of 20 litres",
        {{'F', 1000, 1500, 40, 12.5f}, {'P', 1500, 1816, 20, 0}, {'F', 1816, 2088, 20, 14.7f}},
-       13.6f, 14.7f, 2 * 80 / 1088.f},
+       13.6f,
+       14.7f,
+       2 * 80 / 1088.f},
       // The missed fill-up's 400 cannot be matched to its 20 units.
       {"full, unknown start, full",
        {{'F', 1000, 1300, 10, 30}, {'U', 1300, 1700, 20, 0}, {'F', 1700, 2000, 15, 20}},
-       24, 20, 2 * 25 / 600.f},
+       24,
+       20,
+       2 * 25 / 600.f},
       // The top-up's span reaches an unknown start: both are dropped.
       {"partial, unknown start",
-       {{'F', 1000, 1300, 10, 30}, {'P', 1300, 1400, 5, 0}, {'U', 1400, 1800, 20, 0},
+       {{'F', 1000, 1300, 10, 30},
+        {'P', 1300, 1400, 5, 0},
+        {'U', 1400, 1800, 20, 0},
         {'F', 1800, 2100, 10, 30}},
-       30, 30, 2 * 20 / 600.f},
+       30,
+       30,
+       2 * 20 / 600.f},
       {"partial with an unknown start",
        {{'F', 1000, 1300, 10, 30}, {'Q', 1300, 1500, 5, 0}, {'F', 1500, 1700, 10, 0}},
-       30, 30, 2 * 10 / 300.f},
+       30,
+       30,
+       2 * 10 / 300.f},
       // The log's start counts as a full tank: (100 + 300) / (5 + 15).
-      {"starts with a partial", {{'P', 1000, 1100, 5, 0}, {'F', 1100, 1400, 15, 20}}, 20, 20,
+      {"starts with a partial",
+       {{'P', 1000, 1100, 5, 0}, {'F', 1100, 1400, 15, 20}},
+       20,
+       20,
        2 * 20 / 400.f},
       {"only partials", {{'P', 1000, 1100, 5, 0}, {'P', 1100, 1300, 8, 0}}, 0, 0, 0},
+      // An odometer below its start (a misread date filed the fill-up out of
+      // place) gives that tank no economy and no negative distance.
+      {"a span that runs backwards",
+       {{'F', 1000, 1300, 10, 30}, {'F', 1300, 1200, 10, 0}, {'F', 1200, 1500, 10, 30}},
+       30,
+       30,
+       2 * 20 / 600.f},
+      {"a top-up that runs backwards",
+       {{'F', 1000, 1300, 10, 30}, {'P', 1300, 1250, 5, 0}, {'F', 1250, 1260, 5, 0}},
+       30,
+       30,
+       2 * 10 / 300.f},
       // A top-up after the last full tank waits for the next one.
-      {"open span at the end", {{'F', 1000, 1300, 10, 30}, {'P', 1300, 1350, 4, 0}}, 30, 30,
+      {"open span at the end",
+       {{'F', 1000, 1300, 10, 30}, {'P', 1300, 1350, 4, 0}},
+       30,
+       30,
        2 * 10 / 300.f},
       // (300 + 600) / (10 + 30); the last is the span from 1800 to 2400.
       {"unknown starts mixed in",
@@ -83,7 +119,9 @@ TEST_F(ModelTest, EconomyFollowsTankSpans) {
         {'Q', 1450, 1600, 5, 0},
         {'F', 1600, 1800, 10, 0},
         {'F', 1800, 2400, 30, 20}},
-       22.5f, 20, 2 * 40 / 900.f},
+       22.5f,
+       20,
+       2 * 40 / 900.f},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -103,8 +141,8 @@ TEST_F(ModelTest, EconomyFollowsTankSpans) {
 }
 
 TEST_F(ModelTest, PartialBitSurvivesTheFileAndTheFiguresFollowIt) {
-  const Row row = {"top-up then full", {{'P', 1000, 1100, 20, 0}, {'F', 1100, 1300, 10, 10}}, 10,
-                   10, 0.2f};
+  const Row row = {
+      "top-up then full", {{'P', 1000, 1100, 20, 0}, {'F', 1100, 1300, 10, 10}}, 10, 10, 0.2f};
   auto log = LogOf(row);
   log->GetMaxOdometer();
   const auto bytes = CProfileFile::Store(*log);
@@ -197,7 +235,7 @@ TEST_F(ModelTest, LabelsSayWhatTheFiguresAre) {
   log.GetPrefs()->SetDistanceUnits("Kilometers");
   log.GetPrefs()->SetVolumeUnits("Liters");
   log.GetPrefs()->SetEconomyUnits("L/100 km");
-  log.AddRecord(::Fill(Day(2004, 3, 5), 1500, 40, 40, 1000));  // 12.5 km/L
+  log.AddRecord(::Fill(Day(2004, 3, 5), 1500, 40, 40, 1000));   // 12.5 km/L
   log.AddRecord(::Fill(Day(2004, 3, 20), 2000, 30, 25, 1500));  // 20 km/L
   const auto texts = CSummaryPanel::Texts(log);
   EXPECT_EQ(texts[1].ToUtf8(), "Cost/km $0.07");
@@ -227,9 +265,9 @@ TEST_F(ModelTest, EachCarKeepsItsOwnUnits) {
   auto readB = CProfileFile::Read(electric, nullptr, nullptr);
   EXPECT_EQ(readB->GetPrefs()->GetEconomyLabel(), CString("mi/kWh"));
   // The car's section is named by its file; "MotlogPrefs" keeps the last saved.
-  EXPECT_EQ(m_settings.GetProfileString(CUserPreferences::CarSectionFor(petrol), "DistanceUnits",
-                                        ""),
-            CString("Kilometers"));
+  EXPECT_EQ(
+      m_settings.GetProfileString(CUserPreferences::CarSectionFor(petrol), "DistanceUnits", ""),
+      CString("Kilometers"));
   EXPECT_EQ(CUserPreferences::CarSectionFor(CString::FromUtf8(dir + "/./x/../Petrol.cmr")),
             CString("MotlogCars") + CString::FromUtf8(dir) + "/Petrol.cmr");
   EXPECT_EQ(m_settings.GetProfileString("MotlogPrefs", "VolumeUnits", ""), CString("kWh"));
