@@ -15,7 +15,7 @@ class CMotlogApp : public CWinApp {
 
   // Tells the user, once per run, that the settings cannot be read or saved
   // (where they are kept and why) when that is so. TRUE when it is so.
-  BOOL CheckSettingsStore();
+  BOOL CheckSettingsStore() override;
   void OnSettingsNotSaved() override;
 
  private:

@@ -20,6 +20,7 @@
 #include "CRecordTreeCtrl.h"
 #include "CServiceListDock.h"
 #include "CView.h"
+#include "IMotlogDocObserver.h"
 
 #include <QPointer>
 #include <memory>
@@ -34,7 +35,7 @@ class CMotlogDoc;
 class QMainWindow;
 class CMotlogord;
 
-class CMotlogView : public CView {
+class CMotlogView : public CView, public IMotlogDocObserver {
   MOTLOG_DECLARE_DYNCREATE(CMotlogView)
 
  public:
@@ -76,7 +77,7 @@ class CMotlogView : public CView {
   // when it fails, and the modified flag stays set. A file that another
   // program changed since this copy read or wrote it is replaced only when
   // the user says so.
-  void SaveProfile();
+  void SaveProfile() override;
   // Before the log is replaced: unsaved changes are offered a save. FALSE
   // when the user chose to save and the save failed (the changes stay).
   BOOL OfferToSaveChanges();
@@ -91,7 +92,7 @@ class CMotlogView : public CView {
   void ResetProfileFolder();
   // Where the file dialogs start: the profile's folder, or the documents
   // folder when that is gone.
-  CString GetDialogFolder();
+  CString GetDialogFolder() override;
 
   // Whether the open profile may be changed now. FALSE, after saying why,
   // while another copy of the program holds it (it is shown read-only). A
@@ -99,12 +100,8 @@ class CMotlogView : public CView {
   // nothing here is unsaved. Every command that changes the log asks first.
   BOOL CanChangeProfile();
   BOOL IsReadOnly() const { return m_bReadOnly; }
-  // Whether this copy holds the lock of the profile file `path`.
-  BOOL HoldsProfileLock(const CString& path) const { return m_guard.HoldsLock(path); }
-  // A file was written outside SaveProfile (Save As): when it is the open
-  // profile's file, what it holds now is this copy's (`stamp`, taken while
-  // it was written).
-  void OnProfileFileWritten(const CString& path, const CFileStamp& stamp);
+  BOOL HoldsProfileLock(const CString& path) const override { return m_guard.HoldsLock(path); }
+  void OnProfileFileWritten(const CString& path, const CFileStamp& stamp) override;
   // The car profile dialog's check of the name confirmed: TRUE when the
   // profile may take the file of that name (its own file, a new file, or
   // another profile's file that the user agreed to replace).

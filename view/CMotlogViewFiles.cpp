@@ -5,7 +5,6 @@
 #include "Browser.h"
 #include "CFile.h"
 #include "CFileDialog.h"
-#include "CMotlogApp.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CSaveChangesDlg.h"
@@ -38,7 +37,7 @@ void CMotlogView::LoadStartupProfile() {
   // Its own dialogs let passes run; the routine never runs inside itself.
   if (doc == nullptr || doc->GetStartupCount() != 0 || m_bInStartup) return;
   m_bInStartup = TRUE;
-  if (auto* app = dynamic_cast<CMotlogApp*>(AfxGetApp())) app->CheckSettingsStore();
+  App().CheckSettingsStore();
   const SettingsAccess access = GetSettingsStore().GetAccess();
   const int runOnce = App().GetProfileInt(kSection, "RunOnce", 0);
   // Settings that exist but cannot be read or written are unknown, not

@@ -57,6 +57,9 @@ class CWinApp : public CCmdTarget {
   BOOL WriteProfileInt(const CString& section, const CString& key, int value);
   // A write above failed. The base does nothing; the program tells the user.
   virtual void OnSettingsNotSaved() {}
+  // Whether the settings store cannot be read or written; the program tells
+  // the user so once per run. The base finds nothing wrong.
+  virtual BOOL CheckSettingsStore() { return FALSE; }
 
   // Takes ownership. One template: the program is a single-document program.
   void AddDocTemplate(CSingleDocTemplate* pTemplate);

@@ -2,9 +2,10 @@
 
 #include "CArchive.h"
 #include "CFile.h"
-#include "CMotlogView.h"
 #include "CProfileGuard.h"
+#include "CView.h"
 #include "DocumentsFolder.h"
+#include "IMotlogDocObserver.h"
 #include "MessageBox.h"
 #include "Translation.h"
 
@@ -83,10 +84,15 @@ void CMotlogDoc::SaveHistoryFile() {
   CProfileFile::WriteHistory(path, m_historyLists, nullptr);
 }
 
-CString CMotlogDoc::GetSaveFolder() const {
+IMotlogDocObserver* CMotlogDoc::GetObserver() const {
   for (CView* view : GetViews()) {
-    if (auto* motlogView = dynamic_cast<CMotlogView*>(view)) return motlogView->GetDialogFolder();
+    if (auto* observer = dynamic_cast<IMotlogDocObserver*>(view)) return observer;
   }
+  return nullptr;
+}
+
+CString CMotlogDoc::GetSaveFolder() const {
+  if (IMotlogDocObserver* observer = GetObserver()) return observer->GetDialogFolder();
   return CDocument::GetSaveFolder();
 }
 
@@ -115,30 +121,25 @@ void CMotlogDoc::LoadHistoryFile() {
 }
 
 BOOL CMotlogDoc::OnSaveDocument(const CString& path) {
-  CMotlogView* motlogView = nullptr;
-  for (CView* view : GetViews()) {
-    if (motlogView == nullptr) motlogView = dynamic_cast<CMotlogView*>(view);
-  }
+  IMotlogDocObserver* observer = GetObserver();
   CString holder;
-  if ((motlogView == nullptr || !motlogView->HoldsProfileLock(path)) &&
+  if ((observer == nullptr || !observer->HoldsProfileLock(path)) &&
       CProfileGuard::IsLockedElsewhere(path, &holder)) {
     AfxMessageBox(CString::Format(
         Motlog::Tr("Unable to save %s\nIt is open in another copy of Motlog (%s)."), path, holder));
     return FALSE;
   }
   if (!CDocument::OnSaveDocument(path)) return FALSE;
-  if (motlogView != nullptr && GetSavedStamp()) {
-    motlogView->OnProfileFileWritten(path, *GetSavedStamp());
+  if (observer != nullptr && GetSavedStamp()) {
+    observer->OnProfileFileWritten(path, *GetSavedStamp());
   }
   return TRUE;
 }
 
 BOOL CMotlogDoc::DoFileSave() {
-  for (CView* view : GetViews()) {
-    if (auto* motlogView = dynamic_cast<CMotlogView*>(view)) {
-      motlogView->SaveProfile();
-      return !IsModified();
-    }
+  if (IMotlogDocObserver* observer = GetObserver()) {
+    observer->SaveProfile();
+    return !IsModified();
   }
   return CDocument::DoFileSave();
 }

@@ -12,6 +12,8 @@
 #include "CMotlogord.h"
 #include "CProfileFile.h"
 
+class IMotlogDocObserver;
+
 class CMotlogDoc : public CDocument {
   MOTLOG_DECLARE_DYNCREATE(CMotlogDoc)
 
@@ -63,6 +65,8 @@ class CMotlogDoc : public CDocument {
   void ReportLoadError(const CString& path, const std::string& why) override;
 
  private:
+  // The view that shows the log and keeps its file; null without one.
+  IMotlogDocObserver* GetObserver() const;
   // Writes the history file, unless a damaged or unreadable one is in its
   // place. Entries that the file gained since it was read (another copy of
   // the program) are kept: the file never loses an entry.
