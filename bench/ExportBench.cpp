@@ -14,9 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "CFuelMileageRecord.h"
 #include "CLogExport.h"
-#include "CMaintenanceRecord.h"
+#include "CRecordFields.h"
 #include "CValueText.h"
 #include "LogGenerator.h"
 
@@ -100,6 +99,11 @@ struct Plain {
   }
 };
 
+template <typename... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
 std::string PlainJson(CMotlogord& log) {
   Plain p;
   p.s = "{\n  \"profile\": ";
@@ -120,36 +124,15 @@ std::string PlainJson(CMotlogord& log) {
     p.s += i == 0 ? "\n    " : ",\n    ";
     p.Open("      ");
     p.Int("index", i);
-    const bool fuel = r.GetType() == RECORD_FUEL;
-    p.Str("type", std::string(fuel ? "fuel" : "maintenance"));
-    p.Str("date", CValueText::IsoDate(r.GetDate()));
-    p.Num("odometer", r.GetOdometer());
-    p.Num("cost", r.GetCost());
-    p.Str("note", r.GetNote());
-    if (fuel) {
-      const auto& f = static_cast<const CFuelMileageRecord&>(r);
-      p.Num("quantity", f.GetQuantity());
-      p.Num("startOdometer", f.GetStartOdometer());
-      p.Bool("startUnknown", f.IsStartUnknown() != 0);
-      p.Str("conditions", f.GetConditions());
-      p.Int("flags", f.GetFlags());
-      p.Num("economy", f.GetEconomy());
-    } else {
-      const auto& m = static_cast<const CMaintenanceRecord&>(r);
-      p.Str("item", m.GetItem());
-      p.Str("shop", m.GetShop());
-      p.Num("laborCost", m.GetLaborCost());
-      p.Num("partsCost", m.GetPartsCost());
-      p.Str("nextServiceDate", CValueText::IsoDate(m.GetNextServiceDate()));
-      p.Num("nextServiceOdometer", m.GetNextOdometer());
-      p.Int("warrantyLength", m.GetWarrantyLength());
-      p.Str("warrantyText", m.GetWarrantyText());
-      p.Bool("appointmentRequested", m.GetAppointment() != 0);
-      p.Int("appointmentId", m.GetAppointmentOid());
-      p.Int("taskId", m.GetTaskOid());
-      p.Bool("taskRequested", m.IsTaskRequested() != 0);
-      p.Bool("taskArmed", m.IsTaskArmed() != 0);
-      p.Int("flags", m.GetFlags());
+    const DWORD kind = CRecordFields::KindOf(r);
+    p.Str("type", std::string(CRecordFields::KindName(kind)));
+    for (const CRecordField& field : CRecordFields::Of(kind)) {
+      if ((field.outputs & CRecordField::json) == 0) continue;
+      const char* key = field.name;
+      field.VisitValue(
+          r, Overloaded{[&](const CString& v) { p.Str(key, v); }, [&](float v) { p.Num(key, v); },
+                        [&](long long v) { p.Int(key, v); }, [&](bool v) { p.Bool(key, v); },
+                        [&](CTime v) { p.Str(key, CValueText::IsoDate(v)); }});
     }
     p.Close("    ");
   }

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "CFuelMileageRecord.h"
-#include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
+#include "CRecordFields.h"
 #include "CValueText.h"
 
 namespace {
@@ -28,36 +27,35 @@ class Writer {
     m_text += '}';
   }
 
-  void Text(std::string_view key, const CString& value) {
+  // A member: its key, then its value.
+  template <typename T>
+  void Member(std::string_view key, const T& value) {
     Key(key);
+    Value(value);
+  }
+  void Value(const CString& text) {
     m_text += '"';
-    Escaped(value);
+    Escaped(text);
     m_text += '"';
   }
-  void Date(std::string_view key, CTime value) {
-    Key(key);
+  void Value(CTime date) {
     m_text += '"';
-    CValueText::AppendIsoDate(m_text, value);
+    CValueText::AppendIsoDate(m_text, date);
     m_text += '"';
   }
   // Every float as the shortest text that reads back to it; null when it is
   // not finite, since JSON has no such number.
-  void Number(std::string_view key, float value) {
-    Key(key);
-    if (!std::isfinite(value)) {
+  void Value(float number) {
+    if (!std::isfinite(number)) {
       m_text += "null";
       return;
     }
-    Chars([value](char* first, char* last) { return std::to_chars(first, last, value).ptr; });
+    Chars([number](char* first, char* last) { return std::to_chars(first, last, number).ptr; });
   }
-  void Integer(std::string_view key, long long value) {
-    Key(key);
-    Chars([value](char* first, char* last) { return std::to_chars(first, last, value).ptr; });
+  void Value(long long integer) {
+    Chars([integer](char* first, char* last) { return std::to_chars(first, last, integer).ptr; });
   }
-  void Flag(std::string_view key, bool value) {
-    Key(key);
-    m_text += value ? "true" : "false";
-  }
+  void Value(bool flag) { m_text += flag ? "true" : "false"; }
   // A member whose value the caller writes next.
   void Key(std::string_view key) {
     m_text += m_first ? "\n" : ",\n";
@@ -147,65 +145,42 @@ class Writer {
 
 void Profile(Writer& w, const CCarProfile& p) {
   w.BeginObject(1);
-  w.Text("name", p.GetName());
-  w.Text("make", p.GetMake());
-  w.Text("model", p.GetModel());
-  w.Number("year", p.GetYear());
-  w.Text("vin", p.GetVIN());
-  w.Date("purchaseDate", p.GetPurchaseDate());
-  w.Text("dealership", p.GetDealership());
-  w.Number("originalOdometer", p.GetOriginalOdometer());
+  w.Member("name", p.GetName());
+  w.Member("make", p.GetMake());
+  w.Member("model", p.GetModel());
+  w.Member("year", p.GetYear());
+  w.Member("vin", p.GetVIN());
+  w.Member("purchaseDate", p.GetPurchaseDate());
+  w.Member("dealership", p.GetDealership());
+  w.Member("originalOdometer", p.GetOriginalOdometer());
   w.EndObject();
 }
 
-// The record's common fields, then those of its kind (taken from its class,
-// never from a stored code).
+// The record's fields as its kind's table lists them for the JSON.
 void Record(Writer& w, int index, const CRecordBase& record) {
-  const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
-  const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
+  const DWORD kind = CRecordFields::KindOf(record);
   w.BeginObject(2);
-  w.Integer("index", index);
+  w.Member("index", static_cast<long long>(index));
   w.Key("type");
-  w.Raw(fuel ? "\"fuel\"" : "\"maintenance\"");
-  w.Date("date", record.GetDate());
-  w.Number("odometer", record.GetOdometer());
-  w.Number("cost", record.GetCost());
-  w.Text("note", record.GetNote());
-  if (fuel) {
-    w.Number("quantity", fuel->GetQuantity());
-    w.Number("startOdometer", fuel->GetStartOdometer());
-    w.Flag("startUnknown", fuel->IsStartUnknown() != 0);
-    w.Text("conditions", fuel->GetConditions());
-    w.Integer("flags", fuel->GetFlags());
-    w.Number("economy", fuel->GetEconomy());
-  }
-  if (service) {
-    w.Text("item", service->GetItem());
-    w.Text("shop", service->GetShop());
-    w.Number("laborCost", service->GetLaborCost());
-    w.Number("partsCost", service->GetPartsCost());
-    w.Date("nextServiceDate", service->GetNextServiceDate());
-    w.Number("nextServiceOdometer", service->GetNextOdometer());
-    w.Integer("warrantyLength", service->GetWarrantyLength());
-    w.Text("warrantyText", service->GetWarrantyText());
-    w.Flag("appointmentRequested", service->GetAppointment() != 0);
-    w.Integer("appointmentId", service->GetAppointmentOid());
-    w.Integer("taskId", service->GetTaskOid());
-    w.Flag("taskRequested", service->IsTaskRequested() != 0);
-    w.Flag("taskArmed", service->IsTaskArmed() != 0);
-    w.Integer("flags", service->GetFlags());
+  w.Raw("\"");
+  w.Raw(CRecordFields::KindName(kind));
+  w.Raw("\"");
+  for (const CRecordField& field : CRecordFields::Of(kind)) {
+    if ((field.outputs & CRecordField::json) == 0) continue;
+    w.Key(field.name);
+    field.VisitValue(record, [&w](const auto& value) { w.Value(value); });
   }
   w.EndObject();
 }
 
 void Figures(Writer& w, CMotlogord& log) {
   w.BeginObject(1);
-  w.Number("maxOdometer", log.GetMaxOdometer());
-  w.Number("economy", log.GetEconomy());
-  w.Number("fuelPerMonth", log.GetFuelPerMonth());
-  w.Number("totalPerMonth", log.GetTotalPerMonth());
-  w.Number("totalCost", log.GetTotalCost());
-  w.Number("costPerDistance", log.GetCostPerDistance());
+  w.Member("maxOdometer", log.GetMaxOdometer());
+  w.Member("economy", log.GetEconomy());
+  w.Member("fuelPerMonth", log.GetFuelPerMonth());
+  w.Member("totalPerMonth", log.GetTotalPerMonth());
+  w.Member("totalCost", log.GetTotalCost());
+  w.Member("costPerDistance", log.GetCostPerDistance());
   w.EndObject();
 }
 }  // namespace

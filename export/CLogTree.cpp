@@ -1,8 +1,7 @@
 #include "CLogTree.h"
 
-#include "CFuelMileageRecord.h"
-#include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
+#include "CRecordFields.h"
 #include "CValueText.h"
 
 using Tree = nlohmann::ordered_json;
@@ -11,32 +10,6 @@ namespace {
 Tree Text(const CString& text) { return text.ToUtf8(); }
 Tree Date(CTime date) { return CValueText::IsoDate(date); }
 Tree Number(float value) { return static_cast<double>(value); }
-
-void AddFuel(Tree& r, const CFuelMileageRecord& f) {
-  r["quantity"] = Number(f.GetQuantity());
-  r["startOdometer"] = Number(f.GetStartOdometer());
-  r["startUnknown"] = f.IsStartUnknown() != 0;
-  r["conditions"] = Text(f.GetConditions());
-  r["flags"] = f.GetFlags();
-  r["economy"] = Number(f.GetEconomy());
-}
-
-void AddMaintenance(Tree& r, const CMaintenanceRecord& m) {
-  r["item"] = Text(m.GetItem());
-  r["shop"] = Text(m.GetShop());
-  r["laborCost"] = Number(m.GetLaborCost());
-  r["partsCost"] = Number(m.GetPartsCost());
-  r["nextServiceDate"] = Date(m.GetNextServiceDate());
-  r["nextServiceOdometer"] = Number(m.GetNextOdometer());
-  r["warrantyLength"] = m.GetWarrantyLength();
-  r["warrantyText"] = Text(m.GetWarrantyText());
-  r["appointmentRequested"] = m.GetAppointment() != 0;
-  r["appointmentId"] = m.GetAppointmentOid();
-  r["taskId"] = m.GetTaskOid();
-  r["taskRequested"] = m.IsTaskRequested() != 0;
-  r["taskArmed"] = m.IsTaskArmed() != 0;
-  r["flags"] = m.GetFlags();
-}
 }  // namespace
 
 Tree CLogTree::Profile(const CCarProfile& p) {
@@ -51,17 +24,19 @@ Tree CLogTree::Profile(const CCarProfile& p) {
 }
 
 Tree CLogTree::Record(int index, const CRecordBase& record) {
-  // The kind comes from the record's class, never from a stored code.
-  const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
-  const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
-  Tree r{{"index", index},
-         {"type", fuel ? "fuel" : "maintenance"},
-         {"date", Date(record.GetDate())},
-         {"odometer", Number(record.GetOdometer())},
-         {"cost", Number(record.GetCost())},
-         {"note", Text(record.GetNote())}};
-  if (fuel) AddFuel(r, *fuel);
-  if (service) AddMaintenance(r, *service);
+  struct Value {
+    Tree& member;
+    void operator()(const CString& text) const { member = Text(text); }
+    void operator()(float number) const { member = Number(number); }
+    void operator()(long long integer) const { member = integer; }
+    void operator()(bool flag) const { member = flag; }
+    void operator()(CTime date) const { member = Date(date); }
+  };
+  const DWORD kind = CRecordFields::KindOf(record);
+  Tree r{{"index", index}, {"type", CRecordFields::KindName(kind)}};
+  for (const CRecordField& field : CRecordFields::Of(kind)) {
+    if ((field.outputs & CRecordField::json) != 0) field.VisitValue(record, Value{r[field.name]});
+  }
   return r;
 }
 

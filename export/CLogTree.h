@@ -14,7 +14,7 @@ class CRecordBase;
 class CLogTree {
  public:
   static nlohmann::ordered_json Profile(const CCarProfile& profile);
-  // The record's common fields, then those of its kind (taken from its class).
+  // The record's fields as its kind's table lists them for the JSON.
   static nlohmann::ordered_json Record(int index, const CRecordBase& record);
   // The six figures, brought up to date first.
   static nlohmann::ordered_json Figures(CMotlogord& log);

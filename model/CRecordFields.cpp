@@ -298,7 +298,9 @@ std::size_t Slot(DWORD kind) { return kind <= RECORD_MAINTENANCE ? kind : RECORD
 std::span<const CRecordField> CRecordFields::Of(DWORD kind) {
   if (kind == RECORD_FUEL) return kFuelFields;
   if (kind == RECORD_MAINTENANCE) return kServiceFields;
-  return {};
+  std::size_t shared = 0;
+  while (kFuelFields[shared].shared) ++shared;
+  return std::span<const CRecordField>(kFuelFields).first(shared);
 }
 
 DWORD CRecordFields::KindOf(const CRecordBase& record) {
@@ -309,6 +311,7 @@ DWORD CRecordFields::KindOf(const CRecordBase& record) {
 }
 
 const char* CRecordFields::KindName(DWORD kind) {
+  // A record of neither kind has been written as a service visit.
   return kind == RECORD_FUEL ? "fuel" : "maintenance";
 }
 

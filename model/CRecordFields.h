@@ -99,12 +99,13 @@ class CRecordFields {
  public:
   // The fields of RECORD_FUEL or RECORD_MAINTENANCE records: the shared ones
   // first, then those of the kind, in the order the CSV and the JSON write
-  // them. Empty for any other code.
+  // them. The shared fields alone for any other code.
   static std::span<const CRecordField> Of(DWORD kind);
   // The kind of a record by its class, never by a stored code; RECORD_NONE
   // for a record of neither kind.
   static DWORD KindOf(const CRecordBase& record);
-  // "fuel" or "maintenance": the kind as the CSV and the JSON name it.
+  // "fuel" for RECORD_FUEL, else "maintenance": the kind as the CSV and
+  // the JSON name it.
   static const char* KindName(DWORD kind);
   // The fields of `kind` on the exported page, in the order of its cells.
   static const std::vector<const CRecordField*>& PageCells(DWORD kind);

@@ -41,7 +41,6 @@ std::unique_ptr<CRecordBase> New(DWORD kind) {
 TEST(RecordFieldsTest, EachKindListsItsFieldsOnceAfterTheSharedOnes) {
   const auto fuel = CRecordFields::Of(RECORD_FUEL);
   const auto service = CRecordFields::Of(RECORD_MAINTENANCE);
-  EXPECT_TRUE(CRecordFields::Of(RECORD_NONE).empty());
   for (const auto& fields : {fuel, service}) {
     std::set<std::string> names;
     std::set<int> columns, lines;
@@ -84,6 +83,7 @@ TEST(RecordFieldsTest, EachKindListsItsFieldsOnceAfterTheSharedOnes) {
     EXPECT_STREQ(fuel[i].name, service[i].name);
   }
   EXPECT_FALSE(service[shared].shared);
+  EXPECT_EQ(CRecordFields::Of(RECORD_NONE).size(), shared);
 }
 
 TEST_F(ModelTest, EveryWrittenFieldReadsBackAndSurvivesTheProfileFile) {
