@@ -1,5 +1,4 @@
-// The record view: its controls, the passes before drawing, the drawing and
-// the tree's contents.
+// The record view: its controls, the passes before drawing and the drawing.
 #include "CMotlogView.h"
 
 #include <QFontMetrics>
@@ -9,12 +8,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "CDC.h"
 #include "CChartsWindow.h"
+#include "CDC.h"
 #include "CFrameWnd.h"
-#include "CFuelChecks.h"
-#include "CFuelMileageRecord.h"
-#include "CMaintenanceRecord.h"
 #include "CMotlogDoc.h"
 #include "CSummaryPanel.h"
 #include "QtString.h"
@@ -36,7 +32,7 @@ constexpr int kFilterButtonWidth = 16;
 constexpr int kSortButtonWidth = 50;
 }  // namespace
 
-CMotlogView::CMotlogView() {
+CMotlogView::CMotlogView() : m_presenter(m_tree, m_formatter, [this] { return GetLog(); }) {
   MapCommand(ID_FILE_NEW_PROFILE, &CMotlogView::OnNewProfile);
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);
   MapCommand(ID_FILE_EDIT_PROFILE, &CMotlogView::OnEditCarProfile);
@@ -94,8 +90,7 @@ int CMotlogView::OnCreate() {
                 CRect(0, kStripHeight, kMinViewWidth, kStripHeight + kStartTreeHeight), this,
                 IDC_RECORD_TREE);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
-  m_tree.SetChildMaker([this](HTREEITEM item) { return DetailLines(item); });
-  m_tree.SetLookMaker([this](HTREEITEM item) { return RecordLook(item); });
+  m_presenter.Attach();
   m_tree.SetAccessibleName(Motlog::Tr("Records"));
   return 0;
 }
@@ -119,8 +114,9 @@ void CMotlogView::OnPreDraw() {
     RunPendingAction();
   }
   LayOutTree();
-  m_btnMaintenance.LoadBitmaps(m_bShowMaintenance ? IDB_MAINTENANCE_SHOWN : IDB_MAINTENANCE_HIDDEN);
-  m_btnFuel.LoadBitmaps(m_bShowFuel ? IDB_FUEL_SHOWN : IDB_FUEL_HIDDEN);
+  m_btnMaintenance.LoadBitmaps(IsShowingMaintenance() ? IDB_MAINTENANCE_SHOWN
+                                                      : IDB_MAINTENANCE_HIDDEN);
+  m_btnFuel.LoadBitmaps(IsShowingFuel() ? IDB_FUEL_SHOWN : IDB_FUEL_HIDDEN);
 }
 
 void CMotlogView::RunPendingAction() {
@@ -245,44 +241,7 @@ void CMotlogView::RebuildTree() { FillTree(FALSE); }
 void CMotlogView::UpdateTree() { FillTree(TRUE); }
 
 void CMotlogView::FillTree(BOOL keepItems) {
-  CMotlogord* log = GetLog();
-  if (log == nullptr) return;
-  const int n = log->GetRecordCount();
-  // The warnings behind the fill-ups' pictures: the log's sums now, each
-  // fill-up's checks when its item is first drawn or read.
-  m_checks = CFuelChecks::LogChecks(*log);
-  const CCarProfile* profile = log->GetProfile();
-  const CString car =
-      CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel());
-  // The records shown, in the order shown. A record's item shows its texts
-  // when it is first drawn or read, and its detail lines when it is first
-  // opened.
-  std::vector<DWORD_PTR> shown;
-  shown.reserve(std::size_t(n));
-  for (int step = 0; step < n; ++step) {
-    const int index = m_nSortOrder == 1 ? n - 1 - step : step;
-    const CRecordBase* record = log->GetRecord(index);
-    if (record == nullptr) continue;
-    if ((record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) ||
-        (record->GetType() == RECORD_FUEL && m_bShowFuel)) {
-      shown.push_back(DWORD_PTR(index));
-    }
-  }
-  // After a change the record items in place take the records as a new tree
-  // would: the same texts in the same order, nothing open or selected.
-  const bool kept = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem &&
-                    m_tree.GetItemText(m_hRootItem) == car &&
-                    m_tree.RenewLaterChildren(m_hRootItem, shown);
-  if (!kept) {
-    m_tree.DeleteAllItems();
-    // The car and its records are built away from the widget and shown in
-    // one step: the widget then lays them out once, not once per line.
-    m_hRootItem = m_tree.CreateDetachedItem(car, 2, 2);
-    m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
-    m_tree.InsertLaterItems(m_hRootItem, shown);
-    m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
-  }
-  m_tree.Expand(m_hRootItem, TVE_EXPAND);
+  if (!m_presenter.Fill(keepItems)) return;
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();
   RefreshServiceList();
@@ -290,80 +249,4 @@ void CMotlogView::FillTree(BOOL keepItems) {
   if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
 }
 
-CTreeItemLook CMotlogView::RecordLook(HTREEITEM item) {
-  CTreeItemLook look;
-  CMotlogord* log = GetLog();
-  const auto index = static_cast<int>(m_tree.GetItemData(item));
-  const CRecordBase* record = log != nullptr ? log->GetRecord(index) : nullptr;
-  if (record == nullptr) return look;
-  if (record->GetType() == RECORD_MAINTENANCE) {
-    const auto* service = static_cast<const CMaintenanceRecord*>(record);
-    look.text = CString::Format("%s %s %s", m_formatter.FormatDate(service->GetDate()),
-                                m_formatter.FormatCurrency(service->GetCost()), service->GetItem());
-    look.nImage = 0;
-  } else if (record->GetType() == RECORD_FUEL) {
-    const auto* fill = static_cast<const CFuelMileageRecord*>(record);
-    const CUserPreferences* prefs = log->GetPrefs();
-    // A full tank shows the economy of its whole span (the log computes it);
-    // a top-up has none of its own. A fill-up that looks wrong wears a
-    // warning and says why.
-    const CString date = m_formatter.FormatDate(fill->GetDate());
-    const CString cost = m_formatter.FormatCurrency(fill->GetCost());
-    CString why;
-    for (const CString& problem : m_checks.Of(*log, index, ShownToUser)) {
-      why += (why.IsEmpty() ? "" : "\n") + problem;
-    }
-    look.text = fill->IsPartialFill()
-                    ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
-                    : CString::Format("%s %s %.1f %s", date, cost,
-                                      prefs->ShowEconomy(fill->GetEconomy()),
-                                      prefs->GetEconomyLabel());
-    look.nImage = why.IsEmpty() ? 1 : 4;
-    // The tip keeps the item's own text first.
-    if (!why.IsEmpty()) look.toolTip = look.text + "\n" + why;
-  }
-  return look;
-}
-
-std::vector<CTreeItemLook> CMotlogView::DetailLines(HTREEITEM item) {
-  CMotlogord* log = GetLog();
-  const auto index = static_cast<int>(m_tree.GetItemData(item));
-  const CRecordBase* base = log != nullptr ? log->GetRecord(index) : nullptr;
-  if (base == nullptr) return {};
-  const CUserPreferences* prefs = log->GetPrefs();
-  std::vector<CString> texts;
-  if (base->GetType() == RECORD_MAINTENANCE) {
-    const auto* record = static_cast<const CMaintenanceRecord*>(base);
-    texts = {CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
-             CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
-                             m_formatter.FormatDate(record->GetNextServiceDate()),
-                             record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
-             CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
-                             m_formatter.FormatCurrency(record->GetPartsCost()),
-                             m_formatter.FormatCurrency(record->GetLaborCost())),
-             CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
-             CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
-                             record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
-  } else if (base->GetType() == RECORD_FUEL) {
-    const auto* record = static_cast<const CFuelMileageRecord*>(base);
-    texts = {CString::Format(" %.1f %s", record->GetQuantity(),
-                             Motlog::Tr(prefs->GetVolumeUnits().Left(3))),
-             CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
-                             record->GetOdometer()),
-             CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
-  } else {
-    return {};
-  }
-  if (!base->GetNote().IsEmpty()) {
-    texts.push_back(CString::Format(Motlog::Tr("Notes: %s"), base->GetNote()));
-  }
-  std::vector<CTreeItemLook> lines;
-  for (const CString& text : texts) lines.push_back({text, 3, CString(), DWORD_PTR(index)});
-  return lines;
-}
-
-int CMotlogView::GetSelectedRecordIndex() const {
-  HTREEITEM selected = m_tree.GetSelectedItem();
-  if (selected == nullptr) return -1;
-  return static_cast<int>(m_tree.GetItemData(selected));
-}
+int CMotlogView::GetSelectedRecordIndex() const { return m_presenter.GetSelectedRecordIndex(); }

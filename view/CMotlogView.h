@@ -13,11 +13,11 @@
 #include "CBitmapButton.h"
 #include "CButton.h"
 #include "CCalendarStore.h"
-#include "CFuelChecks.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
 #include "CProfileGuard.h"
 #include "CRecordTreeCtrl.h"
+#include "CRecordTreePresenter.h"
 #include "CServiceListDock.h"
 #include "CView.h"
 #include "IMotlogDocObserver.h"
@@ -154,9 +154,9 @@ class CMotlogView : public CView, public IMotlogDocObserver {
 
   // What tests and pictures look at.
   CRecordTreeCtrl& GetTree() { return m_tree; }
-  int GetSortOrder() const { return m_nSortOrder; }
-  BOOL IsShowingFuel() const { return m_bShowFuel; }
-  BOOL IsShowingMaintenance() const { return m_bShowMaintenance; }
+  int GetSortOrder() const { return m_presenter.GetSortOrder(); }
+  BOOL IsShowingFuel() const { return m_presenter.IsShowingFuel(); }
+  BOOL IsShowingMaintenance() const { return m_presenter.IsShowingMaintenance(); }
   CButton& GetSortButton() { return m_btnSort; }
   CBitmapButton& GetMaintenanceButton() { return m_btnMaintenance; }
   CBitmapButton& GetFuelButton() { return m_btnFuel; }
@@ -182,10 +182,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   BOOL ConfirmReplacingChangedFile(const CString& path);
   // RebuildTree, or with `keepItems` UpdateTree.
   void FillTree(BOOL keepItems);
-  // What a record's item shows: its text, its picture and its tip.
-  CTreeItemLook RecordLook(HTREEITEM item);
-  // The detail lines under a record's item, made when it is first opened.
-  std::vector<CTreeItemLook> DetailLines(HTREEITEM item);
   void RunPendingAction();
   void LayOutTree();
   // The summary panel's texts in columns across the view.
@@ -215,15 +211,13 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   BOOL ConfirmDelete(int index);
 
   CLocaleFormatter m_formatter;
-  int m_nSortOrder = 1;
   CButton m_btnSort;
   CBitmapButton m_btnMaintenance;
   CBitmapButton m_btnFuel;
-  BOOL m_bShowMaintenance = TRUE;
-  BOOL m_bShowFuel = TRUE;
-  HTREEITEM m_hRootItem = nullptr;
   CImageList m_imageList;
   CRecordTreeCtrl m_tree;
+  // What the tree shows, in which order and of which kinds.
+  CRecordTreePresenter m_presenter;
   CCalendarStore m_calendar;
   // The service list dock (owned by the frame's window), which services were
   // due at the last look, and the log and file it last showed.
@@ -233,8 +227,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CString m_strServiceFile;
   std::unique_ptr<QUndoStack> m_pUndoStack;
   QPointer<CChartsWindow> m_pCharts;
-  // What looks wrong with each record, from the last rebuild of the tree.
-  CFuelChecks::LogChecks m_checks;
 
   CString m_strStartupFile;
   BOOL m_bInStartup = FALSE;

@@ -36,8 +36,7 @@ void CMotlogView::OnExportHtml() {
   }
   if (!why.empty() || !page.Commit(&why)) {
     page.Discard();
-    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                  ShownFileReason(why)));
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
     return;
   }
   OpenPageInBrowser(path);
@@ -69,26 +68,22 @@ void CMotlogView::OnDeleteRecord() {
 }
 
 void CMotlogView::OnReverseSort() {
-  if (m_nSortOrder == 2) {
-    m_nSortOrder = 1;
-    m_btnSort.SetWindowText(Motlog::Tr("Sort +"));
-  } else {
-    m_nSortOrder = 2;
-    m_btnSort.SetWindowText(Motlog::Tr("Sort -"));
-  }
+  m_presenter.ReverseSortOrder();
+  m_btnSort.SetWindowText(m_presenter.GetSortOrder() == 1 ? Motlog::Tr("Sort +")
+                                                          : Motlog::Tr("Sort -"));
   UpdateTree();
   Invalidate(TRUE);
 }
 
 void CMotlogView::OnToggleMaintenance() {
-  m_bShowMaintenance = m_bShowMaintenance ? FALSE : TRUE;
+  m_presenter.ShowMaintenance(IsShowingMaintenance() ? FALSE : TRUE);
   m_btnMaintenance.Invalidate(TRUE);
   RebuildTree();
   Invalidate(TRUE);
 }
 
 void CMotlogView::OnToggleFuel() {
-  m_bShowFuel = m_bShowFuel ? FALSE : TRUE;
+  m_presenter.ShowFuel(IsShowingFuel() ? FALSE : TRUE);
   m_btnFuel.Invalidate(TRUE);
   RebuildTree();
   Invalidate(TRUE);

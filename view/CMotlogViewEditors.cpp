@@ -29,7 +29,7 @@ void CMotlogView::OnAddFuelRecord() {
   dialog.SaveToRecord(*record);
   record->ComputeEconomy();
   log->AddRecord(std::move(created));
-  m_bShowFuel = TRUE;
+  m_presenter.ShowFuel(TRUE);
   OnRecordsChanged();
   RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"), std::move(before));
 }
@@ -56,7 +56,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   if (sheet.m_page1.m_bAppointment) {
     CServiceScheduler(log, &m_formatter, &m_calendar).ScheduleServiceAppointment(record);
   }
-  m_bShowMaintenance = TRUE;
+  m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
   RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Maintenance Record"), std::move(before));
 }

@@ -66,8 +66,8 @@ void CMotlogView::OnImport() {
   if (records.empty()) return;
   CLogSnapshot before = TakeSnapshot();
   CImportMerge::Merge(*log, std::move(records));
-  m_bShowFuel = TRUE;
-  m_bShowMaintenance = TRUE;
+  m_presenter.ShowFuel(TRUE);
+  m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
   RecordChange(QT_TRANSLATE_NOOP("Motlog", "Import"), std::move(before));
 }

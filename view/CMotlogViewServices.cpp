@@ -46,16 +46,7 @@ QMainWindow* CMotlogView::MainWindow() const {
   return frame != nullptr ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
 }
 
-void CMotlogView::SelectRecord(int index) {
-  for (HTREEITEM item = m_tree.GetChildItem(m_tree.GetRootItem()); item != nullptr;
-       item = m_tree.GetNextSiblingItem(item)) {
-    if (static_cast<int>(m_tree.GetItemData(item)) == index) {
-      m_tree.SelectItem(item);
-      m_tree.SetFocus();
-      return;
-    }
-  }
-}
+void CMotlogView::SelectRecord(int index) { m_presenter.SelectRecord(index); }
 
 void CMotlogView::RefreshServiceList() {
   CMotlogord* log = GetLog();

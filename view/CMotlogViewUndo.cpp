@@ -89,11 +89,7 @@ void CMotlogView::ForgetChanges() {
 
 BOOL CMotlogView::ConfirmDelete(int index) {
   // The record's own line of the tree names it.
-  CString name;
-  for (HTREEITEM h = m_tree.GetChildItem(m_hRootItem); h != nullptr;
-       h = m_tree.GetNextSiblingItem(h)) {
-    if (int(m_tree.GetItemData(h)) == index) name = m_tree.GetItemText(h);
-  }
+  const CString name = m_presenter.GetRecordText(index);
   const CString question =
       name.IsEmpty() ? Motlog::Tr("Delete the selected record?")
                      : CString::Format(Motlog::Tr("Delete the record \"%s\"?"), name.Trimmed());

@@ -1,0 +1,159 @@
+// The record tree's contents: the car, the records in the order and with
+// the kinds chosen, their texts and pictures, and their detail lines.
+#include "CRecordTreePresenter.h"
+
+#include <utility>
+
+#include "CFuelMileageRecord.h"
+#include "CMaintenanceRecord.h"
+#include "CMotlogord.h"
+#include "Translation.h"
+
+CRecordTreePresenter::CRecordTreePresenter(CRecordTreeCtrl& tree, const CLocaleFormatter& formatter,
+                                           std::function<CMotlogord*()> log)
+    : m_tree(tree), m_formatter(formatter), m_log(std::move(log)) {}
+
+void CRecordTreePresenter::Attach() {
+  m_tree.SetChildMaker([this](HTREEITEM item) { return DetailLines(item); });
+  m_tree.SetLookMaker([this](HTREEITEM item) { return RecordLook(item); });
+}
+
+BOOL CRecordTreePresenter::Fill(BOOL keepItems) {
+  CMotlogord* log = m_log();
+  if (log == nullptr) return FALSE;
+  const int n = log->GetRecordCount();
+  // The warnings behind the fill-ups' pictures: the log's sums now, each
+  // fill-up's checks when its item is first drawn or read.
+  m_checks = CFuelChecks::LogChecks(*log);
+  const CCarProfile* profile = log->GetProfile();
+  const CString car =
+      CString::Format("%.0f %s %s", profile->GetYear(), profile->GetMake(), profile->GetModel());
+  // The records shown, in the order shown. A record's item shows its texts
+  // when it is first drawn or read, and its detail lines when it is first
+  // opened.
+  std::vector<DWORD_PTR> shown;
+  shown.reserve(std::size_t(n));
+  for (int step = 0; step < n; ++step) {
+    const int index = m_nSortOrder == 1 ? n - 1 - step : step;
+    const CRecordBase* record = log->GetRecord(index);
+    if (record == nullptr) continue;
+    if ((record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) ||
+        (record->GetType() == RECORD_FUEL && m_bShowFuel)) {
+      shown.push_back(DWORD_PTR(index));
+    }
+  }
+  // After a change the record items in place take the records as a new tree
+  // would: the same texts in the same order, nothing open or selected.
+  const bool kept = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem &&
+                    m_tree.GetItemText(m_hRootItem) == car &&
+                    m_tree.RenewLaterChildren(m_hRootItem, shown);
+  if (!kept) {
+    m_tree.DeleteAllItems();
+    // The car and its records are built away from the widget and shown in
+    // one step: the widget then lays them out once, not once per line.
+    m_hRootItem = m_tree.CreateDetachedItem(car, 2, 2);
+    m_tree.SetItemData(m_hRootItem, DWORD_PTR(-1));
+    m_tree.InsertLaterItems(m_hRootItem, shown);
+    m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
+  }
+  m_tree.Expand(m_hRootItem, TVE_EXPAND);
+  return TRUE;
+}
+
+CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
+  CTreeItemLook look;
+  CMotlogord* log = m_log();
+  const auto index = static_cast<int>(m_tree.GetItemData(item));
+  const CRecordBase* record = log != nullptr ? log->GetRecord(index) : nullptr;
+  if (record == nullptr) return look;
+  if (record->GetType() == RECORD_MAINTENANCE) {
+    const auto* service = static_cast<const CMaintenanceRecord*>(record);
+    look.text = CString::Format("%s %s %s", m_formatter.FormatDate(service->GetDate()),
+                                m_formatter.FormatCurrency(service->GetCost()), service->GetItem());
+    look.nImage = 0;
+  } else if (record->GetType() == RECORD_FUEL) {
+    const auto* fill = static_cast<const CFuelMileageRecord*>(record);
+    const CUserPreferences* prefs = log->GetPrefs();
+    // A full tank shows the economy of its whole span (the log computes it);
+    // a top-up has none of its own. A fill-up that looks wrong wears a
+    // warning and says why.
+    const CString date = m_formatter.FormatDate(fill->GetDate());
+    const CString cost = m_formatter.FormatCurrency(fill->GetCost());
+    CString why;
+    for (const CString& problem : m_checks.Of(*log, index, ShownToUser)) {
+      why += (why.IsEmpty() ? "" : "\n") + problem;
+    }
+    look.text =
+        fill->IsPartialFill()
+            ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
+            : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(fill->GetEconomy()),
+                              prefs->GetEconomyLabel());
+    look.nImage = why.IsEmpty() ? 1 : 4;
+    // The tip keeps the item's own text first.
+    if (!why.IsEmpty()) look.toolTip = look.text + "\n" + why;
+  }
+  return look;
+}
+
+std::vector<CTreeItemLook> CRecordTreePresenter::DetailLines(HTREEITEM item) {
+  CMotlogord* log = m_log();
+  const auto index = static_cast<int>(m_tree.GetItemData(item));
+  const CRecordBase* base = log != nullptr ? log->GetRecord(index) : nullptr;
+  if (base == nullptr) return {};
+  const CUserPreferences* prefs = log->GetPrefs();
+  std::vector<CString> texts;
+  if (base->GetType() == RECORD_MAINTENANCE) {
+    const auto* record = static_cast<const CMaintenanceRecord*>(base);
+    texts = {CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
+             CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
+                             m_formatter.FormatDate(record->GetNextServiceDate()),
+                             record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
+             CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
+                             m_formatter.FormatCurrency(record->GetPartsCost()),
+                             m_formatter.FormatCurrency(record->GetLaborCost())),
+             CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
+             CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
+                             record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
+  } else if (base->GetType() == RECORD_FUEL) {
+    const auto* record = static_cast<const CFuelMileageRecord*>(base);
+    texts = {CString::Format(" %.1f %s", record->GetQuantity(),
+                             Motlog::Tr(prefs->GetVolumeUnits().Left(3))),
+             CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
+                             record->GetOdometer()),
+             CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
+  } else {
+    return {};
+  }
+  if (!base->GetNote().IsEmpty()) {
+    texts.push_back(CString::Format(Motlog::Tr("Notes: %s"), base->GetNote()));
+  }
+  std::vector<CTreeItemLook> lines;
+  for (const CString& text : texts) lines.push_back({text, 3, CString(), DWORD_PTR(index)});
+  return lines;
+}
+
+int CRecordTreePresenter::GetSelectedRecordIndex() const {
+  HTREEITEM selected = m_tree.GetSelectedItem();
+  if (selected == nullptr) return -1;
+  return static_cast<int>(m_tree.GetItemData(selected));
+}
+
+void CRecordTreePresenter::SelectRecord(int index) {
+  if (HTREEITEM item = FindRecordItem(m_tree.GetRootItem(), index)) {
+    m_tree.SelectItem(item);
+    m_tree.SetFocus();
+  }
+}
+
+CString CRecordTreePresenter::GetRecordText(int index) const {
+  HTREEITEM item = FindRecordItem(m_hRootItem, index);
+  return item != nullptr ? m_tree.GetItemText(item) : CString();
+}
+
+HTREEITEM CRecordTreePresenter::FindRecordItem(HTREEITEM parent, int index) const {
+  for (HTREEITEM item = m_tree.GetChildItem(parent); item != nullptr;
+       item = m_tree.GetNextSiblingItem(item)) {
+    if (static_cast<int>(m_tree.GetItemData(item)) == index) return item;
+  }
+  return nullptr;
+}

@@ -1,0 +1,70 @@
+// CRecordTreePresenter: what the record tree shows of the open car log. The
+// car's item at the top, under it an item per record in the chosen order
+// and with the chosen kinds, each with its text, picture and tip, and under
+// a record's item its detail lines. It fills the tree control it is given
+// and asks for the log each time, so it never holds on to a replaced one.
+//
+// The order and the two filters belong to the window alone: every start
+// begins with the newest record first and both kinds shown.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "CFuelChecks.h"
+#include "CLocaleFormatter.h"
+#include "CRecordTreeCtrl.h"
+
+class CMotlogord;
+
+class CRecordTreePresenter {
+ public:
+  // `log` gives the open log, or null while there is none.
+  CRecordTreePresenter(CRecordTreeCtrl& tree, const CLocaleFormatter& formatter,
+                       std::function<CMotlogord*()> log);
+  CRecordTreePresenter(const CRecordTreePresenter&) = delete;
+  CRecordTreePresenter& operator=(const CRecordTreePresenter&) = delete;
+
+  // Gives the tree the makers of the records' looks and detail lines.
+  // REQUIRES: the tree control exists.
+  void Attach();
+  // The tree from the log: emptied and filled again, or with `keepItems`
+  // the items in place given their new records where the car is the same.
+  // Either way the result reads as a new tree would: nothing open or
+  // selected. FALSE when there is no log (the tree is left as it was).
+  BOOL Fill(BOOL keepItems);
+
+  // 1: newest record first; 2: oldest first.
+  int GetSortOrder() const { return m_nSortOrder; }
+  // Reverses the order; the tree follows at the next Fill.
+  void ReverseSortOrder() { m_nSortOrder = m_nSortOrder == 2 ? 1 : 2; }
+  BOOL IsShowingFuel() const { return m_bShowFuel; }
+  BOOL IsShowingMaintenance() const { return m_bShowMaintenance; }
+  void ShowFuel(BOOL bShow) { m_bShowFuel = bShow; }
+  void ShowMaintenance(BOOL bShow) { m_bShowMaintenance = bShow; }
+
+  // The record index in the selected item; -1 for none or the car's item.
+  int GetSelectedRecordIndex() const;
+  // Selects the record's item and gives the tree the keyboard.
+  void SelectRecord(int index);
+  // The text of the record's own item; empty when the tree does not show it.
+  CString GetRecordText(int index) const;
+
+ private:
+  // The record's item among the children of `parent`; null when none.
+  HTREEITEM FindRecordItem(HTREEITEM parent, int index) const;
+  // What a record's item shows: its text, its picture and its tip.
+  CTreeItemLook RecordLook(HTREEITEM item);
+  // The detail lines under a record's item, made when it is first opened.
+  std::vector<CTreeItemLook> DetailLines(HTREEITEM item);
+
+  CRecordTreeCtrl& m_tree;
+  const CLocaleFormatter& m_formatter;
+  std::function<CMotlogord*()> m_log;
+  int m_nSortOrder = 1;
+  BOOL m_bShowMaintenance = TRUE;
+  BOOL m_bShowFuel = TRUE;
+  HTREEITEM m_hRootItem = nullptr;
+  // What looks wrong with each record, from the last fill of the tree.
+  CFuelChecks::LogChecks m_checks;
+};
