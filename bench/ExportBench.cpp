@@ -99,11 +99,6 @@ struct Plain {
   }
 };
 
-template <typename... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 std::string PlainJson(CMotlogord& log) {
   Plain p;
   p.s = "{\n  \"profile\": ";
@@ -130,9 +125,9 @@ std::string PlainJson(CMotlogord& log) {
       if ((field.outputs & CRecordField::json) == 0) continue;
       const char* key = field.name;
       field.VisitValue(
-          r, Overloaded{[&](const CString& v) { p.Str(key, v); }, [&](float v) { p.Num(key, v); },
-                        [&](long long v) { p.Int(key, v); }, [&](bool v) { p.Bool(key, v); },
-                        [&](CTime v) { p.Str(key, CValueText::IsoDate(v)); }});
+          r, COverloaded{[&](const CString& v) { p.Str(key, v); }, [&](float v) { p.Num(key, v); },
+                         [&](long long v) { p.Int(key, v); }, [&](bool v) { p.Bool(key, v); },
+                         [&](CTime v) { p.Str(key, CValueText::IsoDate(v)); }});
     }
     p.Close("    ");
   }

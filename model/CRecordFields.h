@@ -95,6 +95,13 @@ struct CRecordField {
   }
 };
 
+// A visitor of VisitValue made of one lambda for each kind of value:
+// field.VisitValue(record, COverloaded{[](const CString&) {...}, [](float) {...}, ...}).
+template <typename... F>
+struct COverloaded : F... {
+  using F::operator()...;
+};
+
 class CRecordFields {
  public:
   // The fields of RECORD_FUEL or RECORD_MAINTENANCE records: the shared ones

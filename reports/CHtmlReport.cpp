@@ -7,10 +7,9 @@
 
 #include "CChartSvg.h"
 #include "CFile.h"
-#include "CFuelMileageRecord.h"
 #include "CLocaleFormatter.h"
-#include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
+#include "CRecordFields.h"
 #include "CTextFile.h"
 
 namespace {
@@ -111,41 +110,39 @@ class Texts {
   std::u16string m_text;
 };
 
-// Date, odometer, cost and note, then the cells of the record's kind: the
-// record's own row text (FormatRow, with the cell separator) with the texts
-// the user typed escaped, written straight into the file.
+// The record's cells as its kind's table places them on the page, with
+// the texts the user typed escaped, written straight into the file; a flag
+// shows as yes or no.
 void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record) {
-  file.WriteText(texts.Date(record.GetDate()));
-  Cell(file);
-  file.WriteFixed(record.GetOdometer(), 1);
-  Cell(file);
-  file.WriteText(texts.Amount(record.GetCost()));
-  Cell(file);
-  WriteEscaped(file, record.GetNote());
-  Cell(file);
-  if (record.GetType() == RECORD_FUEL) {
-    const auto& fuel = static_cast<const CFuelMileageRecord&>(record);
-    file.WriteFixed(fuel.GetQuantity(), 2);
-    Cell(file);
-    WriteEscaped(file, fuel.GetConditions());
-    Cell(file);
-    file.WriteFixed(fuel.GetStartOdometer(), 1);
-    return;
+  bool first = true;
+  for (const CRecordField* field : CRecordFields::PageCells(record.GetType())) {
+    if (!first) Cell(file);
+    first = false;
+    field->VisitValue(record, COverloaded{
+                                  [&](const CString& v) { WriteEscaped(file, v); },
+                                  [&](float v) {
+                                    if (field->unit == CFieldUnit::money) {
+                                      file.WriteText(texts.Amount(v));
+                                    } else {
+                                      file.WriteFixed(v, field->decimals);
+                                    }
+                                  },
+                                  [&](long long v) { WriteInteger(file, v); },
+                                  [&](bool v) { file.WriteAscii(v ? "yes" : "no"); },
+                                  [&](CTime v) { file.WriteText(texts.Date(v)); },
+                              });
   }
-  const auto& service = static_cast<const CMaintenanceRecord&>(record);
-  WriteEscaped(file, service.GetItem());
-  Cell(file);
-  WriteEscaped(file, service.GetShop());
-  Cell(file);
-  WriteInteger(file, service.GetWarrantyLength());
-  Cell(file);
-  file.WriteText(texts.Date(service.GetNextServiceDate()));
-  Cell(file);
-  file.WriteFixed(service.GetNextOdometer(), 1);
-  Cell(file);
-  file.WriteText(texts.Amount(service.GetPartsCost()));
-  Cell(file);
-  file.WriteText(texts.Amount(service.GetLaborCost()));
+}
+
+// The heading row of the table of `kind`'s records.
+CString HeadingRow(DWORD kind) {
+  std::u16string row = u"<TR>";
+  for (const CRecordField* field : CRecordFields::PageCells(kind)) {
+    row += u"<TD><B>";
+    row += field->pageHeading;
+    row += u"</B></TD>";
+  }
+  return CString(row + u"</TR>");
 }
 
 void WriteRows(CTextFile& file, const CMotlogord& log, int count, DWORD type) {
@@ -248,21 +245,14 @@ void CMotlogord::WriteHtmlBody(CTextFile* file, const CString& /*separator*/) {
                   "<font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Fuel Records</font>" +
                   kFont);
   file->WriteLine(u"<TABLE>");
-  file->WriteLine(
-      u"<TR><TD><B>Date</B></TD><TD><B>Mileage</B></TD><TD><B>Cost</B></TD><TD><B>Note</B></"
-      u"TD><TD><B>Fuel<BR>Quantity</B></TD><TD><B>Driving<BR>Conditions</B></TD><TD><B>Start<BR>"
-      u"Mileage</B></TD></TR>");
+  file->WriteLine(HeadingRow(RECORD_FUEL));
   WriteRows(*file, *this, count, RECORD_FUEL);
   file->WriteLine(u"</TABLE>");
   file->WriteLine(
       CString("<BR></font>") +
       "<font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Maintenance Records</font>" + kFont);
   file->WriteLine(u"<TABLE>");
-  file->WriteLine(
-      u"<TR><TD><B>Date</B></TD><TD><B>Mileage</B></TD><TD><B>Cost</B></TD><TD><B>Note</B></"
-      u"TD><TD><B>Part</B></TD><TD><B>Shop<BR>Name</B></TD><TD><B>Warranty<BR>Length</B></"
-      u"TD><TD><B>Next<BR>Service<BR>Due</B></TD><TD><B>Next<BR>Service<BR>Mileage</B></"
-      u"TD><TD><B>Part<BR>Cost</B></TD><TD><B>Labor<BR>Cost</B></TD></TR>");
+  file->WriteLine(HeadingRow(RECORD_MAINTENANCE));
   WriteRows(*file, *this, count, RECORD_MAINTENANCE);
   file->WriteLine(u"</TABLE>");
 }
