@@ -7,6 +7,7 @@
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogord.h"
+#include "CRecordFields.h"
 #include "Translation.h"
 
 CRecordTreePresenter::CRecordTreePresenter(CRecordTreeCtrl& tree, const CLocaleFormatter& formatter,
@@ -98,37 +99,15 @@ CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
 std::vector<CTreeItemLook> CRecordTreePresenter::DetailLines(HTREEITEM item) {
   CMotlogord* log = m_log();
   const auto index = static_cast<int>(m_tree.GetItemData(item));
-  const CRecordBase* base = log != nullptr ? log->GetRecord(index) : nullptr;
-  if (base == nullptr) return {};
-  const CUserPreferences* prefs = log->GetPrefs();
-  std::vector<CString> texts;
-  if (base->GetType() == RECORD_MAINTENANCE) {
-    const auto* record = static_cast<const CMaintenanceRecord*>(base);
-    texts = {CString::Format(Motlog::Tr("Odom: %.1f"), record->GetOdometer()),
-             CString::Format(Motlog::Tr("Next Service: %s or %.0f %s"),
-                             m_formatter.FormatDate(record->GetNextServiceDate()),
-                             record->GetNextOdometer(), Motlog::Tr(prefs->GetDistanceUnits())),
-             CString::Format(Motlog::Tr("Parts: %s  Labor: %s"),
-                             m_formatter.FormatCurrency(record->GetPartsCost()),
-                             m_formatter.FormatCurrency(record->GetLaborCost())),
-             CString::Format(Motlog::Tr("Shop: %s"), record->GetShop()),
-             CString::Format(Motlog::Tr("Warranty: %d %s %s"), record->GetWarrantyLength(),
-                             record->GetWarrantyText(), Motlog::Tr(prefs->GetWarrantyUnits()))};
-  } else if (base->GetType() == RECORD_FUEL) {
-    const auto* record = static_cast<const CFuelMileageRecord*>(base);
-    texts = {CString::Format(" %.1f %s", record->GetQuantity(),
-                             Motlog::Tr(prefs->GetVolumeUnits().Left(3))),
-             CString::Format(Motlog::Tr("Odom: %.1f-%.1f"), record->GetStartOdometer(),
-                             record->GetOdometer()),
-             CString::Format(Motlog::Tr("Conditions: %s"), record->GetConditions())};
-  } else {
-    return {};
-  }
-  if (!base->GetNote().IsEmpty()) {
-    texts.push_back(CString::Format(Motlog::Tr("Notes: %s"), base->GetNote()));
-  }
+  const CRecordBase* record = log != nullptr ? log->GetRecord(index) : nullptr;
+  if (record == nullptr) return {};
+  // The lines the fields of the record's kind make, in their order.
+  const CFieldShow show{m_formatter, *log->GetPrefs(), ShownToUser};
   std::vector<CTreeItemLook> lines;
-  for (const CString& text : texts) lines.push_back({text, 3, CString(), DWORD_PTR(index)});
+  for (const CRecordField* field : CRecordFields::TreeLines(record->GetType())) {
+    CString text = field->treeLine(*record, show);
+    if (!text.IsEmpty()) lines.push_back({std::move(text), 3, CString(), DWORD_PTR(index)});
+  }
   return lines;
 }
 
