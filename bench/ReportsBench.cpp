@@ -94,7 +94,7 @@ void BM_ComputeMonthlyExpenses(benchmark::State& state) {
   const CTime from(kStart - kDay);
   const CTime to(kStart + 9u * 365u * kDay);
   const int count = CExpenseReport::BucketCount(layout, from, to);
-  std::vector<float> buckets(static_cast<std::size_t>(count));
+  std::vector<double> buckets(static_cast<std::size_t>(count));
   for (auto _ : state) {
     log->ComputeMonthlyExpenses(buckets.data(), count, RECORD_ALL, layout, EXPENSE_AVERAGES, from,
                                 to);

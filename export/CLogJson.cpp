@@ -55,6 +55,10 @@ class Writer {
   void Value(long long integer) {
     Chars([integer](char* first, char* last) { return std::to_chars(first, last, integer).ptr; });
   }
+  // A money figure (an exact sum, CMoneySum) as CValueText::Number writes it.
+  void Value(double number) {
+    m_text += std::isfinite(number) ? CValueText::Number(number) : "null";
+  }
   void Value(bool flag) { m_text += flag ? "true" : "false"; }
   // A member whose value the caller writes next.
   void Key(std::string_view key) {

@@ -10,6 +10,8 @@ namespace {
 Tree Text(const CString& text) { return text.ToUtf8(); }
 Tree Date(CTime date) { return CValueText::IsoDate(date); }
 Tree Number(float value) { return static_cast<double>(value); }
+// A money figure, an exact sum (CMoneySum).
+Tree Number(double value) { return value; }
 }  // namespace
 
 Tree CLogTree::Profile(const CCarProfile& p) {

@@ -7,9 +7,7 @@
 using Tree = nlohmann::ordered_json;
 
 namespace {
-std::string FloatOf(const Tree& value) {
-  return CValueText::Float(static_cast<float>(value.get<double>()));
-}
+std::string FloatOf(const Tree& value) { return CValueText::Number(value.get<double>()); }
 
 // A leaf in JSON. nlohmann escapes the texts; floats are ours.
 std::string JsonLeaf(const Tree& value) {

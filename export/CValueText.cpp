@@ -12,6 +12,14 @@ std::string CValueText::Float(float value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string CValueText::Number(double value) {
+  const float single = static_cast<float>(value);
+  if (!std::isfinite(value) || static_cast<double>(single) == value) return Float(single);
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 namespace {
 std::string DateText(const struct tm& t, const char* format) {
   char buffer[80];  // room for any int fields, though a CTime's are small
@@ -28,7 +36,7 @@ void AppendDate(std::string& out, const struct tm& t, char between, const char* 
     out += DateText(t, format);
     return;
   }
-  char text[19] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0',
+  char text[19] = {'0',     '0', '0', '0', '-', '0', '0', '-', '0', '0',
                    between, '0', '0', ':', '0', '0', ':', '0', '0'};
   const auto put = [&text](int at, int digits, int value) {
     for (int i = at + digits - 1; i >= at; --i, value /= 10) {

@@ -11,6 +11,9 @@ class CValueText {
   // The shortest decimal text that reads back to the same 32-bit float
   // ("12345.6", "2004", "1e+10"); "nan", "inf" or "-inf" when not finite.
   static std::string Float(float value);
+  // A number that a float holds exactly as Float writes it; any other (an
+  // exact sum of money amounts) as the shortest text of the double.
+  static std::string Number(double value);
   // "2004-03-05T08:15:00Z": the moment in UTC.
   static std::string IsoDate(CTime date);
   // The same text, added to `out`.

@@ -50,18 +50,26 @@ void AppendInteger(std::u16string& out, int value, bool pad = false) {
 }  // namespace
 
 // More than nine decimals cannot be shown as a whole number of units.
+int CLocaleFormatter::GetMoneyDigits() {
+  return std::clamp(NumericItem(LocaleItem::CurrencyDigits), 0, 9);
+}
+
 CLocaleFormatter::MoneyForm::MoneyForm()
-    : m_digits(std::clamp(NumericItem(LocaleItem::CurrencyDigits), 0, 9)),
+    : m_digits(GetMoneyDigits()),
       m_position(DigitItem(LocaleItem::CurrencyPosition)),
       m_symbol(Item(LocaleItem::CurrencySymbol).str()),
       m_separator(Item(LocaleItem::MoneyDecimalSep).str()) {}
 
-void CLocaleFormatter::MoneyForm::Append(std::u16string& out, float amount) const {
+void CLocaleFormatter::MoneyForm::Append(std::u16string& out, double amount) const {
   // One count of the smallest unit (cents for two decimals), rounded half up.
   // The amount is clamped first (negative or not a number: zero), so the
-  // count is a whole number of at most 48 digits that a double holds exactly.
-  double value = std::isfinite(amount) && amount > 0 ? static_cast<double>(amount) : 0.0;
-  // Exact: a float's 24 bits times 5 to the ninth at most fit in 53 bits.
+  // count is a whole number that a double holds.
+  // Beyond 10^60 (far past any sum of floats) the digits would not fit the
+  // text below.
+  double value = std::isfinite(amount) && amount > 0 ? std::min(amount, 1e60) : 0.0;
+  // Exact for a stored amount: a float's 24 bits times 5 to the ninth at
+  // most fit in 53 bits. A total is a whole count of units over a power of
+  // ten, which this brings back to within far less than half a unit.
   for (int i = 0; i < m_digits; ++i) value *= 10;
   double units = std::floor(value);
   if (value - units >= 0.5) units += 1;
@@ -142,7 +150,7 @@ void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& lo
   }
 }
 
-CString CLocaleFormatter::FormatCurrency(float amount) const {
+CString CLocaleFormatter::FormatCurrency(double amount) const {
   std::u16string text;
   MoneyForm().Append(text, amount);
   return CString(std::move(text));

@@ -15,8 +15,11 @@ class CLocaleFormatter {
 
   // The amount rounded to the locale's money decimals, without digit grouping,
   // with the locale's symbol, separator and symbol position. Negative amounts
-  // show as zero.
-  CString FormatCurrency(float amount) const;
+  // show as zero. A stored amount (a float) arrives exactly; a total comes
+  // as a double (CMoneySum) and is rounded here once.
+  CString FormatCurrency(double amount) const;
+  // The locale's number of money decimals, 0..9.
+  static int GetMoneyDigits();
   // Local date as month/day/year, day/month/year or year/month/day by the
   // locale's order; day and month padded to two places with a space.
   CString FormatDate(CTime date) const;
@@ -31,7 +34,7 @@ class CLocaleFormatter {
   class MoneyForm {
    public:
     MoneyForm();
-    void Append(std::u16string& out, float amount) const;
+    void Append(std::u16string& out, double amount) const;
 
    private:
     int m_digits;

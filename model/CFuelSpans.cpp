@@ -18,7 +18,6 @@ CFuelSpans::CFuelSpans(const std::vector<const CFuelMileageRecord*>& fills) {
 }
 
 void CFuelSpans::Running::Finish() {
-  if (!m_empty) m_fUnmatchedCost += m_span.cost;
   m_span = Span();
   m_empty = true;
 }
@@ -33,5 +32,5 @@ float CFuelSpans::EconomyOf(std::size_t i) const {
 
 float CFuelSpans::Running::GetAverage() const {
   return (static_cast<double>(m_fDistance) == 0.0 || m_fVolume == 0) ? 0.0f
-                                                                      : m_fDistance / m_fVolume;
+                                                                     : m_fDistance / m_fVolume;
 }

@@ -25,7 +25,6 @@ class CFuelSpans {
   struct Span {
     float distance = 0;
     float volume = 0;
-    float cost = 0;
     bool complete = false;  // closed by a full tank, no unknown start in it, not backwards
     float economy = 0;      // distance / volume of a complete span, else 0
   };
@@ -40,12 +39,11 @@ class CFuelSpans {
     // Adds the next fill-up; returns the span it closes, or null when it
     // closes none (a partial fill-up). The span lasts until the next Add.
     const Span* Add(const CFuelMileageRecord& fill);
-    // After the last fill-up: the costs of an open span count as unmatched.
+    // After the last fill-up: an open span is dropped.
     void Finish();
 
     float GetDistance() const { return m_fDistance; }
     float GetVolume() const { return m_fVolume; }
-    float GetUnmatchedCost() const { return m_fUnmatchedCost; }
     float GetAverage() const;
     float GetLastEconomy() const { return m_fLastEconomy; }
 
@@ -61,7 +59,6 @@ class CFuelSpans {
     bool m_broken = false;
     float m_fDistance = 0;
     float m_fVolume = 0;
-    float m_fUnmatchedCost = 0;
     float m_fLastEconomy = 0;
   };
 
@@ -79,8 +76,6 @@ class CFuelSpans {
   // Sums over the complete spans, in order.
   float GetDistance() const { return m_sums.GetDistance(); }
   float GetVolume() const { return m_sums.GetVolume(); }
-  // Costs of the fill-ups outside complete spans.
-  float GetUnmatchedCost() const { return m_sums.GetUnmatchedCost(); }
   // Distance / volume over the complete spans; 0 without distance or fuel.
   float GetAverage() const { return m_sums.GetAverage(); }
   // The economy of the last complete span; 0 when there is none.
@@ -102,7 +97,6 @@ inline const CFuelSpans::Span* CFuelSpans::Running::Add(const CFuelMileageRecord
     AddTo(m_span.distance, m_empty, fill.GetOdometer() - fill.GetStartOdometer());
     AddTo(m_span.volume, m_empty, fill.GetQuantity());
   }
-  AddTo(m_span.cost, m_empty, fill.GetCost());
   m_empty = false;
   if (fill.IsPartialFill()) return nullptr;
 
@@ -113,8 +107,6 @@ inline const CFuelSpans::Span* CFuelSpans::Running::Add(const CFuelMileageRecord
     m_fDistance += m_span.distance;
     m_fVolume += m_span.volume;
     m_fLastEconomy = m_span.economy;
-  } else {
-    m_fUnmatchedCost += m_span.cost;
   }
   m_closed = m_span;
   m_span = Span();

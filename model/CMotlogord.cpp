@@ -6,7 +6,9 @@
 #include "CArchive.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelSpans.h"
+#include "CLocaleFormatter.h"
 #include "CMaintenanceRecord.h"
+#include "CMoneySum.h"
 #include "CRecordCodec.h"
 
 MOTLOG_IMPLEMENT_SERIAL(CMotlogord, CObject)
@@ -100,19 +102,19 @@ float CMotlogord::GetEconomy() {
   return m_fEconomy;
 }
 
-float CMotlogord::GetFuelPerMonth() {
+double CMotlogord::GetFuelPerMonth() {
   Recompute();
-  return m_fFuelPerMonth;
+  return m_dFuelPerMonth;
 }
 
-float CMotlogord::GetTotalPerMonth() {
+double CMotlogord::GetTotalPerMonth() {
   Recompute();
-  return m_fTotalPerMonth;
+  return m_dTotalPerMonth;
 }
 
-float CMotlogord::GetTotalCost() {
+double CMotlogord::GetTotalCost() {
   Recompute();
-  return m_fTotalCost;
+  return m_dTotalCost;
 }
 
 float CMotlogord::GetLastEconomy() {
@@ -132,21 +134,32 @@ void CMotlogord::Invalidate() {
 
 void CMotlogord::Recompute() {
   if (m_bStale == 0) return;
-  m_fTotalCost = 0;
-  m_fTotalPerMonth = 0;
-  float fuelCost = 0;
+  const int digits = CLocaleFormatter::GetMoneyDigits();
+  CMoneySum total(digits);
+  CMoneySum fuelCost(digits);
+  // The costs of fill-ups whose distance cannot be matched: those of a
+  // span that closes incomplete, and of the open span at the end.
+  CMoneySum unmatched(digits);
+  CMoneySum spanCost(digits);
+  float storedFuelCost = 0;
   CTime earliest = CTime::GetCurrentTime();
   CTime latest(0);
   // Distance and fuel are matched over tank spans: without partial
   // fill-ups, each fill-up whose start is known is a span of its own.
   CFuelSpans::Running spans;
   for (const auto& record : m_records) {
-    m_fTotalCost += record->GetCost();
+    total.Add(record->GetCost());
     if (record->GetType() == RECORD_FUEL) {
       auto& fill = static_cast<CFuelMileageRecord&>(*record);
       if (m_fMaxOdometer < fill.GetOdometer()) m_fMaxOdometer = fill.GetOdometer();
-      fuelCost += fill.GetCost();
+      fuelCost.Add(fill.GetCost());
+      storedFuelCost += fill.GetCost();
+      spanCost.Add(fill.GetCost());
       const CFuelSpans::Span* closed = spans.Add(fill);
+      if (closed != nullptr) {
+        if (!closed->complete) unmatched.Add(spanCost);
+        spanCost.Clear();
+      }
       const float economy = closed != nullptr && closed->complete ? closed->economy : 0.0f;
       // Mostly the fill-up's own economy already: written only when it is not,
       // so that a pass over a long log reads its records without writing them.
@@ -158,23 +171,29 @@ void CMotlogord::Recompute() {
     if (record->GetDate() < earliest) earliest = record->GetDate();
   }
   spans.Finish();
+  unmatched.Add(spanCost);
+  m_dTotalCost = total.Get();
+  m_dTotalPerMonth = 0;
+  m_dFuelPerMonth = 0;
+  m_fFuelPerMonth = 0;
   const float distance = spans.GetDistance();
   m_fEconomy = spans.GetAverage();
   m_fLastEconomy = spans.GetLastEconomy();
-  if (earliest > latest) {
-    m_fFuelPerMonth = 0;
-  } else {
+  if (earliest <= latest) {
     const struct tm a = earliest.GetLocalTm();
     const struct tm b = latest.GetLocalTm();
     const int months = 12 * (b.tm_year - a.tm_year) + (b.tm_mon - a.tm_mon) + 1;
+    m_dFuelPerMonth = fuelCost.Get() / months;
+    m_dTotalPerMonth = m_dTotalCost / months;
     const float r = 1.0f / static_cast<float>(months);
-    m_fFuelPerMonth = fuelCost * r;
-    m_fTotalPerMonth = m_fTotalCost * r;
+    m_fFuelPerMonth = storedFuelCost * r;
   }
   // Costs whose distance cannot be matched are left out. Refunds that
   // outweigh the costs give 0, never a negative cost per distance.
   m_fCostPerDistance =
-      distance == 0 ? 0.0f : std::max(0.0f, (m_fTotalCost - spans.GetUnmatchedCost()) / distance);
+      distance == 0
+          ? 0.0f
+          : std::max(0.0f, static_cast<float>((m_dTotalCost - unmatched.Get()) / distance));
   m_bStale = 0;
 }
 

@@ -51,12 +51,13 @@ class CMotlogord : public CObject {
   CUserPreferences* GetPrefs() { return &m_prefs; }
   const CUserPreferences* GetPrefs() const { return &m_prefs; }
 
-  // The figures, brought up to date first.
+  // The figures, brought up to date first. The money figures are exact
+  // sums of the amounts as they are shown (CMoneySum), divided once.
   float GetMaxOdometer();
   float GetEconomy();
-  float GetFuelPerMonth();
-  float GetTotalPerMonth();
-  float GetTotalCost();
+  double GetFuelPerMonth();
+  double GetTotalPerMonth();
+  double GetTotalCost();
   float GetCostPerDistance();
   // The economy of the most recent complete tank span (CFuelSpans); 0 when
   // there is none. Not stored.
@@ -80,7 +81,7 @@ class CMotlogord : public CObject {
   // calendar months; 1: one bucket per month from From's month on. `summary`
   // 0 averages (per occurrence of the calendar month, or per record), 1
   // totals. Fills `count` buckets. Defined with the reports.
-  void ComputeMonthlyExpenses(float* buckets, int count, int kind, int layout, int summary,
+  void ComputeMonthlyExpenses(double* buckets, int count, int kind, int layout, int summary,
                               CTime from, CTime to) const;
   // Writes the page lines from the car line to the end of the service table,
   // with record and profile texts escaped for HTML. Defined with the reports.
@@ -92,8 +93,11 @@ class CMotlogord : public CObject {
   int File(StoredRecord record);
 
   float m_fCostPerDistance = 0;
-  float m_fTotalCost = 0;
-  float m_fTotalPerMonth = 0;
+  double m_dTotalCost = 0;
+  double m_dTotalPerMonth = 0;
+  double m_dFuelPerMonth = 0;
+  // The fuel per month as the file stores it: summed in single precision,
+  // as every version has written it, so that a file saves back unchanged.
   float m_fFuelPerMonth = 0;
   float m_fEconomy = 0;
   float m_fLastEconomy = 0;

@@ -98,7 +98,7 @@ std::vector<CChartSeries::Bar> CChartSeries::ExpenseBars(const CMotlogord& log, 
   const int count = CExpenseReport::BucketCount(layout, from, to);
   std::vector<Bar> bars;
   if (count <= 0) return bars;
-  std::vector<float> buckets(static_cast<std::size_t>(count));
+  std::vector<double> buckets(static_cast<std::size_t>(count));
   log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
   const CLocaleFormatter fmt;
   for (int i = 0; i < count; ++i) {

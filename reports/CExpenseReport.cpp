@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CLocaleFormatter.h"
+#include "CMoneySum.h"
 #include "CMotlogord.h"
 
 namespace {
@@ -37,7 +38,7 @@ int CExpenseReport::BucketCount(int layout, CTime from, CTime to) {
   return MonthSpan(from.GetLocalTm(), to.GetLocalTm());
 }
 
-CString CExpenseReport::FormatReport(const float* buckets, int count, int layout, CTime from) {
+CString CExpenseReport::FormatReport(const double* buckets, int count, int layout, CTime from) {
   const CLocaleFormatter fmt;
   CString report;
   for (int i = 0; i < count; ++i) {
@@ -56,17 +57,19 @@ CString CExpenseReport::Build(const CMotlogord& log, int kind, int summary, int 
                               CTime to) {
   const int count = BucketCount(layout, from, to);
   if (count <= 0) return {};
-  std::vector<float> buckets(static_cast<std::size_t>(count));
+  std::vector<double> buckets(static_cast<std::size_t>(count));
   log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
   return FormatReport(buckets.data(), count, layout, from);
 }
 
 // An operation of the car log that only the reports use; it lives here so
 // that the model does not depend on the reports.
-void CMotlogord::ComputeMonthlyExpenses(float* buckets, int count, int kind, int layout,
+void CMotlogord::ComputeMonthlyExpenses(double* buckets, int count, int kind, int layout,
                                         int summary, CTime from, CTime to) const {
   if (count <= 0) return;
-  std::fill(buckets, buckets + count, 0.0f);
+  // Each month's amounts add exactly; an average is the one division.
+  std::vector<CMoneySum> sums(static_cast<std::size_t>(count),
+                              CMoneySum(CLocaleFormatter::GetMoneyDigits()));
   std::vector<int> divisors(static_cast<std::size_t>(std::max(count, 12)), 0);
   const struct tm first = from.GetLocalTm();
   const bool allMonths = layout == EXPENSE_ALL_MONTHS;
@@ -86,12 +89,12 @@ void CMotlogord::ComputeMonthlyExpenses(float* buckets, int count, int kind, int
     // A caller's count that is too small for the range drops what lies
     // beyond it instead of writing past the buckets.
     if (bucket < 0 || bucket >= count) continue;
-    buckets[bucket] += record->GetCost();
+    sums[static_cast<std::size_t>(bucket)].Add(record->GetCost());
     if (allMonths) ++divisors[static_cast<std::size_t>(bucket)];
   }
-  if (summary != EXPENSE_AVERAGES) return;
   for (int i = 0; i < count; ++i) {
-    const int divisor = divisors[static_cast<std::size_t>(i)];
-    if (divisor != 0) buckets[i] /= static_cast<float>(divisor);
+    const std::size_t n = static_cast<std::size_t>(i);
+    buckets[i] = sums[n].Get();
+    if (summary == EXPENSE_AVERAGES && divisors[n] != 0) buckets[i] /= divisors[n];
   }
 }

@@ -44,7 +44,7 @@ class CExpenseReport {
   // are "Jan:\t$12.00" (the locale's month abbreviation); all-months lines
   // are "Mar 2003:\t$12.00", the label right-aligned in nine characters and
   // counted in months from From's month. Empty when `count` is 0 or less.
-  static CString FormatReport(const float* buckets, int count, int layout, CTime from);
+  static CString FormatReport(const double* buckets, int count, int layout, CTime from);
 
   // The whole report for the records of `kind` dated From..To (full dates
   // and times, both ends included), as the dialog shows it: bucket count,

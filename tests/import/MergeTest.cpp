@@ -182,7 +182,8 @@ CImportFile RandomHistory(std::mt19937& random, int count) {
 }
 
 struct Figures {
-  float economy, last, costPerDistance, total, fuelPerMonth;
+  float economy, last, costPerDistance;
+  double total, fuelPerMonth;
   std::vector<float> fillEconomies;
 };
 

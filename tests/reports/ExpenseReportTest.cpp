@@ -154,7 +154,7 @@ TEST_F(ExpenseReportTest, DropDownPositionsMapToTheirCodes) {
 TEST_F(ExpenseReportTest, TooFewBucketsForTheRangeDropTheRestInsteadOfOverrunning) {
   m_log.AddRecord(Fill(At(2004, 3, 10), 100, 10));
   m_log.AddRecord(Fill(At(2004, 5, 10), 200, 20));
-  float buckets[3] = {-1, -1, -1};
+  double buckets[3] = {-1, -1, -1};
   m_log.ComputeMonthlyExpenses(buckets, 1, RECORD_ALL, EXPENSE_ALL_MONTHS, EXPENSE_TOTALS,
                                At(2004, 3, 1), At(2004, 5, 31));
   EXPECT_EQ(buckets[0], 10);
