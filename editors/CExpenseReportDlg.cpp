@@ -3,6 +3,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <QLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -75,6 +76,12 @@ BOOL CExpenseReportDlg::OnInitDialog() {
       control->GetWindowRect(&rect);
       choicesBottom = std::max(choicesBottom, rect.bottom + 1);
     }
+  }
+  // The report and the chart take the room below and beside the choices,
+  // which the layout has placed; from here on the dialog keeps its size and
+  // its places.
+  if (QWidget* window = GetWidget(); window != nullptr && window->layout() != nullptr) {
+    window->layout()->setEnabled(false);
   }
   if (report != nullptr) {
     CRect client;

@@ -46,12 +46,13 @@ focus "Roadster - Motlog"
 xdotool key alt Right Right Down Return
 focus "Add Fuel Record"
 # Date (three parts), Unknown, start odometer (0, the new car's), current
-# odometer, quantity, fuel cost, notes, driving conditions, then OK.
+# odometer, quantity, "Filled up" beside it, fuel cost, notes, driving
+# conditions, then OK.
 xdotool key Tab Tab Tab Tab Tab
 type_text "300"
 xdotool key Tab
 type_text "10"
-xdotool key Tab
+xdotool key Tab Tab
 type_text "25.5"
 xdotool key Tab Tab
 type_text "Highway"

@@ -3,6 +3,11 @@
 // driving-conditions list.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QWidget>
+
+#include <map>
+
 #include "CDialogDriver.h"
 #include "CFuelRecordDlg.h"
 #include "CHistoryLists.h"
@@ -155,5 +160,48 @@ TEST_F(FuelRecordDlgTest, ConditionsListGrowsByExactText) {
     d.PressOK();
   });
   EXPECT_EQ(record->GetConditions().GetLength(), 255);
+}
+// Tab goes through the rows from the top down and left to right within a
+// row ("Filled up" stands beside the quantity), then to OK and Cancel; each
+// label stands left of its field, and the buttons are the platform's box.
+TEST_F(FuelRecordDlgTest, TabGoesRowByRowAndTheLabelsStandLeftOfTheirFields) {
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+  Run(*record, [](CDialogDriver& d) {
+    const std::vector<int> order = {D::IDC_DATE,
+                                    D::IDC_START_UNKNOWN,
+                                    D::IDC_START_ODOMETER,
+                                    D::IDC_CURRENT_ODOMETER,
+                                    D::IDC_QUANTITY,
+                                    D::IDC_FILLED_UP,
+                                    D::IDC_FUEL_COST,
+                                    D::IDC_NOTES,
+                                    D::IDC_CONDITIONS,
+                                    IDOK,
+                                    IDCANCEL};
+    std::map<const QWidget*, int> ids;
+    for (int id : order) ids[d.GetControl(id)->GetWidget()] = id;
+    std::vector<int> visited;
+    QWidget* first = d.GetControl(order.front())->GetWidget();
+    QWidget* w = first;
+    do {
+      if (const auto it = ids.find(w); it != ids.end()) visited.push_back(it->second);
+      w = w->nextInFocusChain();
+    } while (w != first && visited.size() <= order.size());
+    EXPECT_EQ(visited, order);
+    const int pairs[][2] = {{D::IDC_LABEL_DATE, D::IDC_DATE},
+                            {D::IDC_LABEL_START_ODOMETER, D::IDC_START_UNKNOWN},
+                            {D::IDC_LABEL_QUANTITY, D::IDC_QUANTITY},
+                            {D::IDC_LABEL_CONDITIONS, D::IDC_CONDITIONS}};
+    for (const auto& pair : pairs) {
+      const QWidget* label = d.GetControl(pair[0])->GetWidget();
+      const QWidget* field = d.GetControl(pair[1])->GetWidget();
+      EXPECT_LE(label->geometry().right(), field->geometry().left()) << pair[0];
+      EXPECT_LT(std::abs(label->geometry().center().y() - field->geometry().center().y()), 4)
+          << pair[0];
+    }
+    EXPECT_NE(qobject_cast<QDialogButtonBox*>(d.GetControl(IDOK)->GetWidget()->parentWidget()),
+              nullptr);
+    d.PressCancel();
+  });
 }
 }  // namespace

@@ -38,6 +38,11 @@ BOOL CDialog::CreateControls(QWidget* container) {
 
 void CDialog::DestroyControls() { m_pImpl->controls = BuiltControls(); }
 
+QWidget* CDialog::LastInTabOrder() const {
+  const std::vector<QWidget*>& order = m_pImpl->controls.tabOrder;
+  return order.empty() ? nullptr : order.back();
+}
+
 INT_PTR CDialog::DoModal() {
   const CDialogTemplate* tmpl = CResources::FindDialog(m_nIDTemplate);
   if (tmpl == nullptr) return -1;
@@ -47,7 +52,7 @@ INT_PTR CDialog::DoModal() {
   // A template without a caption still names the program, as every window does.
   const QString caption = QString::fromUtf8(tmpl->caption);
   window->setWindowTitle(caption.isEmpty() ? ToQString(AfxGetAppName()) : caption);
-  window->setFixedSize(DialogUnitsToPixels(window, tmpl->cx, tmpl->cy));
+  // The window takes the size its controls' layout asks for.
   CreateControls(window);
   m_nResult = -1;
   m_bEnded = FALSE;

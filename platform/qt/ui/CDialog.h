@@ -76,6 +76,8 @@ class CDialog : public CWnd {
   // the template does not exist.
   BOOL CreateControls(QWidget* container);
   void DestroyControls();
+  // The control Tab reaches last; null when there is none.
+  QWidget* LastInTabOrder() const;
   void FocusFirstControl();
   BOOL IsEnded() const { return m_bEnded; }
 

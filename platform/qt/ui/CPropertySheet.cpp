@@ -51,8 +51,10 @@ INT_PTR CPropertySheet::DoModal() {
   layout->addWidget(m_pImpl->tabs);
   for (CPropertyPage* page : m_pages) {
     auto* container = new QWidget(m_pImpl->tabs);
+    // A page keeps its room before it is first shown, so that the sheet
+    // does not change its size when the user turns to it.
     if (const CDialogTemplate* tmpl = CResources::FindDialog(page->GetTemplateID())) {
-      container->setFixedSize(DialogUnitsToPixels(container, tmpl->cx, tmpl->cy));
+      container->setMinimumSize(MeasureDialogControls(*tmpl, container));
     }
     page->AttachWidget(container, this, 0);
     page->m_bCreated = FALSE;
@@ -130,10 +132,7 @@ void CPropertySheet::Activate(int nPage) {
 void CPropertySheet::PutButtonsLast(CPropertyPage* pPage) {
   // The page's controls are made after the buttons, so Tab would reach OK
   // and Cancel before the page's first field.
-  QWidget* last = nullptr;
-  for (QWidget* control : pPage->GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if ((control->focusPolicy() & Qt::TabFocus) != 0) last = control;
-  }
+  QWidget* last = pPage->LastInTabOrder();
   if (last == nullptr) return;
   QWidget::setTabOrder(last, m_pImpl->ok);
   QWidget::setTabOrder(m_pImpl->ok, m_pImpl->cancel);

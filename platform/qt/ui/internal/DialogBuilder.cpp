@@ -8,10 +8,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -28,14 +30,10 @@
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/ControlSignals.h"
+#include "internal/DialogLayout.h"
 #include "internal/Mnemonics.h"
 
 namespace {
-QPoint DialogUnitsToPoint(const QWidget* widget, int x, int y) {
-  const QSize s = DialogUnitsToPixels(widget, x, y);
-  return QPoint(s.width(), s.height());
-}
-
 // The date as the tree and the reports show it (the order and separator of
 // the locale items that CLocaleFormatter::FormatDate reads), with a
 // four-digit year; day and month are not padded, as a picker cannot pad
@@ -61,12 +59,16 @@ QDate LocalDate(CTime t) {
   return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-// A label of several lines (split by line breaks) spreads them evenly over
-// its height, so that each line can stand beside a field of its own; one
-// line of text a row would put the lower lines above their fields.
+// A label of several lines (split by line breaks) heads the fields it
+// names with its first line and stands each further line beside its field,
+// where the layout has put it; without such fields it spreads its lines
+// evenly over its height.
 class LinesLabel : public QLabel {
  public:
   using QLabel::QLabel;
+  void SetLineFields(const std::vector<QWidget*>& fields) {
+    m_fields.assign(fields.begin(), fields.end());
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -89,11 +91,30 @@ class LinesLabel : public QLabel {
                    : Qt::TextHideMnemonic;
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      const QRect row(0, int(i) * pitch + (pitch - lineHeight) / 2, width(), lineHeight);
+      int middle = int(i) * pitch + pitch / 2;
+      const std::size_t field = std::size_t(i) - 1;
+      if (i == 0 && !m_fields.empty()) {
+        middle = lineHeight / 2;
+      } else if (i > 0 && field < m_fields.size() && m_fields[field] != nullptr) {
+        const QWidget* beside = m_fields[field];
+        middle = mapFrom(window(), beside->mapTo(window(), beside->rect().center())).y();
+      }
+      const QRect row(0, middle - lineHeight / 2, width(), lineHeight);
       style()->drawItemText(&painter, row, flags, palette(), isEnabled(), lines[i],
                             foregroundRole());
     }
   }
+
+ private:
+  std::vector<QPointer<QWidget>> m_fields;
+};
+
+// A text box of several lines asks for the room the template gave it, not
+// for Qt's large default.
+class TextBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  QSize sizeHint() const override { return minimumSize(); }
 };
 
 // A date field whose calendar also opens from the keyboard: F4 or Alt+Down,
@@ -122,10 +143,11 @@ QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr
   const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
   switch (item.kind) {
     case CtlKind::label: {
+      // One line a line of its text: the layout gives it the room.
       auto* label = new LinesLabel(text, container);
       label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
       wrapper = std::make_unique<CStatic>();
       return label;
     }
@@ -145,7 +167,7 @@ QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr
     case CtlKind::edit: {
       wrapper = std::make_unique<CEdit>();
       if ((item.style & ES_MULTILINE) != 0) {
-        auto* plain = new QPlainTextEdit(container);
+        auto* plain = new TextBox(container);
         plain->setTabChangesFocus(true);
         plain->setReadOnly((item.style & ES_READONLY) != 0);
         plain->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
@@ -207,6 +229,28 @@ QSize DialogUnitsToPixels(const QWidget* widget, int cx, int cy) {
 }
 
 namespace {
+// The widths the template gave its fields stay theirs: a number field
+// keeps room for its largest value, a text box its lines. A list and a date
+// field are as wide as their longest entry where that is wider.
+void SizeField(const CDialogItem& item, QWidget* widget, const QWidget* container) {
+  const QSize size = DialogUnitsToPixels(container, item.cx, item.cy);
+  switch (item.kind) {
+    case CtlKind::edit:
+      if ((item.style & ES_MULTILINE) != 0) {
+        widget->setMinimumSize(size);
+      } else {
+        widget->setFixedWidth(size.width());
+      }
+      break;
+    case CtlKind::comboBox:
+    case CtlKind::datePicker:
+      widget->setFixedWidth(std::max(size.width(), widget->sizeHint().width()));
+      break;
+    default:
+      break;
+  }
+}
+
 bool IsField(CtlKind kind) {
   return kind == CtlKind::edit || kind == CtlKind::comboBox || kind == CtlKind::datePicker;
 }
@@ -252,6 +296,7 @@ void LinkLabels(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widget
     if (fields.empty()) continue;
     auto* label = static_cast<QLabel*>(widget);
     label->setBuddy(fields.front());
+    if (auto* lines = dynamic_cast<LinesLabel*>(label)) lines->SetLineFields(fields);
     if (lines.size() == 1) {
       fields.front()->setAccessibleName(AsName(lines.front()));
     } else {
@@ -291,17 +336,7 @@ void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* 
     QWidget* widget = MakeWidget(item, container, wrapper);
     widgets.push_back(widget);
     if (widget == nullptr) continue;
-    const QPoint topLeft = DialogUnitsToPoint(container, item.x, item.y);
-    QSize size = DialogUnitsToPixels(container, item.cx, item.cy);
-    // A combo box's rectangle includes its dropped list; the closed box
-    // keeps its own height.
-    if (item.kind == CtlKind::comboBox || item.kind == CtlKind::datePicker) {
-      size.setHeight(widget->sizeHint().height());
-    }
-    widget->setGeometry(QRect(topLeft, size));
-    if (item.kind == CtlKind::groupBox) widget->lower();
     widget->setEnabled((item.style & WS_DISABLED) == 0);
-    widget->setVisible((item.style & WS_HIDDEN) == 0);
     wrapper->AttachWidget(widget, pOwner, item.nID < 0 ? 0u : UINT(item.nID));
     ConnectControlSignals(widget, pOwner, item.nID < 0 ? 0u : UINT(item.nID));
     if (auto* combo = dynamic_cast<CComboBox*>(wrapper.get())) {
@@ -310,8 +345,43 @@ void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* 
       for (const QString& entry : items) combo->AddString(FromQString(entry));
       qobject_cast<QComboBox*>(widget)->setCurrentIndex(-1);
     }
+    SizeField(item, widget, container);
     if (item.nID != IDC_STATIC) out.byId[item.nID] = wrapper.get();
     out.wrappers.push_back(std::move(wrapper));
   }
   LinkLabels(tmpl, widgets);
+  for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
+    const CDialogItem& item = tmpl.items[i];
+    auto* label = qobject_cast<QLabel*>(widgets[i]);
+    // A text that names no field and had the room of several lines (a
+    // question, a notice) wraps within the width it had; a label stays on
+    // its own lines.
+    if (item.kind != CtlKind::label || label == nullptr || label->buddy() != nullptr ||
+        label->text().contains(QLatin1Char('\n')) || item.cy < 16) {
+      continue;
+    }
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumWidth(DialogUnitsToPixels(container, item.cx, 0).width());
+  }
+  LayOutDialogControls(tmpl, widgets, container, out.tabOrder);
+  // The controls of a group box have become its children, which hides them
+  // until the window is shown; a control can take the focus before that.
+  for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
+    if (widgets[i] != nullptr) widgets[i]->setVisible((tmpl.items[i].style & WS_HIDDEN) == 0);
+  }
+  // The controls have their places before the window is first shown: the
+  // program's own start may read them.
+  QLayout* layout = container->layout();
+  layout->activate();
+  if (container->isWindow()) container->adjustSize();
+  layout->setGeometry(container->rect());
+}
+
+QSize MeasureDialogControls(const CDialogTemplate& tmpl, const QWidget* like) {
+  QWidget scratch;
+  scratch.setFont(like->font());
+  BuiltControls built;
+  BuildDialogControls(tmpl, &scratch, nullptr, built);
+  return scratch.sizeHint();
 }

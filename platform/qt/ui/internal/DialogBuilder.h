@@ -19,6 +19,7 @@ inline constexpr const char* kAccessKeyProperty = "motlogAccessKey";
 struct BuiltControls {
   std::vector<std::unique_ptr<CWnd>> wrappers;  // in template order
   std::map<int, CWnd*> byId;                    // controls that have an id
+  std::vector<QWidget*> tabOrder;               // the controls in the order Tab visits them
 };
 
 // The size in pixels of `cx` x `cy` dialog units for the font of `widget`:
@@ -27,7 +28,12 @@ struct BuiltControls {
 QSize DialogUnitsToPixels(const QWidget* widget, int cx, int cy);
 
 // Creates every control of `tmpl` as a child of `container`, each wrapped
-// in the CWnd class of its kind, and connects their notifications to
-// `pOwner` (the dialog or page).
+// in the CWnd class of its kind, connects their notifications to `pOwner`
+// (the dialog or page; none: not connected) and lays them out on
+// `container`, whose minimum size the layout then keeps.
 void BuildDialogControls(const CDialogTemplate& tmpl, QWidget* container, CWnd* pOwner,
                          BuiltControls& out);
+
+// The size the controls of `tmpl` take, laid out in the font of `like`,
+// without making them for good: a page not yet shown keeps its room.
+QSize MeasureDialogControls(const CDialogTemplate& tmpl, const QWidget* like);
