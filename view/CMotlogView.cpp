@@ -32,7 +32,10 @@ constexpr int kFilterButtonWidth = 16;
 constexpr int kSortButtonWidth = 50;
 }  // namespace
 
-CMotlogView::CMotlogView() : m_presenter(m_tree, m_formatter, [this] { return GetLog(); }) {
+CMotlogView::CMotlogView()
+    : m_presenter(m_tree, m_formatter, [this] { return GetLog(); }),
+      m_files(*this),
+      m_startup(*this, m_files) {
   MapCommand(ID_FILE_NEW_PROFILE, &CMotlogView::OnNewProfile);
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);
   MapCommand(ID_FILE_EDIT_PROFILE, &CMotlogView::OnEditCarProfile);

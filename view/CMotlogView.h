@@ -15,7 +15,8 @@
 #include "CCalendarStore.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
-#include "CProfileGuard.h"
+#include "CProfileFiles.h"
+#include "CProfileStartup.h"
 #include "CRecordTreeCtrl.h"
 #include "CRecordTreePresenter.h"
 #include "CServiceListDock.h"
@@ -59,53 +60,32 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   // it, the items in place given their new records where that is the same.
   void UpdateTree();
 
-  // Start-up, first run and last profile.
+  // Start-up, first run and last profile (handed to the start-up routine).
   // A profile to open at start-up instead of the last one (the command line).
-  void SetStartupFile(const CString& path) { m_strStartupFile = path; }
+  void SetStartupFile(const CString& path) { m_startup.SetStartupFile(path); }
   void LoadStartupProfile();
-  BOOL LoadLastProfile();
-  void SetDefaultCurrency();
   void OnHelp();
 
-  // Profile files.
+  // Profile files (handed to the profile's files, which say more).
   void OnNewProfile();
   void OnOpenProfile();
-  // File, Recent Profiles: opens the `n`-th of the profiles opened last (as
-  // Open Car Profile does); one whose file is gone leaves the list.
+  // File, Recent Profiles: opens the `n`-th of the profiles opened last.
   void OnOpenRecentProfile(int n);
   // Writes the open profile to its file; "Unable to save %s" and the reason
-  // when it fails, and the modified flag stays set. A file that another
-  // program changed since this copy read or wrote it is replaced only when
-  // the user says so.
+  // when it fails, and the modified flag stays set.
   void SaveProfile() override;
-  // Before the log is replaced: unsaved changes are offered a save. FALSE
-  // when the user chose to save and the save failed (the changes stay).
-  BOOL OfferToSaveChanges();
-  void SetProfileName(const CString& name);
-  // Records that the open profile is the file `path`, called `name`: in the
-  // settings (for the next start) and in this copy, which keeps saving to
-  // that file whatever another copy writes into the settings.
+  // The open profile is the file `path`, called `name`.
   void SetProfileFile(const CString& path, const CString& name);
-  CString GetProfileFolder();
-  CString GetProfileName();
   CString GetProfileFilePath();
-  void ResetProfileFolder();
-  // Where the file dialogs start: the profile's folder, or the documents
-  // folder when that is gone.
   CString GetDialogFolder() override;
-
-  // Whether the open profile may be changed now. FALSE, after saying why,
-  // while another copy of the program holds it (it is shown read-only). A
-  // profile that another program changed on disk is read again first when
-  // nothing here is unsaved. Every command that changes the log asks first.
+  // Whether the open profile may be changed now; every command that changes
+  // the log asks first.
   BOOL CanChangeProfile();
-  BOOL IsReadOnly() const { return m_bReadOnly; }
-  BOOL HoldsProfileLock(const CString& path) const override { return m_guard.HoldsLock(path); }
+  BOOL IsReadOnly() const { return m_files.IsReadOnly(); }
+  BOOL HoldsProfileLock(const CString& path) const override {
+    return m_files.HoldsProfileLock(path);
+  }
   void OnProfileFileWritten(const CString& path, const CFileStamp& stamp) override;
-  // The car profile dialog's check of the name confirmed: TRUE when the
-  // profile may take the file of that name (its own file, a new file, or
-  // another profile's file that the user agreed to replace).
-  BOOL AcceptProfileName(const CString& name);
 
   // Record commands and the after-change routine.
   void OnAddFuelRecord();
@@ -167,19 +147,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   // The window the view lies in; null before it has one.
   QMainWindow* MainWindow() const;
   CMotlogord* GetLog() const;
-  // Reads the profile file at `path` as Open does: on success the profile is
-  // that file (named `name`) and is shown; on failure a message and nothing
-  // changes.
-  BOOL OpenProfileFile(const CString& path, const CString& name);
-  // After `path` was read: the profile is that file, locked for this copy
-  // (or shown read-only when another copy holds it), and is shown.
-  void AdoptProfileFile(const CString& path, const CString& name);
-  // On a first run whose documents folder already holds profiles: offers to
-  // open one of them. TRUE when one was opened.
-  BOOL OfferExistingProfiles();
-  // The file was changed by another program: asks whether to replace it.
-  // FALSE when nothing is to be written now.
-  BOOL ConfirmReplacingChangedFile(const CString& path);
   // RebuildTree, or with `keepItems` UpdateTree.
   void FillTree(BOOL keepItems);
   void RunPendingAction();
@@ -197,10 +164,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   int LineHeight() const;
   int StripHeight() const;
   int PanelHeight() const;
-  // A name for a profile that has none yet whose file does not exist.
-  CString NewUntitledName();
-  // A name beside `name` in `folder` whose file does not exist: "name (copy)".
-  static CString NewCopyName(const CString& folder, const CString& name);
   // Undo: the profile as it stands now (with the calendar items of its
   // service visits and of `oids`); a change, from the snapshot taken before
   // it to now, put on the stack; a snapshot put back.
@@ -228,20 +191,7 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   std::unique_ptr<QUndoStack> m_pUndoStack;
   QPointer<CChartsWindow> m_pCharts;
 
-  CString m_strStartupFile;
-  BOOL m_bInStartup = FALSE;
-  // Between New and the confirmed car profile dialog the profile has no
-  // file of its own: a save then goes to a new "Untitled" file.
-  BOOL m_bUnnamed = FALSE;
-  // A profile file that exists but could not be read; never written over.
-  CString m_strUnreadablePath;
-  // The open profile's file as this copy knows it (once one was named or
-  // opened): the settings only say which file to open at the next start.
-  BOOL m_bFileKnown = FALSE;
-  CString m_strFolder;
-  CString m_strName;
-  // The lock on that file and what it held when this copy read or wrote it.
-  CProfileGuard m_guard;
-  // Another copy holds the profile: it is shown, never written.
-  BOOL m_bReadOnly = FALSE;
+  // The profile's file, and the routine that opens one at start-up.
+  CProfileFiles m_files;
+  CProfileStartup m_startup;
 };

@@ -92,17 +92,18 @@ void CMotlogView::OnToggleFuel() {
 void CMotlogView::OnEditCarProfile() {
   if (!CanChangeProfile()) return;
   CCarProfileDlg dialog(this);
-  dialog.SetNameCheck([this](const CString& name) { return AcceptProfileName(name) != FALSE; });
+  dialog.SetNameCheck(
+      [this](const CString& name) { return m_files.AcceptProfileName(name) != FALSE; });
   CMotlogord* log = GetLog();
   CCarProfile* profile = log->GetProfile();
   dialog.LoadFromProfile(*profile);
   if (dialog.DoModal() != IDOK) return;
   // A new profile's first details are no change to step back from.
-  const BOOL record = !m_bUnnamed;
+  const BOOL record = !m_files.IsUnnamed();
   CLogSnapshot before = record ? TakeSnapshot() : CLogSnapshot();
   dialog.SaveToProfile(*profile);
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
-  SetProfileName(profile->GetName());
+  m_files.SetProfileName(profile->GetName());
   OnRecordsChanged();
   // A profile renamed is offered under its new file.
   if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());
@@ -132,4 +133,10 @@ void CMotlogView::OnRecordsChanged() {
   UpdateTree();
   SaveProfile();
   Invalidate(TRUE);
+}
+
+void CMotlogView::OnHelp() {
+  // The guide in the language the window speaks, where there is one.
+  const CString guide = FindUserGuide(GetUserLanguage());
+  if (!guide.IsEmpty()) OpenPageInBrowser(guide, "contents");
 }

@@ -1,145 +1,13 @@
-// The record view's profile files: start-up, New, Open, naming and saving.
-#include <QDir>
-#include <QFileInfo>
-
-#include "Browser.h"
-#include "CFile.h"
-#include "CFileDialog.h"
+// The record view's profile files, as its collaborators keep them: New
+// here, everything else handed on.
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
-#include "CSaveChangesDlg.h"
-#include "CWinApp.h"
-#include "DocumentsFolder.h"
-#include "LastProfile.h"
-#include "Locale.h"
-#include "MessageBox.h"
-#include "QtString.h"
-#include "Resource.h"
-#include "Translation.h"
-#include "UserGuide.h"
 
-namespace {
-const CString kSection = "Motlog";
-
-CWinApp& App() { return *AfxGetApp(); }
-
-bool SameFile(const CString& a, const CString& b) {
-  const QFileInfo first(ToQString(a));
-  const QFileInfo second(ToQString(b));
-  if (first.exists() && second.exists())
-    return first.canonicalFilePath() == second.canonicalFilePath();
-  return first.absoluteFilePath() == second.absoluteFilePath();
-}
-}  // namespace
-
-void CMotlogView::LoadStartupProfile() {
-  CMotlogDoc* doc = GetDocument();
-  // Its own dialogs let passes run; the routine never runs inside itself.
-  if (doc == nullptr || doc->GetStartupCount() != 0 || m_bInStartup) return;
-  m_bInStartup = TRUE;
-  App().CheckSettingsStore();
-  const SettingsAccess access = GetSettingsStore().GetAccess();
-  const int runOnce = App().GetProfileInt(kSection, "RunOnce", 0);
-  // Settings that exist but cannot be read or written are unknown, not
-  // absent: such a start is no first run.
-  const BOOL settingsUnknown = access.exists && (!access.readable || !access.writable);
-  BOOL opened = FALSE;
-  if (!m_strStartupFile.IsEmpty()) {
-    const CString name = FromQString(QFileInfo(ToQString(m_strStartupFile)).completeBaseName());
-    opened = OpenProfileFile(FromQString(QFileInfo(ToQString(m_strStartupFile)).absoluteFilePath()),
-                             name);
-  }
-  if (opened) {
-    // A profile given on the command line is the user's first profile.
-    if (runOnce == 0 && !settingsUnknown) {
-      App().WriteProfileInt(kSection, "RunOnce", 1);
-      SetDefaultCurrency();
-    }
-  } else if (runOnce == 0 && !settingsUnknown) {
-    App().WriteProfileInt(kSection, "RunOnce", 1);
-    if (!OfferExistingProfiles()) {
-      OnNewProfile();
-      SaveProfile();
-    }
-    SetDefaultCurrency();
-    OnPreferences();
-  } else if (!LoadLastProfile()) {
-    // Without readable settings the last profile is not known: the
-    // profiles already in the documents folder are offered first.
-    if (!(settingsUnknown && OfferExistingProfiles())) {
-      OnNewProfile();
-      SaveProfile();
-    }
-  }
-  doc->IncrementStartupCount();
-  m_bInStartup = FALSE;
-}
-
-BOOL CMotlogView::LoadLastProfile() {
-  const CString path = GetProfileFilePath();
-  const CString name = GetProfileName();
-  if (!CFile::Exists(path)) return FALSE;
-  CProfileFile::Status status = CProfileFile::Status::ok;
-  std::string why;
-  if (!GetDocument()->ReadProfile(path, &status, &why)) {
-    // The file is there but cannot be read (damaged, a folder, not
-    // permitted): it is reported and kept as it is.
-    m_strUnreadablePath = path;
-    AfxMessageBox(status == CProfileFile::Status::damaged
-                      ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
-                      : CString::Format(Motlog::Tr("Unable to open %s\n%s"), path,
-                                        ShownFileReason(why)));
-    return FALSE;
-  }
-  AdoptProfileFile(path, name);
-  return TRUE;
-}
-
-BOOL CMotlogView::OfferExistingProfiles() {
-  const CString folder = GetDefaultDocumentsFolder();
-  const QStringList found =
-      QDir(ToQString(folder)).entryList({QStringLiteral("*.cmr")}, QDir::Files, QDir::Name);
-  if (found.isEmpty()) return FALSE;
-  QStringList names;
-  for (const QString& file : found.mid(0, 5)) names << QFileInfo(file).completeBaseName();
-  if (found.size() > 5) names << QStringLiteral("...");
-  const CString question = CString::Format(
-      Motlog::Tr(
-          "The folder %s already holds car profiles (%s).\n\nOpen one of them instead of making a "
-          "new profile?"),
-      folder, FromQString(names.join(QStringLiteral(", "))));
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return FALSE;
-  CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
-                     Motlog::Tr("Car Maint. Records (*.cmr)|*.cmr||"));
-  dialog.SetInitialFolder(folder);
-  if (dialog.DoModal() != IDOK) return FALSE;
-  return OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
-}
-
-void CMotlogView::SetDefaultCurrency() {
-  App().WriteProfileString("MotlogPrefs", "DollarString",
-                           GetLocaleSource().GetLocaleInfo(LocaleItem::CurrencySymbol).Left(511));
-}
-
-void CMotlogView::OnHelp() {
-  // The guide in the language the window speaks, where there is one.
-  const CString guide = FindUserGuide(GetUserLanguage());
-  if (!guide.IsEmpty()) OpenPageInBrowser(guide, "contents");
-}
-
-BOOL CMotlogView::OfferToSaveChanges() {
-  CMotlogDoc* doc = GetDocument();
-  if (!doc->IsModified()) return TRUE;
-  CSaveChangesDlg prompt(this);
-  if (prompt.DoModal() != IDOK) return TRUE;
-  SaveProfile();
-  // A save that fails again keeps the changes: they are not dropped.
-  return !doc->IsModified();
-}
+void CMotlogView::LoadStartupProfile() { m_startup.Run(); }
 
 void CMotlogView::OnNewProfile() {
   CMotlogDoc* doc = GetDocument();
-  if (!OfferToSaveChanges()) return;
+  if (!m_files.OfferToSaveChanges()) return;
   CMotlogord* log = GetLog();
   if (log->GetRecordCount() > 0) log->RemoveAllRecords();
   log->GetProfile()->InitNew();
@@ -147,16 +15,11 @@ void CMotlogView::OnNewProfile() {
   // yet: a change of units must not go to the previous car's.
   log->GetPrefs()->SetProfileFile(CString());
   doc->GetHistoryLists()->AddDefaultEntries();
-  ResetProfileFolder();
-  // The previous profile is no longer open here.
-  m_guard.Unlock();
-  m_guard.Forget();
-  m_bReadOnly = FALSE;
-  m_bUnnamed = TRUE;
+  m_files.ForgetFile();
   ForgetChanges();
   // The window and the question on closing name the log that a save would
   // write; it has no changes yet.
-  const CString name = NewUntitledName();
+  const CString name = m_files.NewUntitledName();
   log->GetProfile()->SetName(name);
   doc->SetTitle(name);
   doc->SetModifiedFlag(FALSE);
@@ -166,238 +29,22 @@ void CMotlogView::OnNewProfile() {
   OnEditCarProfile();
 }
 
-void CMotlogView::OnOpenProfile() {
-  if (!OfferToSaveChanges()) return;
-  CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER,
-                     Motlog::Tr("Car Maint. Records (*.cmr)|*.cmr||"));
-  dialog.SetInitialFolder(GetDialogFolder());
-  if (dialog.DoModal() != IDOK) return;
-  OpenProfileFile(dialog.GetPathName(), dialog.GetFileTitle());
-}
+void CMotlogView::OnOpenProfile() { m_files.OpenFromDialog(); }
 
-BOOL CMotlogView::OpenProfileFile(const CString& path, const CString& name) {
-  CMotlogDoc* doc = GetDocument();
-  CProfileFile::Status status = CProfileFile::Status::ok;
-  std::string why;
-  if (!doc->ReadProfile(path, &status, &why)) {
-    // A damaged file is named with what is wrong with it.
-    AfxMessageBox(status == CProfileFile::Status::damaged
-                      ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
-                      : CString::Format(Motlog::Tr("Unable to open %s"), path));
-    return FALSE;
-  }
-  AdoptProfileFile(path, name);
-  return TRUE;
-}
+void CMotlogView::OnOpenRecentProfile(int n) { m_files.OpenRecent(n); }
 
-void CMotlogView::AdoptProfileFile(const CString& path, const CString& name) {
-  CMotlogDoc* doc = GetDocument();
-  SetProfileFile(path, name);
-  m_strUnreadablePath.Empty();
-  CString holder;
-  const BOOL wasReadOnly = m_bReadOnly;
-  m_bReadOnly = m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere;
-  m_guard.Remember(path, doc->GetFileStamp());
-  doc->SetModifiedFlag(FALSE);
-  ForgetChanges();
-  // File, Recent Profiles offers it from now on.
-  AfxGetApp()->AddToRecentFileList(FromQString(QFileInfo(ToQString(path)).absoluteFilePath()));
-  GetLog()->GetMaxOdometer();
-  RebuildTree();
-  // Opened by the start-up pass, the profile is drawn as that pass ends.
-  if (!IsInPass()) Invalidate(TRUE);
-  if (m_bReadOnly && !wasReadOnly) {
-    AfxMessageBox(
-        CString::Format(
-            Motlog::Tr("%s is open in another copy of Motlog (%s).\n\nIt is shown here read-only: "
-                       "changes cannot be made here while that copy has it open."),
-            path, holder),
-        MB_OK | MB_ICONINFORMATION);
-  }
-}
+void CMotlogView::SaveProfile() { m_files.SaveProfile(); }
 
-BOOL CMotlogView::CanChangeProfile() {
-  if (m_bUnnamed) return TRUE;
-  const CString path = GetProfileFilePath();
-  if (m_bReadOnly) {
-    CString holder;
-    if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
-      AfxMessageBox(
-          CString::Format(
-              Motlog::Tr(
-                  "%s is open in another copy of Motlog (%s) and is shown here read-only.\n\n"
-                  "Close it there to change it here."),
-              path, holder),
-          MB_OK | MB_ICONINFORMATION);
-      return FALSE;
-    }
-    m_bReadOnly = FALSE;
-  }
-  if (!GetDocument()->IsModified() && m_guard.ChangedOnDisk(path)) {
-    // Nothing here is unsaved: the other program's version is taken first,
-    // and the change is made to it.
-    if (!OpenProfileFile(path, GetProfileName())) return FALSE;
-    AfxMessageBox(
-        CString::Format(Motlog::Tr("%s was changed by another program. Motlog has read it again."),
-                        path),
-        MB_OK | MB_ICONINFORMATION);
-  }
-  return TRUE;
-}
+BOOL CMotlogView::CanChangeProfile() { return m_files.CanChangeProfile(); }
 
-BOOL CMotlogView::AcceptProfileName(const CString& name) {
-  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
-  const CString target = folder + "/" + name + ".cmr";
-  if (!m_bUnnamed && SameFile(target, GetProfileFilePath())) return TRUE;
-  if (!m_strUnreadablePath.IsEmpty() && SameFile(target, m_strUnreadablePath)) {
-    AfxMessageBox(
-        CString::Format(Motlog::Tr("A car profile named %s exists but cannot be read; it is kept "
-                                   "as it is.\n\nChoose another name."),
-                        name),
-        MB_OK | MB_ICONWARNING);
-    return FALSE;
-  }
-  CString holder;
-  if (CProfileGuard::IsLockedElsewhere(target, &holder)) {
-    AfxMessageBox(
-        CString::Format(Motlog::Tr("A car profile named %s is open in another copy of Motlog "
-                                   "(%s).\n\nChoose another name."),
-                        name, holder),
-        MB_OK | MB_ICONWARNING);
-    return FALSE;
-  }
-  if (!QFileInfo::exists(ToQString(target))) return TRUE;
-  return AfxMessageBox(CString::Format(
-                           Motlog::Tr("A car profile named %s already exists. Replace it?"), name),
-                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
-}
-
-BOOL CMotlogView::ConfirmReplacingChangedFile(const CString& path) {
-  const CString copyName = NewCopyName(GetProfileFolder(), GetProfileName());
-  const CString copyPath = GetProfileFolder() + "/" + copyName + ".cmr";
-  const int answer = AfxMessageBox(
-      CString::Format(
-          Motlog::Tr("%s was changed by another program after Motlog read it.\n\n"
-                     "Yes: replace it with the profile shown here.\n"
-                     "No: read it again from disk; the profile shown here is kept as %s.\n"
-                     "Cancel: save nothing now."),
-          path, copyPath),
-      MB_YESNOCANCEL | MB_ICONWARNING);
-  if (answer == IDYES) return TRUE;
-  if (answer == IDNO) {
-    std::string why;
-    if (!GetDocument()->WriteProfile(copyPath, &why)) {
-      AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), copyPath,
-                                    ShownFileReason(why)));
-      return FALSE;
-    }
-    OpenProfileFile(path, GetProfileName());
-  }
-  return FALSE;
-}
-
-void CMotlogView::SaveProfile() {
-  CMotlogDoc* doc = GetDocument();
-  if (m_bReadOnly) {
-    AfxMessageBox(
-        CString::Format(Motlog::Tr("%s is open in another copy of Motlog and is shown here "
-                                   "read-only: nothing was saved."),
-                        GetProfileFilePath()),
-        MB_OK | MB_ICONWARNING);
-    return;
-  }
-  if (m_bUnnamed) {
-    // A new profile not yet named: its own file, never the previous one's.
-    const CString name = NewUntitledName();
-    SetProfileFile(GetDefaultDocumentsFolder() + "/" + name + ".cmr", name);
-  } else if (!m_strUnreadablePath.IsEmpty() && GetProfileFilePath() == m_strUnreadablePath) {
-    // The unreadable file stays as it is; this profile gets a name of its own.
-    const CString name = NewUntitledName();
-    SetProfileFile(GetProfileFolder() + "/" + name + ".cmr", name);
-  }
-  const CString path = GetProfileFilePath();
-  CString holder;
-  if (m_guard.Lock(path, &holder) == CProfileGuard::LockResult::heldElsewhere) {
-    AfxMessageBox(CString::Format(
-        Motlog::Tr("Unable to save %s\nIt is open in another copy of Motlog (%s)."), path, holder));
-    return;
-  }
-  if (m_guard.ChangedOnDisk(path) && !ConfirmReplacingChangedFile(path)) return;
-  std::string why;
-  if (!doc->WriteProfile(path, &why)) {
-    // When only the sync of the folder failed, the file in place is this
-    // copy's own: the next save must not take it for another program's.
-    if (doc->GetFileStamp()) m_guard.Remember(path, doc->GetFileStamp());
-    // The reason on a second line: a full disk is not a failing device.
-    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                  ShownFileReason(why)));
-    return;
-  }
-  m_guard.Remember(path, doc->GetFileStamp());
-  doc->SetModifiedFlag(FALSE);
-}
-
-CString CMotlogView::NewUntitledName() {
-  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
-  CString name = "Untitled";
-  for (int n = 2; CFile::Exists(folder + "/" + name + ".cmr") ||
-                  CProfileGuard::IsLockedElsewhere(folder + "/" + name + ".cmr", nullptr);
-       ++n) {
-    name = CString::Format("Untitled %d", n);
-  }
-  return name;
-}
-
-CString CMotlogView::NewCopyName(const CString& folder, const CString& name) {
-  CString copy = name + " (copy)";
-  for (int n = 2; CFile::Exists(folder + "/" + copy + ".cmr"); ++n) {
-    copy = CString::Format("%s (copy %d)", name, n);
-  }
-  return copy;
-}
-
-void CMotlogView::SetProfileName(const CString& name) {
-  SetProfileFile(CString::Format("%s/%s.cmr", GetProfileFolder(), name), name);
+void CMotlogView::OnProfileFileWritten(const CString& path, const CFileStamp& stamp) {
+  m_files.OnProfileFileWritten(path, stamp);
 }
 
 void CMotlogView::SetProfileFile(const CString& path, const CString& name) {
-  App().WriteProfileString(kSection, "ProfileName", name);
-  GetLog()->GetProfile()->SetName(name);
-  GetDocument()->SetTitle(name);
-  const int slash = path.ReverseFind(u'/');
-  const CString folder = slash >= 0 ? path.Left(slash) : GetDefaultDocumentsFolder();
-  App().WriteProfileString(kSection, "FilePath", folder);
-  m_strFolder = folder;
-  m_strName = name;
-  m_bFileKnown = TRUE;
-  m_bUnnamed = FALSE;
+  m_files.SetProfileFile(path, name);
 }
 
-CString CMotlogView::GetProfileFolder() {
-  if (m_bFileKnown) return m_strFolder;
-  return GetLastProfileFolder();
-}
+CString CMotlogView::GetProfileFilePath() { return m_files.GetProfileFilePath(); }
 
-CString CMotlogView::GetProfileName() {
-  if (m_bFileKnown) return m_strName;
-  return GetLastProfileName();
-}
-
-CString CMotlogView::GetProfileFilePath() {
-  return GetProfileFolder() + "/" + GetProfileName() + ".cmr";
-}
-
-void CMotlogView::ResetProfileFolder() {
-  App().WriteProfileString(kSection, "FilePath", GetDefaultDocumentsFolder());
-  if (m_bFileKnown) m_strFolder = GetDefaultDocumentsFolder();
-}
-
-void CMotlogView::OnProfileFileWritten(const CString& path, const CFileStamp& stamp) {
-  if (!m_bUnnamed && SameFile(path, GetProfileFilePath())) m_guard.Remember(path, stamp);
-}
-
-CString CMotlogView::GetDialogFolder() {
-  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
-  if (QFileInfo(ToQString(folder)).isDir()) return folder;
-  return GetDefaultDocumentsFolder();
-}
+CString CMotlogView::GetDialogFolder() { return m_files.GetDialogFolder(); }

@@ -20,7 +20,7 @@ CLogSnapshot CMotlogView::TakeSnapshot(const std::set<DWORD>& oids) {
   if (log == nullptr) return snapshot;
   snapshot.profile = CProfileFile::Store(*log);
   snapshot.strPath = GetProfileFilePath();
-  snapshot.strName = GetProfileName();
+  snapshot.strName = m_files.GetProfileName();
   std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
   items.insert(oids.begin(), oids.end());
   snapshot.ReadCalendar(&m_calendar, items);
