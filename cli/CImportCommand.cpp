@@ -28,6 +28,12 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// "IN:LINE: reason", or "IN: reason" for the file as a whole.
+void Report(const std::string& in, const CImportProblem& p, std::ostream& err) {
+  err << in << ':' << (p.line > 0 ? std::to_string(p.line) + ":" : std::string()) << ' '
+      << CValueText::Printable(p.reason.English()) << '\n';
+}
+
 // A column by its number from 1, or by its header name.
 int ColumnIndex(const std::string& column, const std::vector<std::string>& header) {
   if (!column.empty() && column.find_first_not_of("0123456789") == std::string::npos &&
@@ -38,21 +44,31 @@ int ColumnIndex(const std::string& column, const std::vector<std::string>& heade
 }
 }  // namespace
 
+CImportOptions CImportCommand::Options(const Choice& c) {
+  CImportOptions o;
+  if (c.separator == ";") o.separator = ';';
+  if (c.separator == "tab") o.separator = '\t';
+  if (c.separator == ",") o.separator = ',';
+  if (c.decimal == "," || c.decimal == ".") o.decimal = c.decimal[0];
+  if (c.dateOrder == "ymd") o.dateOrder = DateOrder::yearMonthDay;
+  if (c.dateOrder == "dmy") o.dateOrder = DateOrder::dayMonthYear;
+  if (c.dateOrder == "mdy") o.dateOrder = DateOrder::monthDayYear;
+  if (c.distance == "km") o.distance = DistanceUnit::kilometers;
+  if (c.distance == "mi") o.distance = DistanceUnit::miles;
+  if (c.volume == "l") o.volume = VolumeUnit::liters;
+  if (c.volume == "gal") o.volume = VolumeUnit::usGallons;
+  if (c.volume == "impgal") o.volume = VolumeUnit::imperialGallons;
+  o.startOdometer = c.startOdometer;
+  return o;
+}
+
 CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
-  CColumnMapping m = CGenericCsvReader::Suggest(text);
-  if (c.separator == ";") m.separator = ';';
-  if (c.separator == "tab") m.separator = '\t';
-  if (c.separator == ",") m.separator = ',';
+  CColumnMapping m = CGenericCsvReader::Suggest(CImportFormat::TableText(text));
+  const char separator = m.separator, decimal = m.decimal;
+  static_cast<CImportOptions&>(m) = Options(c);
+  if (m.separator == 0) m.separator = separator;
+  if (m.decimal == 0) m.decimal = decimal;
   m.header = !c.noHeader;
-  m.decimal = c.decimal == "," ? ',' : '.';
-  if (c.dateOrder == "ymd") m.dateOrder = DateOrder::yearMonthDay;
-  if (c.dateOrder == "dmy") m.dateOrder = DateOrder::dayMonthYear;
-  if (c.dateOrder == "mdy") m.dateOrder = DateOrder::monthDayYear;
-  if (c.distance == "km") m.distance = DistanceUnit::kilometers;
-  if (c.distance == "mi") m.distance = DistanceUnit::miles;
-  if (c.volume == "l") m.volume = VolumeUnit::liters;
-  if (c.volume == "gal") m.volume = VolumeUnit::usGallons;
-  if (c.volume == "impgal") m.volume = VolumeUnit::imperialGallons;
   if (c.map.empty()) {
     if (!m.header) throw CCliError(CCliError::usage, "a file without a header needs --map");
     return m;
@@ -108,28 +124,50 @@ void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) 
     if (c.format == ImportFormat::generic) {
       file = CImportFormat::Read(text, ImportFormat::generic, Mapping(c, text));
     } else if (c.format) {
-      file = CImportFormat::Read(text, *c.format);
+      CColumnMapping options;
+      static_cast<CImportOptions&>(options) = Options(c);
+      file = CImportFormat::Read(text, *c.format, options);
     } else {
-      file = CImportFormat::Read(text);
+      file = CImportFormat::Read(text, Options(c));
     }
+  } catch (const CImportDateOrderError& e) {
+    std::string samples;
+    for (const std::string& sample : e.Samples()) samples += (samples.empty() ? "" : ", ") + sample;
+    throw CCliError(CCliError::badFile,
+                    c.in + ": the dates can be read day first or month first (" +
+                        CValueText::Printable(samples) + "); give --date-order dmy or mdy");
   } catch (const CImportError& e) {
+    for (const CImportProblem& p : e.Problems()) Report(c.in, p, err);
     throw CCliError(CCliError::badFile, c.in + ": " + e.what());
   }
-  for (const CImportProblem& p : file.problems) {
-    err << c.in << ':' << (p.line > 0 ? std::to_string(p.line) + ":" : std::string()) << ' '
-        << CValueText::Printable(p.reason.English()) << '\n';
+  if (c.into.empty()) {
+    // A new car keeps the numbers as the file states them, in its units.
+    CUserPreferences& prefs = *log->GetPrefs();
+    if (file.distance != DistanceUnit::unknown) {
+      prefs.SetDistanceUnits(CImportValues::UnitName(file.distance));
+    }
+    if (file.volume != VolumeUnit::unknown)
+      prefs.SetVolumeUnits(CImportValues::UnitName(file.volume));
   }
   if (c.into.empty()) {
     CImportMerge::DescribeNewCar(*log, file, CString::FromUtf8(BaseName(c.out)));
   }
-  const CImportOutcome outcome =
-      CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  const CImportOutcome outcome = CImportMerge::Merge(
+      *log, CImportMerge::MakeRecords(file, *log->GetPrefs()),
+      file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog);
+  CImportMerge::Tell(file, outcome, *log->GetPrefs());
+  for (const CImportProblem& p : file.problems) Report(c.in, p, err);
+  for (CTime date : outcome.backwardsHeld) {
+    err << (c.into.empty() ? c.out : c.into) << ": the fill-up of "
+        << CValueText::LocalDate(date).substr(0, 10)
+        << " now runs backwards, below the start of its tank: it gives no economy\n";
+  }
   std::string error;
   if (!CProfileFile::Write(CString::FromUtf8(c.out), *log, &error)) {
     throw CCliError(CCliError::badFile, error);
   }
   std::size_t leftOut = 0;
-  for (const CImportProblem& p : file.problems) leftOut += p.line > 0;
+  for (const CImportProblem& p : file.problems) leftOut += p.LeavesRowOut();
   out << file.format << ": " << outcome.added << " added, " << outcome.skipped
       << " skipped as duplicates, " << leftOut << " rows left out\n";
 }

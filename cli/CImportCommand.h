@@ -18,21 +18,28 @@ class CImportCommand {
     // The generic CSV: FIELD=COLUMN pairs separated by commas (a column by
     // its header name or its number from 1); empty: guessed from the header.
     std::string map;
-    std::string dateOrder = "auto";  // auto, ymd, dmy or mdy
-    std::string decimal = ".";       // "." or ","
-    std::string separator;           // ",", ";" or "tab"; empty: guessed
     bool noHeader = false;
-    std::string distance, volume;  // km or mi; l, gal or impgal; empty: the car's
+    // Every format, where the file does not say:
+    std::string dateOrder = "auto";  // auto, ymd, dmy or mdy
+    std::string decimal;             // "." or ","; empty: from the numbers
+    std::string separator;           // ",", ";" or "tab"; empty: guessed
+    std::string distance, volume;    // km or mi; l, gal or impgal; empty: the car's
+    double startOdometer = 0;        // before the first trip of a log of trips
   };
 
   // Reads the file, merges, writes `out` atomically and prints what was
-  // added and skipped; each row left out goes to `err` as "IN:LINE: reason".
-  // Throws CCliError(badFile) when the file cannot be read as the format,
+  // added and skipped; each row left out, and each row the user should look
+  // at, goes to `err` as "IN:LINE: reason". A new profile takes the units
+  // the file's numbers are in. Throws CCliError(badFile) when the file
+  // cannot be read as the format, none of its rows can be read, its dates
+  // need --date-order,
   // the profile to merge into cannot be read, or `out` would replace a file
   // without --into; nothing is written then. Throws CCliError(usage) for a
   // mapping that cannot be understood.
   static void Run(const Choice& choice, std::ostream& out, std::ostream& err);
 
+  // The options every format takes, as chosen.
+  static CImportOptions Options(const Choice& choice);
   // The mapping the options give for a file whose text is `text`.
   static CColumnMapping Mapping(const Choice& choice, std::string_view text);
 };

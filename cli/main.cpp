@@ -14,8 +14,8 @@
 #include "CImportCommand.h"
 #include "CQtLocaleSource.h"
 #include "CQtSettingsStore.h"
-#include "CRemind.h"
 #include "CRecordBase.h"
+#include "CRemind.h"
 #include "Settings.h"
 #include "UserGuide.h"
 
@@ -34,7 +34,7 @@ const char kUsage[] =
     "                    [--into EXISTING.cmr] [--map FIELD=COLUMN,...]\n"
     "                    [--date-order auto|ymd|dmy|mdy] [--decimal .|,]\n"
     "                    [--separator ,|;|tab] [--no-header] [--distance km|mi]\n"
-    "                    [--volume l|gal|impgal]\n"
+    "                    [--volume l|gal|impgal] [--start-odometer N]\n"
     "  motlog-cli remind [PROFILE.cmr ...]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
@@ -112,8 +112,10 @@ int Run(int argc, char** argv) {
   std::string importFormat;
   CLI::App* importer =
       app.add_subcommand("import", "Records of another tracker's export file, into a profile");
-  importer->add_option("--format", importFormat, "fuelio, lubelogger, fuelly or generic "
-                                                 "(default: recognised from the headers)")
+  importer
+      ->add_option("--format", importFormat,
+                   "fuelio, lubelogger, fuelly or generic "
+                   "(default: recognised from the headers)")
       ->check(CLI::IsMember(CImportFormat::Names()));
   importer->add_option("IN", import.in, "Export file to read")->required();
   importer->add_option("OUT", import.out, "Profile file to write")->required();
@@ -121,17 +123,30 @@ int Run(int argc, char** argv) {
   importer->add_option("--map", import.map,
                        "Generic CSV: FIELD=COLUMN pairs (date, odometer, quantity, cost, kind, "
                        "item, shop, note; a column by header name or number from 1)");
-  importer->add_option("--date-order", import.dateOrder, "Generic CSV: auto, ymd, dmy or mdy")
+  importer
+      ->add_option("--date-order", import.dateOrder,
+                   "The order of day and month: auto (from the dates), ymd, dmy or mdy")
       ->check(CLI::IsMember({"auto", "ymd", "dmy", "mdy"}));
-  importer->add_option("--decimal", import.decimal, "Generic CSV: the decimal point, . or ,")
+  importer
+      ->add_option("--decimal", import.decimal,
+                   "The decimal point, . or , (default: from the numbers)")
       ->check(CLI::IsMember({".", ","}));
-  importer->add_option("--separator", import.separator, "Generic CSV: , or ; or tab")
+  importer->add_option("--separator", import.separator, ", or ; or tab (default: guessed)")
       ->check(CLI::IsMember({",", ";", "tab"}));
   importer->add_flag("--no-header", import.noHeader, "Generic CSV: the first row is a record");
-  importer->add_option("--distance", import.distance, "Generic CSV: the file's unit, km or mi")
+  importer
+      ->add_option("--distance", import.distance,
+                   "The unit of a file that does not say (LubeLogger, Fuelly, CSV): km or mi")
       ->check(CLI::IsMember({"km", "mi"}));
-  importer->add_option("--volume", import.volume, "Generic CSV: the file's unit, l, gal or impgal")
+  importer
+      ->add_option("--volume", import.volume,
+                   "The unit of a file that does not say: l, gal or impgal")
       ->check(CLI::IsMember({"l", "gal", "impgal"}));
+  importer
+      ->add_option("--start-odometer", import.startOdometer,
+                   "A log of trip distances without odometers: the odometer before the first "
+                   "(default 0)")
+      ->check(CLI::Range(0.0, 10000000.0));
 
   std::vector<std::string> profiles;
   CLI::App* remind =

@@ -76,14 +76,20 @@ bool CCsvReader::Next(CCsvRow& row) {
 
 char CCsvReader::GuessSeparator(std::string_view text) {
   text = WithoutBom(text);
-  const std::string_view first = text.substr(0, text.find('\n'));
-  std::size_t commas = 0, semicolons = 0, tabs = 0;
-  for (char c : first) {
-    commas += c == ',';
-    semicolons += c == ';';
-    tabs += c == '\t';
+  // The first line that holds any: a Fuelio file begins with "## Vehicle" alone.
+  for (int lines = 0; lines < 8 && !text.empty(); ++lines) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    std::size_t commas = 0, semicolons = 0, tabs = 0;
+    for (char c : line) {
+      commas += c == ',';
+      semicolons += c == ';';
+      tabs += c == '\t';
+    }
+    if (semicolons > commas && semicolons >= tabs) return ';';
+    if (tabs > commas) return '\t';
+    if (commas > 0 || end == std::string_view::npos) return ',';
+    text.remove_prefix(end + 1);
   }
-  if (semicolons > commas && semicolons >= tabs) return ';';
-  if (tabs > commas) return '\t';
   return ',';
 }

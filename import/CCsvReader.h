@@ -30,8 +30,8 @@ class CCsvReader {
   // The next row; false at the end of the text.
   bool Next(CCsvRow& row);
 
-  // The separator a file most likely uses, from its first line: ';' or TAB
-  // when the line holds more of them than of commas, else ','.
+  // The separator a file most likely uses, from its first line that holds
+  // any: ';' or TAB when the line holds more of them than of commas, else ','.
   static char GuessSeparator(std::string_view text);
 
  private:

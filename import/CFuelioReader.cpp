@@ -24,19 +24,27 @@ struct Section {
   std::vector<CCsvRow> rows;
 };
 
-DistanceUnit DistanceFromCode(const std::string& code, const std::string& header) {
+DistanceUnit DistanceFromCode(const std::string& code) {
   if (code == "0") return DistanceUnit::kilometers;
   if (code == "1") return DistanceUnit::miles;
+  return DistanceUnit::unknown;
+}
+
+DistanceUnit DistanceFromHeader(const std::string& header) {
   const std::string h = CImportValues::Lower(header);
   if (h.find("(km)") != std::string::npos) return DistanceUnit::kilometers;
   if (h.find("(mi)") != std::string::npos) return DistanceUnit::miles;
   return DistanceUnit::unknown;
 }
 
-VolumeUnit VolumeFromCode(const std::string& code, const std::string& header) {
+VolumeUnit VolumeFromCode(const std::string& code) {
   if (code == "0") return VolumeUnit::liters;
   if (code == "1") return VolumeUnit::usGallons;
   if (code == "2") return VolumeUnit::imperialGallons;
+  return VolumeUnit::unknown;
+}
+
+VolumeUnit VolumeFromHeader(const std::string& header) {
   const std::string h = CImportValues::Lower(header);
   if (h.find("litre") != std::string::npos || h.find("liter") != std::string::npos) {
     return VolumeUnit::liters;
@@ -44,6 +52,23 @@ VolumeUnit VolumeFromCode(const std::string& code, const std::string& header) {
   if (h.find("imp") != std::string::npos) return VolumeUnit::imperialGallons;
   if (h.find("gallon") != std::string::npos) return VolumeUnit::usGallons;
   return VolumeUnit::unknown;
+}
+
+// The unit the log's column header names, else the vehicle's code; a
+// disagreement is told, and the header, which stands over the numbers, wins.
+template <typename Unit>
+Unit Decide(Unit fromCode, Unit fromHeader, const char* what, CImportFile& file) {
+  if (fromCode != Unit::unknown && fromHeader != Unit::unknown && fromCode != fromHeader) {
+    file.problems.push_back(
+        {0,
+         {MOTLOG_TEXT("Motlog",
+                      "the vehicle's %1 code says %2, but the log's column says %3: the numbers "
+                      "are taken as %3"),
+          {what, CMessageText::Value(CImportValues::UnitName(fromCode).ToUtf8()),
+           CMessageText::Value(CImportValues::UnitName(fromHeader).ToUtf8())}},
+         true});
+  }
+  return fromHeader != Unit::unknown ? fromHeader : fromCode;
 }
 
 // "yyyy-MM-dd", "dd.MM.yyyy", "MM/dd/yyyy": the order of the pattern's parts.
@@ -73,7 +98,7 @@ void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode, std
   order = OrderOfPattern(row.Field(CImportValues::Column(h, {"ImportCSVDateFormat"})));
 }
 
-void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
+void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, CImportFile& file) {
   const std::vector<std::string>& h = s.header.fields;
   const int date = CImportValues::Column(h, {"Data", "Date"});
   const int odometer = CImportValues::ColumnStartingWith(h, "Odo");
@@ -91,10 +116,11 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
   const int notes = CImportValues::ColumnStartingWith(h, "Notes");
   const int missed = CImportValues::Column(h, {"Missed"});
   if (order == DateOrder::automatic) {
-    order = CImportValues::GuessDateOrder(ColumnTexts(s.rows, date), DateOrder::dayMonthYear);
+    order = DateOrderOf(s.rows, date, options, DateOrder::dayMonthYear);
   }
+  const char decimal = DecimalOf(s.rows, options);
   for (const CCsvRow& row : s.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     CImportEntry e;
     e.line = row.line;
     e.kind = RECORD_FUEL;
@@ -110,7 +136,7 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
     e.note = r.Text(notes);
     AppendNote(e.note, "City", r.Text(city));
     if (r.Failed()) {
-      file.problems.push_back({row.line, r.Reason()});
+      file.problems.push_back({row.line, r.Reason(), false, true});
     } else {
       file.entries.push_back(std::move(e));
     }
@@ -118,7 +144,7 @@ void ReadLog(const Section& s, DateOrder order, CImportFile& file) {
 }
 
 void ReadCosts(const Section& s, const std::map<std::string, CString>& categories, DateOrder order,
-               CImportFile& file) {
+               const CImportOptions& options, CImportFile& file) {
   const std::vector<std::string>& h = s.header.fields;
   const int title = CImportValues::Column(h, {"CostTitle"});
   const int date = CImportValues::Column(h, {"Date", "Data"});
@@ -136,10 +162,11 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
   const int remindOdo = CImportValues::Column(h, {"RemindOdo"});
   const int remindDate = CImportValues::Column(h, {"RemindDate"});
   if (order == DateOrder::automatic) {
-    order = CImportValues::GuessDateOrder(ColumnTexts(s.rows, date), DateOrder::dayMonthYear);
+    order = DateOrderOf(s.rows, date, options, DateOrder::dayMonthYear);
   }
+  const char decimal = DecimalOf(s.rows, options);
   for (const CCsvRow& row : s.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     if (templ >= 0 && CImportValues::Flag(row.Field(templ)).value_or(false)) {
       file.problems.push_back(
           {row.line, MOTLOG_TEXT("Motlog", "a reminder template, not a cost: left out")});
@@ -175,7 +202,7 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
 }  // namespace
 
 bool CFuelioReader::Recognises(std::string_view text) {
-  CCsvReader reader(text);
+  CCsvReader reader(text, CCsvReader::GuessSeparator(text));
   CCsvRow row;
   while (reader.Next(row)) {
     if (row.IsBlank()) continue;
@@ -184,7 +211,7 @@ bool CFuelioReader::Recognises(std::string_view text) {
   return false;
 }
 
-CImportFile CFuelioReader::Read(std::string_view text) {
+CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& options) {
   if (!Recognises(text)) {
     throw CImportError(MOTLOG_TEXT(
         "Motlog",
@@ -195,7 +222,7 @@ CImportFile CFuelioReader::Read(std::string_view text) {
   file.format = "Fuelio";
   std::map<std::string, Section> sections;
   Section* current = nullptr;
-  CCsvReader reader(text);
+  CCsvReader reader(text, SeparatorOf(text, options));
   CCsvRow row;
   while (reader.Next(row)) {
     if (!row.error.IsEmpty()) {
@@ -231,17 +258,13 @@ CImportFile CFuelioReader::Read(std::string_view text) {
   const std::vector<std::string>& logHeader = log->second.header.fields;
   const int odo = CImportValues::ColumnStartingWith(logHeader, "Odo");
   const int fuel = CImportValues::ColumnStartingWith(logHeader, "Fuel (");
-  file.distance =
-      DistanceFromCode(distCode, odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "");
-  file.volume =
-      VolumeFromCode(fuelCode, fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "");
-  if (file.distance == DistanceUnit::unknown || file.volume == VolumeUnit::unknown) {
-    file.problems.push_back(
-        {0, MOTLOG_TEXT("Motlog",
-                        "the file does not say its distance or volume unit: the "
-                        "numbers are taken as they are")});
-  }
-  ReadLog(log->second, order, file);
+  const std::string odoHeader = odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "";
+  const std::string fuelHeader = fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "";
+  file.distance = Decide(DistanceFromCode(distCode), DistanceFromHeader(odoHeader),
+                         MOTLOG_TEXT("Motlog", "DistUnit"), file);
+  file.volume = Decide(VolumeFromCode(fuelCode), VolumeFromHeader(fuelHeader),
+                       MOTLOG_TEXT("Motlog", "FuelUnit"), file);
+  ReadLog(log->second, order, options, file);
 
   std::map<std::string, CString> categories;
   if (const auto c = sections.find("costcategories"); c != sections.end()) {
@@ -253,7 +276,7 @@ CImportFile CFuelioReader::Read(std::string_view text) {
     }
   }
   if (const auto c = sections.find("costs"); c != sections.end() && c->second.haveHeader) {
-    ReadCosts(c->second, categories, order, file);
+    ReadCosts(c->second, categories, order, options, file);
   }
   return file;
 }

@@ -10,12 +10,14 @@
 
 #include <string_view>
 
-#include "CImportTypes.h"
+#include "CImportValues.h"
 
 class CFuelioReader {
  public:
   // True when the first row that is not blank is a section heading.
   static bool Recognises(std::string_view text);
   // Throws CImportError when the file is not a Fuelio export or has no log.
-  static CImportFile Read(std::string_view text);
+  // The units are the file's own; `options` give the separator, decimal
+  // mark and date order where the file does not.
+  static CImportFile Read(std::string_view text, const CImportOptions& options);
 };

@@ -1,5 +1,8 @@
 #include "CFuellyReader.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "CRowReader.h"
 
 namespace {
@@ -9,21 +12,44 @@ bool Has(const std::vector<std::string>& h, std::string_view name) {
   return V::Column(h, {name}) >= 0;
 }
 
-// The odometer of a row: its own, or the previous fill-up's plus the
-// distance the row states when it gives only that.
-double Odometer(CRowReader& r, int odometer, int miles, double previous, bool havePrevious) {
+// Fill-ups that give only the distance since the fill-up before, by their
+// index in the file's entries.
+using Trips = std::vector<std::pair<std::size_t, double>>;
+
+// The odometer of a row, or, when it gives only the distance since the
+// fill-up before, 0 with that distance in `trip`: the odometers are counted
+// in date order once every row is read (CountTrips).
+double Odometer(CRowReader& r, int odometer, int miles, std::optional<double>& trip) {
+  trip.reset();
   if (!r.Raw(odometer).empty() || miles < 0 || r.Raw(miles).empty()) {
     return r.Number(odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer);
   }
-  const double distance = r.Number(miles, MOTLOG_TEXT("Motlog", "distance"), 0, kMaxOdometer);
-  if (!havePrevious) {
-    r.Fail(
-        MOTLOG_TEXT("Motlog", "no odometer, and no fill-up before it to count the distance from"));
-  }
-  return previous + distance;
+  trip = r.Number(miles, MOTLOG_TEXT("Motlog", "distance"), 0, kMaxOdometer);
+  return 0;
 }
 
-void ReadClassic(const CCsvTable& t, CImportFile& file) {
+// Each fill-up of `trips` is the odometer before it plus its distance: the
+// odometer of the fill-up before it by date, or `start` before the first.
+void CountTrips(CImportFile& file, const Trips& trips, double start) {
+  if (trips.empty()) return;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < file.entries.size(); ++i) {
+    if (file.entries[i].kind == RECORD_FUEL) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return file.entries[a].date < file.entries[b].date;
+  });
+  std::vector<std::optional<double>> tripOf(file.entries.size());
+  for (const auto& [entry, trip] : trips) tripOf[entry] = trip;
+  double odometer = start;
+  for (std::size_t i : order) {
+    CImportEntry& e = file.entries[i];
+    if (tripOf[i]) e.odometer = std::min(odometer + *tripOf[i], kMaxOdometer);
+    odometer = e.odometer;
+  }
+}
+
+void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
   const std::vector<std::string>& h = t.header.fields;
   const int name = V::Column(h, {"car_name"});
   const int model = V::Column(h, {"model"});
@@ -38,11 +64,11 @@ void ReadClassic(const CCsvTable& t, CImportFile& file) {
   const int missed = V::Column(h, {"missed_fuelup"});
   const int partial = V::Column(h, {"partial_fuelup"});
   const int brand = V::Column(h, {"brand"});
-  const DateOrder order = V::GuessDateOrder(ColumnTexts(t.rows, date), DateOrder::monthDayYear);
-  double previous = 0;
-  bool havePrevious = false;
+  const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
+  const char decimal = DecimalOf(t.rows, options);
+  Trips trips;
   for (const CCsvRow& row : t.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     if (file.vehicle.name.IsEmpty()) {
       file.vehicle.name = r.Text(name);
       file.vehicle.model = r.Text(model);
@@ -51,12 +77,13 @@ void ReadClassic(const CCsvTable& t, CImportFile& file) {
     e.line = row.line;
     e.kind = RECORD_FUEL;
     e.date = r.Date(date, order, MOTLOG_TEXT("Motlog", "fuel-up date"));
-    e.odometer = Odometer(r, odometer, miles, previous, havePrevious);
+    std::optional<double> trip;
+    e.odometer = Odometer(r, odometer, miles, trip);
     e.quantity = r.Number(gallons, MOTLOG_TEXT("Motlog", "gallons"), 0, kMaxQuantity);
     e.cost = r.Number(price, MOTLOG_TEXT("Motlog", "price"), 0, kMaxAmount, 0.0) * e.quantity;
     e.missed = r.Flag(missed, MOTLOG_TEXT("Motlog", "missed_fuelup value"));
     e.partial = r.Flag(partial, MOTLOG_TEXT("Motlog", "partial_fuelup value"));
-    const std::optional<double> percent = V::Number(r.Raw(city));
+    const std::optional<double> percent = V::Number(r.Raw(city), decimal);
     if (percent && *percent >= 0 && *percent <= 100) {
       e.conditions = CString::Format("City %g%%", *percent);
     }
@@ -64,13 +91,13 @@ void ReadClassic(const CCsvTable& t, CImportFile& file) {
     AppendNote(e.note, "Tags", r.Text(tags));
     AppendNote(e.note, "Brand", r.Text(brand));
     if (r.Failed()) {
-      file.problems.push_back({row.line, r.Reason()});
+      file.problems.push_back({row.line, r.Reason(), false, true});
       continue;
     }
-    previous = e.odometer;
-    havePrevious = true;
+    if (trip) trips.emplace_back(file.entries.size(), *trip);
     file.entries.push_back(std::move(e));
   }
+  CountTrips(file, trips, options.startOdometer);
 }
 
 bool IsFuelType(const std::string& type) {
@@ -79,7 +106,7 @@ bool IsFuelType(const std::string& type) {
          t.find("fill") != std::string::npos;
 }
 
-void ReadApp(const CCsvTable& t, CImportFile& file) {
+void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
   const std::vector<std::string>& h = t.header.fields;
   const int type = V::Column(h, {"Type"});
   const int date = V::Column(h, {"Date"});
@@ -96,11 +123,11 @@ void ReadApp(const CCsvTable& t, CImportFile& file) {
   const int tags = V::Column(h, {"Tags"});
   const int services = V::Column(h, {"Services", "Service"});
   const int location = V::Column(h, {"Location", "Station"});
-  const DateOrder order = V::GuessDateOrder(ColumnTexts(t.rows, date), DateOrder::monthDayYear);
-  double previous = 0;
-  bool havePrevious = false;
+  const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
+  const char decimal = DecimalOf(t.rows, options);
+  Trips trips;
   for (const CCsvRow& row : t.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     if (file.vehicle.name.IsEmpty()) file.vehicle.name = r.Text(vehicle);
     CImportEntry e;
     e.line = row.line;
@@ -113,8 +140,9 @@ void ReadApp(const CCsvTable& t, CImportFile& file) {
     e.note = r.Text(notes);
     AppendNote(e.note, "Tags", r.Text(tags));
     AppendNote(e.note, "Location", r.Text(location));
+    std::optional<double> trip;
     if (fuel) {
-      e.odometer = Odometer(r, odometer, miles, previous, havePrevious);
+      e.odometer = Odometer(r, odometer, miles, trip);
       e.quantity = r.Number(gallons, MOTLOG_TEXT("Motlog", "gallons"), 0, kMaxQuantity);
       const double unit = r.Number(price, MOTLOG_TEXT("Motlog", "price"), 0, kMaxAmount, 0.0);
       e.cost = r.Number(total, MOTLOG_TEXT("Motlog", "total cost"), -kMaxAmount, kMaxAmount,
@@ -128,15 +156,13 @@ void ReadApp(const CCsvTable& t, CImportFile& file) {
       if (e.item.IsEmpty()) e.item = r.Text(type, kMaxShortText);
     }
     if (r.Failed()) {
-      file.problems.push_back({row.line, r.Reason()});
+      file.problems.push_back({row.line, r.Reason(), false, fuel});
       continue;
     }
-    if (fuel) {
-      previous = e.odometer;
-      havePrevious = true;
-    }
+    if (trip) trips.emplace_back(file.entries.size(), *trip);
     file.entries.push_back(std::move(e));
   }
+  CountTrips(file, trips, options.startOdometer);
 }
 }  // namespace
 
@@ -149,18 +175,19 @@ CFuellyReader::Kind CFuellyReader::Recognise(const std::vector<std::string>& h) 
   return none;
 }
 
-CImportFile CFuellyReader::Read(std::string_view text) {
+CImportFile CFuellyReader::Read(std::string_view text, const CImportOptions& options) {
   CImportFile file;
   file.format = "Fuelly";
-  file.distance = DistanceUnit::miles;
-  file.volume = VolumeUnit::usGallons;
-  const CCsvTable table = ReadTable(text, ',', file.problems);
+  // The headers say miles and gallons whatever the account's units are.
+  file.distance = options.distance;
+  file.volume = options.volume;
+  const CCsvTable table = ReadTable(text, SeparatorOf(text, options), file.problems);
   switch (Recognise(table.header.fields)) {
     case classic:
-      ReadClassic(table, file);
+      ReadClassic(table, options, file);
       break;
     case app:
-      ReadApp(table, file);
+      ReadApp(table, options, file);
       break;
     case none:
       throw CImportError(MOTLOG_TEXT(

@@ -59,6 +59,9 @@ CColumnMapping CGenericCsvReader::Suggest(std::string_view text) {
   m.item = V::Column(h, {"item", "description", "service", "title"});
   m.shop = V::Column(h, {"shop", "station", "vendor", "garage"});
   m.note = V::Column(h, {"note", "notes", "comment", "comments"});
+  std::vector<CCsvRow> rows;
+  while (rows.size() < 200 && reader.Next(row)) rows.push_back(std::move(row));
+  m.decimal = DecimalOf(rows, CImportOptions());
   return m;
 }
 
@@ -82,11 +85,12 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
   file.format = "CSV";
   file.distance = m.distance;
   file.volume = m.volume;
+  const char separator = SeparatorOf(text, m);
   CCsvTable table;
   if (m.header) {
-    table = ReadTable(text, m.separator, file.problems);
+    table = ReadTable(text, separator, file.problems);
   } else {
-    CCsvReader reader(text, m.separator);
+    CCsvReader reader(text, separator);
     CCsvRow row;
     while (reader.Next(row)) {
       if (!row.error.IsEmpty()) {
@@ -105,21 +109,16 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
                           {CMessageText::Value(column + 1), name}});
     }
   }
-  const DateOrder order =
-      m.dateOrder == DateOrder::automatic
-          ? V::GuessDateOrder(ColumnTexts(table.rows, m.date), DateOrder::dayMonthYear)
-          : m.dateOrder;
+  const DateOrder order = DateOrderOf(table.rows, m.date, m, DateOrder::dayMonthYear);
+  const char decimal = DecimalOf(table.rows, m);
   for (const CCsvRow& row : table.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     CImportEntry e;
     e.line = row.line;
     e.date = r.Date(m.date, order);
-    e.odometer =
-        r.Number(m.odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer, 0.0, m.decimal);
-    e.cost =
-        r.Number(m.cost, MOTLOG_TEXT("Motlog", "cost"), -kMaxAmount, kMaxAmount, 0.0, m.decimal);
-    e.quantity =
-        r.Number(m.quantity, MOTLOG_TEXT("Motlog", "quantity"), 0, kMaxQuantity, 0.0, m.decimal);
+    e.odometer = r.Number(m.odometer, MOTLOG_TEXT("Motlog", "odometer"), 0, kMaxOdometer, 0.0);
+    e.cost = r.Number(m.cost, MOTLOG_TEXT("Motlog", "cost"), -kMaxAmount, kMaxAmount, 0.0);
+    e.quantity = r.Number(m.quantity, MOTLOG_TEXT("Motlog", "quantity"), 0, kMaxQuantity, 0.0);
     const bool fuel = m.kind >= 0 ? IsFuelKind(r.Raw(m.kind)) : e.quantity > 0;
     e.kind = fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
     e.note = r.Text(m.note);
@@ -129,7 +128,9 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
       e.shop = r.Text(m.shop, kMaxShortText);
     }
     if (r.Failed()) {
-      file.problems.push_back({row.line, r.Reason()});
+      // A quantity that cannot be read still says the row was a fill-up.
+      file.problems.push_back(
+          {row.line, r.Reason(), false, m.kind >= 0 ? fuel : !r.Raw(m.quantity).empty()});
     } else {
       file.entries.push_back(std::move(e));
     }

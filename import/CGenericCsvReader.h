@@ -12,16 +12,13 @@
 #include "CImportTypes.h"
 #include "CImportValues.h"
 
-struct CColumnMapping {
+// Which column holds what, and how the file is read (the options serve
+// every format).
+struct CColumnMapping : CImportOptions {
   // Column indexes from 0; -1: the file has no such column.
   int date = -1, odometer = -1, quantity = -1, cost = -1, kind = -1, item = -1, shop = -1,
       note = -1;
-  DateOrder dateOrder = DateOrder::automatic;
-  char decimal = '.';                             // or ','
-  char separator = ',';                           // or ';' or TAB
-  bool header = true;                             // the first row names the columns
-  DistanceUnit distance = DistanceUnit::unknown;  // unknown: the car's own
-  VolumeUnit volume = VolumeUnit::unknown;
+  bool header = true;  // the first row names the columns
 
   // The fields a mapping can set, by the names users give them: "date",
   // "odometer", "quantity", "cost", "kind", "item", "shop", "note".
@@ -37,7 +34,7 @@ class CGenericCsvReader {
   // like it ("Date"; "Odometer", "Odo", "Mileage"; "Quantity", "Volume",
   // "Litres", "Gallons", "Fuel"; "Cost", "Total", "Price", "Amount"; "Kind",
   // "Type"; "Item", "Description", "Service"; "Shop", "Station", "Vendor";
-  // "Note", "Notes"), and the separator of the text.
+  // "Note", "Notes"), and the separator and decimal mark of the text.
   static CColumnMapping Suggest(std::string_view text);
   // The first `count` rows of the text (the header among them), for a preview.
   static std::vector<std::vector<std::string>> Preview(std::string_view text, char separator,

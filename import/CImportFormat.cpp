@@ -11,19 +11,102 @@
 #include "CLubeLoggerReader.h"
 
 namespace {
+void TrimFields(std::vector<std::string>& fields) {
+  for (std::string& f : fields) {
+    while (!f.empty() && f.back() == ' ') f.pop_back();
+    while (!f.empty() && f.front() == ' ') f.erase(0, 1);
+  }
+}
+
 std::vector<std::string> FirstRow(std::string_view text) {
   CCsvReader reader(text, CCsvReader::GuessSeparator(text));
   CCsvRow row;
   while (reader.Next(row)) {
     if (!row.IsBlank()) {
-      for (std::string& f : row.fields) {
-        while (!f.empty() && f.back() == ' ') f.pop_back();
-        while (!f.empty() && f.front() == ' ') f.erase(0, 1);
-      }
+      TrimFields(row.fields);
       return row.fields;
     }
   }
   return {};
+}
+
+// The name of a Drivvo section heading ("refuelling" for "##Refuelling"),
+// empty for any other row.
+std::string DrivvoSection(const CCsvRow& row) {
+  std::string first = row.Field(0);
+  if (first.empty() || first.front() != '#') return std::string();
+  for (std::size_t i = 1; i < row.fields.size(); ++i) {
+    if (!row.Field(static_cast<int>(i)).empty()) return std::string();
+  }
+  first.erase(0, first.find_first_not_of("# "));
+  const std::string name = CImportValues::Lower(first);
+  for (const char* known : {"refuelling", "refueling", "expense", "expenses", "service", "services",
+                            "income", "route", "routes", "reminder", "reminders"}) {
+    if (name == known) return name;
+  }
+  return std::string();
+}
+
+bool IsDrivvo(std::string_view text) {
+  CCsvReader reader(text, CCsvReader::GuessSeparator(text));
+  CCsvRow row;
+  while (reader.Next(row) && row.IsBlank()) {
+  }
+  if (!DrivvoSection(row).empty()) return true;
+  TrimFields(row.fields);
+  return CImportValues::Column(row.fields, {"Full tank?", "Full tank", "Tank full"}) >= 0 &&
+         CImportValues::Column(row.fields, {"Odometer"}) >= 0;
+}
+
+// Motlog's own CSV begins with the columns every record has.
+bool IsOwnCsv(const std::vector<std::string>& header) {
+  const char* const first[] = {"index", "type", "date", "odometer", "cost", "note"};
+  if (header.size() < std::size(first)) return false;
+  for (std::size_t i = 0; i < std::size(first); ++i) {
+    if (header[i] != first[i]) return false;
+  }
+  return true;
+}
+
+// The fill-up after each fill-up row left out, in the file's order of time,
+// cannot start where the left-out one ended: it gets an unknown start, and
+// the user is told so.
+void BreakSpansAtRowsLeftOut(CImportFile& file) {
+  std::vector<std::size_t> fills;  // the fill-ups, in line order
+  for (std::size_t i = 0; i < file.entries.size(); ++i) {
+    if (file.entries[i].kind == RECORD_FUEL) fills.push_back(i);
+  }
+  std::stable_sort(fills.begin(), fills.end(), [&](std::size_t a, std::size_t b) {
+    return file.entries[a].line < file.entries[b].line;
+  });
+  // Fuelio writes the newest first.
+  int rising = 0, falling = 0;
+  for (std::size_t k = 1; k < fills.size(); ++k) {
+    const CTime a = file.entries[fills[k - 1]].date, b = file.entries[fills[k]].date;
+    rising += a < b;
+    falling += b < a;
+  }
+  const bool newestFirst = falling > rising;
+  std::vector<CImportProblem> notices;
+  for (const CImportProblem& p : file.problems) {
+    if (!p.fillUp || !p.LeavesRowOut()) continue;
+    const auto after =
+        std::upper_bound(fills.begin(), fills.end(), p.line,
+                         [&](int line, std::size_t i) { return line < file.entries[i].line; });
+    const std::size_t* next = nullptr;
+    if (!newestFirst && after != fills.end()) next = &*after;
+    if (newestFirst && after != fills.begin()) next = &*(after - 1);
+    if (next == nullptr) continue;
+    CImportEntry& e = file.entries[*next];
+    if (e.missed) continue;
+    e.missed = true;
+    notices.push_back(
+        {e.line,
+         {MOTLOG_TEXT("Motlog", "an unknown start: the fill-up before it, on line %1, is left out"),
+          {CMessageText::Value(p.line)}},
+         true});
+  }
+  file.problems.insert(file.problems.end(), notices.begin(), notices.end());
 }
 }  // namespace
 
@@ -54,6 +137,7 @@ std::string CImportFormat::DisplayName(ImportFormat format) {
 }
 
 std::optional<ImportFormat> CImportFormat::Recognise(std::string_view text) {
+  if (IsDrivvo(text)) return std::nullopt;  // its sections are not Fuelio's
   if (CFuelioReader::Recognises(text)) return ImportFormat::fuelio;
   const std::vector<std::string> header = FirstRow(text);
   if (CLubeLoggerReader::Recognise(header) != CLubeLoggerReader::none) {
@@ -63,6 +147,53 @@ std::optional<ImportFormat> CImportFormat::Recognise(std::string_view text) {
   return std::nullopt;
 }
 
+std::string CImportFormat::OtherLayout(std::string_view text) {
+  if (IsDrivvo(text)) return "Drivvo";
+  if (IsOwnCsv(FirstRow(text))) return "Motlog CSV";
+  return std::string();
+}
+
+std::string CImportFormat::TableText(std::string_view text) {
+  if (!IsDrivvo(text)) return std::string(text);
+  // The refuelling section, up to the next heading; the lines before it blank.
+  CCsvReader reader(text, CCsvReader::GuessSeparator(text));
+  CCsvRow row;
+  int from = 0, to = 0;
+  while (reader.Next(row)) {
+    const std::string section = DrivvoSection(row);
+    if (section.empty()) continue;
+    if (from > 0) {
+      to = row.line;
+      break;
+    }
+    if (section == "refuelling" || section == "refueling") from = row.line + 1;
+  }
+  if (from == 0) return std::string(text);  // a plain table
+  std::string table;
+  int line = 1;
+  std::size_t pos = 0;
+  while (pos < text.size() && (to == 0 || line < to)) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size() - 1;
+    if (line >= from)
+      table.append(text.substr(pos, end + 1 - pos));
+    else
+      table += '\n';
+    pos = end + 1;
+    ++line;
+  }
+  return table;
+}
+
+CColumnMapping CImportFormat::LayoutMapping(std::string_view text, const CImportOptions& options) {
+  CColumnMapping m = CGenericCsvReader::Suggest(TableText(text));
+  const char separator = m.separator, decimal = m.decimal;
+  static_cast<CImportOptions&>(m) = options;
+  if (m.separator == 0) m.separator = separator;
+  if (m.decimal == 0) m.decimal = decimal;
+  return m;
+}
+
 CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
                                 const CColumnMapping& mapping) {
   // A text file holds no zero bytes; a profile, a picture or a packed file does.
@@ -70,40 +201,79 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
     throw CImportError(MOTLOG_TEXT("Motlog", "The file is not a text file of records (CSV)."));
   }
   const std::optional<ImportFormat> actual = Recognise(text);
-  if (format != ImportFormat::generic && actual && *actual != format) {
+  const std::string other = OtherLayout(text);
+  if (format != ImportFormat::generic && ((actual && *actual != format) || !other.empty())) {
     throw CImportError(
         {MOTLOG_TEXT("Motlog", "The file is not a %1 export: it looks like a %2 export."),
-         {CMessageText::Value(DisplayName(format)), CMessageText::Value(DisplayName(*actual))}});
+         {CMessageText::Value(DisplayName(format)),
+          CMessageText::Value(actual ? DisplayName(*actual) : other)}});
   }
   CImportFile file;
   switch (format) {
     case ImportFormat::fuelio:
-      file = CFuelioReader::Read(text);
+      file = CFuelioReader::Read(text, mapping);
       break;
     case ImportFormat::lubeLogger:
-      file = CLubeLoggerReader::Read(text);
+      file = CLubeLoggerReader::Read(text, mapping);
       break;
     case ImportFormat::fuelly:
-      file = CFuellyReader::Read(text);
+      file = CFuellyReader::Read(text, mapping);
       break;
     case ImportFormat::generic:
-      file = CGenericCsvReader::Read(text, mapping);
+      file = CGenericCsvReader::Read(TableText(text), mapping);
+      if (!other.empty()) file.format = other;
+      if (other == "Drivvo") {
+        file.problems.push_back(
+            {0,
+             MOTLOG_TEXT("Motlog",
+                         "a Drivvo export: its fill-ups are read as a CSV file, with the columns "
+                         "its header names"),
+             true});
+      }
       break;
   }
+  std::stable_sort(
+      file.problems.begin(), file.problems.end(),
+      [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
+  if (file.entries.empty()) {
+    // Never a new profile or an import of nothing that says it worked.
+    const auto left = std::find_if(file.problems.begin(), file.problems.end(),
+                                   [](const CImportProblem& p) { return p.LeavesRowOut(); });
+    if (left == file.problems.end()) {
+      throw CImportError(MOTLOG_TEXT("Motlog", "The file holds no records."));
+    }
+    throw CImportError({MOTLOG_TEXT("Motlog", "No row of the file can be read; line %1: %2"),
+                        {CMessageText::Value(left->line), left->reason}},
+                       std::move(file.problems));
+  }
+  BreakSpansAtRowsLeftOut(file);
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
   return file;
 }
 
-CImportFile CImportFormat::Read(std::string_view text) {
-  const std::optional<ImportFormat> format = Recognise(text);
-  if (!format) {
+CImportFile CImportFormat::Read(std::string_view text, const CImportOptions& options) {
+  CColumnMapping mapping;
+  static_cast<CImportOptions&>(mapping) = options;
+  if (const std::optional<ImportFormat> format = Recognise(text)) {
+    return Read(text, *format, mapping);
+  }
+  const std::string other = OtherLayout(text);
+  if (other.empty()) {
     throw CImportError(MOTLOG_TEXT("Motlog",
                                    "The file is not an export of Fuelio, LubeLogger or Fuelly; "
                                    "read it as a generic CSV file with its columns mapped."));
   }
-  return Read(text, *format);
+  mapping = LayoutMapping(text, options);
+  if (mapping.date < 0) {
+    throw CImportError(
+        {MOTLOG_TEXT("Motlog",
+                     "The file looks like a %1 export, whose columns Motlog cannot tell: read it "
+                     "as a generic CSV file with its columns mapped."),
+         {CMessageText::Value(other)}});
+  }
+  return Read(text, ImportFormat::generic, mapping);
 }
 
 std::string CImportFormat::ReadFile(const CString& path) {

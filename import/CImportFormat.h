@@ -23,15 +23,29 @@ class CImportFormat {
   // The format whose headers the text begins with; null when none of the
   // trackers' (a generic CSV file needs its columns mapped).
   static std::optional<ImportFormat> Recognise(std::string_view text);
+  // The name of another layout that the text is, which Motlog reads as a
+  // generic CSV file with the columns its header suggests: "Drivvo" for a
+  // Drivvo export, "Motlog CSV" for Motlog's own CSV; empty for any other text.
+  static std::string OtherLayout(std::string_view text);
+  // The part of the text that holds the table a generic CSV reading reads:
+  // the text, or of a Drivvo export with sections its refuelling section,
+  // the lines before it blank, so that the line numbers stay the file's.
+  static std::string TableText(std::string_view text);
+  // The mapping for a text of OtherLayout: the suggested columns, every
+  // column of Motlog's own CSV, and `options`.
+  static CColumnMapping LayoutMapping(std::string_view text, const CImportOptions& options);
 
-  // Reads the text as `format` (the generic CSV through `mapping`), with the
-  // problems in line order. Throws CImportError when the text is not of that
-  // format, saying which format it looks like, or not text at all.
+  // Reads the text as `format` (the generic CSV through `mapping`; a
+  // tracker's file with the mapping's options), with the problems in line
+  // order. Throws CImportError when the text is not of that format, saying
+  // which format it looks like, or not text at all, or when no row of it
+  // can be read; CImportDateOrderError when the options leave the order of
+  // day and month to a file that cannot tell it.
   static CImportFile Read(std::string_view text, ImportFormat format,
                           const CColumnMapping& mapping = CColumnMapping());
-  // Reads the text in the format it is recognised as; throws CImportError
-  // when it is none of the trackers' formats.
-  static CImportFile Read(std::string_view text);
+  // Reads the text in the format it is recognised as, or of OtherLayout
+  // through LayoutMapping; throws CImportError when it is none of them.
+  static CImportFile Read(std::string_view text, const CImportOptions& options = CImportOptions());
 
   // The largest file read: far more than years of records.
   static constexpr std::size_t kMaxFileBytes = 64u << 20;

@@ -83,6 +83,7 @@ std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImpor
       fuel->SetPartialFill(e.partial ? TRUE : FALSE);
       fuel->SetStartUnknown(e.missed ? TRUE : FALSE);
       fuel->SetConditions(e.conditions);
+      if (file.startsGiven) fuel->SetStartOdometer(distance(e.start));
     } else {
       auto* service = static_cast<CMaintenanceRecord*>(record.get());
       service->InitNew();
@@ -90,8 +91,15 @@ std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImpor
       service->SetShop(e.shop);
       service->SetNextServiceDate(e.nextDate.GetTime() != 0 ? e.nextDate : e.date);
       service->SetNextOdometer(distance(e.nextOdometer));
-      // The total is known, not how it splits: it is all parts.
-      service->SetPartsCost(static_cast<float>(e.cost));
+      if (e.splitCost) {
+        service->SetLaborCost(static_cast<float>(e.labor));
+        service->SetPartsCost(static_cast<float>(e.parts));
+      } else {
+        // The total is known, not how it splits: it is all parts.
+        service->SetPartsCost(static_cast<float>(e.cost));
+      }
+      service->SetWarrantyLength(e.warranty);
+      service->SetTaskRequested(e.reminder ? TRUE : FALSE);
     }
     record->SetDate(e.date);
     record->SetOdometer(odometer);
@@ -190,4 +198,32 @@ void CImportMerge::DescribeNewCar(CMotlogord& log, const CImportFile& file,
     for (const CImportEntry& e : file.entries) first = std::min(first, e.date);
     car->SetPurchaseDate(first);
   }
+}
+
+void CImportMerge::Tell(CImportFile& file, const CImportOutcome& outcome,
+                        const CUserPreferences& prefs) {
+  if (file.distance == DistanceUnit::unknown || file.volume == VolumeUnit::unknown) {
+    const CString distance = file.distance != DistanceUnit::unknown
+                                 ? CImportValues::UnitName(file.distance)
+                                 : prefs.GetDistanceUnits();
+    const CString volume = file.volume != VolumeUnit::unknown ? CImportValues::UnitName(file.volume)
+                                                              : prefs.GetVolumeUnits();
+    file.problems.push_back(
+        {0,
+         {MOTLOG_TEXT("Motlog",
+                      "the file does not say its units: its distances are taken as %1 and its "
+                      "volumes as %2"),
+          {CMessageText::Value(distance.ToUtf8()), CMessageText::Value(volume.ToUtf8())}},
+         true});
+  }
+  for (int i : outcome.backwards) {
+    file.problems.push_back({file.entries[static_cast<std::size_t>(i)].line,
+                             MOTLOG_TEXT("Motlog",
+                                         "the odometer is below the start of its tank (the "
+                                         "fill-up before it): the tank gives no economy"),
+                             true});
+  }
+  std::stable_sort(
+      file.problems.begin(), file.problems.end(),
+      [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CImportTypes.h"
@@ -57,6 +58,12 @@ class CImportMerge {
   // How many of `records` Merge would leave out as duplicates.
   static int CountDuplicates(const CMotlogord& log,
                              const std::vector<std::unique_ptr<CRecordBase>>& records);
+
+  // Adds to the file's problems, in line order, what the user should know
+  // of the import `outcome` of its records into a car in `prefs`: the units
+  // its numbers are taken in when the file does not state both (those it
+  // states, else the car's), and the fill-ups whose tank runs backwards.
+  static void Tell(CImportFile& file, const CImportOutcome& outcome, const CUserPreferences& prefs);
 
   // The car of a new profile made from the file: its name (or `fallbackName`),
   // make, model, year and VIN, bought on the date of its first record.

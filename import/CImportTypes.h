@@ -20,22 +20,36 @@ struct CImportEntry {
   int line = 0;  // the file line its row starts on, from 1
   DWORD kind = RECORD_FUEL;
   CTime date;
-  double odometer = 0;   // 0: the file gives none
-  double cost = 0;       // as the file states it
-  double quantity = 0;   // fill-ups only
-  bool partial = false;  // the tank was not filled up
-  bool missed = false;   // a fill-up before this one was not recorded
-  CString conditions;    // fill-ups
-  CString item, shop;    // service visits
+  double odometer = 0;      // 0: the file gives none
+  double cost = 0;          // as the file states it
+  double quantity = 0;      // fill-ups only
+  bool partial = false;     // the tank was not filled up
+  bool missed = false;      // a fill-up before this one was not recorded
+  CString conditions;       // fill-ups
+  CString item, shop;       // service visits
+  double start = 0;         // fill-ups, when CImportFile::startsGiven
   double nextOdometer = 0;  // service visits: when the next is due; 0 for none
   CTime nextDate;           // service visits: when the next is due; 0 for none
+  // Service visits, where the file splits the cost (else all of it is parts).
+  bool splitCost = false;
+  double labor = 0, parts = 0;
+  int warranty = 0;
+  bool reminder = false;  // a reminder of the next service is wanted
   CString note;
 };
 
-// A row left out, or something the whole file says that the user should know.
+// A row left out, or something about a row or the whole file that the user
+// should know.
 struct CImportProblem {
   int line = 0;  // 0: the file as a whole
   CMessageText reason;
+  // The row is read and filed; the reason only tells the user.
+  bool notice = false;
+  // The row left out is a fill-up's: the fill-up after it cannot start
+  // where it ended.
+  bool fillUp = false;
+
+  bool LeavesRowOut() const { return line > 0 && !notice; }
 };
 
 // The car as the file describes it; empty texts and 0 where it says nothing.
@@ -49,6 +63,8 @@ struct CImportFile {
   DistanceUnit distance = DistanceUnit::unknown;  // unknown: the car's own unit
   VolumeUnit volume = VolumeUnit::unknown;
   CImportVehicle vehicle;
+  // The fill-ups state their own start odometers (Motlog's own CSV).
+  bool startsGiven = false;
   std::vector<CImportEntry> entries;
   std::vector<CImportProblem> problems;
 };
@@ -58,10 +74,27 @@ struct CImportFile {
 // user; what() is its English.
 class CImportError : public std::runtime_error {
  public:
-  explicit CImportError(CMessageText message)
-      : std::runtime_error(message.English()), m_message(std::move(message)) {}
+  explicit CImportError(CMessageText message, std::vector<CImportProblem> problems = {})
+      : std::runtime_error(message.English()),
+        m_message(std::move(message)),
+        m_problems(std::move(problems)) {}
   const CMessageText& GetMessage() const { return m_message; }
+  // The rows left out, when the file is refused because none could be read.
+  const std::vector<CImportProblem>& Problems() const { return m_problems; }
 
  private:
   CMessageText m_message;
+  std::vector<CImportProblem> m_problems;
+};
+
+// The dates of the file can be read day first or month first, and nothing
+// in the file tells which: the user must choose. `Samples` are the first
+// dates as the file writes them.
+class CImportDateOrderError : public CImportError {
+ public:
+  explicit CImportDateOrderError(std::vector<std::string> samples);
+  const std::vector<std::string>& Samples() const { return m_samples; }
+
+ private:
+  std::vector<std::string> m_samples;
 };

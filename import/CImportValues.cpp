@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -116,15 +117,81 @@ std::string CImportValues::Lower(std::string_view text) {
   return out;
 }
 
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole part of a number without its grouping marks: "1,040" with ','
+// to "1040". False when a mark is not between groups of three digits.
+bool Ungroup(std::string& whole, std::string_view marks) {
+  if (whole.find_first_of(marks) == std::string::npos) return true;
+  std::size_t start = whole.front() == '-' || whole.front() == '+' ? 1 : 0;
+  std::string out = whole.substr(0, start);
+  std::size_t group = 0;
+  bool first = true;
+  char mark = 0;
+  for (std::size_t i = start; i <= whole.size(); ++i) {
+    if (i == whole.size() || marks.find(whole[i]) != std::string_view::npos) {
+      if (i < whole.size()) {
+        if (mark != 0 && whole[i] != mark) return false;  // one kind of mark
+        mark = whole[i];
+      }
+      if (first ? (group < 1 || group > 3) : group != 3) return false;
+      first = false;
+      group = 0;
+      continue;
+    }
+    if (!IsDigit(whole[i])) return false;
+    out += whole[i];
+    ++group;
+  }
+  whole = out;
+  return true;
+}
+
+// Spaces of the groups: a plain one, a no-break space and a narrow one.
+std::string WithoutSpaceMarks(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.substr(i, 2) == "\xC2\xA0") {
+      out += ' ';
+      ++i;
+    } else if (s.substr(i, 3) == "\xE2\x80\xAF") {
+      out += ' ';
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+}  // namespace
+
 std::optional<double> CImportValues::Number(std::string_view text, char decimal) {
-  std::string_view s = Trim(text);
+  const std::string spaced = WithoutSpaceMarks(text);
+  std::string_view s = Trim(spaced);
+  if (!s.empty() && s.front() == '-') {
+    // "-$5.00": the sign before the currency.
+    std::string_view rest = s.substr(1);
+    StripCurrency(rest);
+    if (rest.size() + 1 < s.size()) {
+      const std::optional<double> value = Number(rest, decimal);
+      if (value) return -*value;
+      return std::nullopt;
+    }
+  }
   StripCurrency(s);
   if (s.empty() || s.size() > 64) return std::nullopt;
   std::string plain(s);
-  if (decimal != '.') {
-    if (plain.find('.') != std::string::npos) return std::nullopt;
-    std::replace(plain.begin(), plain.end(), decimal, '.');
+  const char other = decimal == ',' ? '.' : ',';
+  const std::size_t point = plain.find(decimal);
+  std::string whole = plain.substr(0, point);
+  const std::string fraction = point == std::string::npos ? std::string() : plain.substr(point);
+  if (fraction.find_first_of(std::string{other, ' ', '\'', decimal}, 1) != std::string::npos) {
+    return std::nullopt;
   }
+  if (whole.empty() || !Ungroup(whole, std::string{other, ' ', '\''})) return std::nullopt;
+  plain = whole + fraction;
+  if (decimal != '.') std::replace(plain.begin(), plain.end(), decimal, '.');
   if (plain.front() == '+') plain.erase(0, 1);
   double value = 0;
   const auto result =
@@ -134,6 +201,20 @@ std::optional<double> CImportValues::Number(std::string_view text, char decimal)
     return std::nullopt;
   }
   return value;
+}
+
+char CImportValues::GuessDecimal(const std::vector<std::string_view>& texts) {
+  int commas = 0, points = 0;
+  for (std::string_view text : texts) {
+    std::string_view s = Trim(text);
+    StripCurrency(s);
+    if (s.empty() || s.size() > 32) continue;
+    const bool comma = Number(s, ',').has_value();
+    const bool point = Number(s, '.').has_value();
+    if (comma == point) continue;  // no mark, or a mark before three digits
+    (comma ? commas : points)++;
+  }
+  return commas > points ? ',' : '.';
 }
 
 std::optional<int> CImportValues::TimeOfDay(std::string_view text) { return ParseTime(text); }
@@ -166,13 +247,26 @@ std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order)
 }
 
 DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback) {
+  bool either = false;  // a date that reads otherwise month first
   for (const std::string& text : texts) {
     const std::optional<DateParts> p = SplitDate(text);
     if (!p || p->aDigits == 4) continue;
     if (p->a > 12) return DateOrder::dayMonthYear;
     if (p->b > 12) return DateOrder::monthDayYear;
+    either = either || (p->a != p->b && p->a >= 1 && p->b >= 1);
   }
-  return fallback;
+  return either ? DateOrder::automatic : fallback;
+}
+
+std::pair<std::string, std::string> CImportValues::BothReadings(std::string_view text) {
+  const auto shown = [](std::optional<CTime> date) {
+    if (!date) return std::string();
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date->GetYear(), date->GetMonth(),
+                  date->GetDay());
+    return std::string(buffer);
+  };
+  return {shown(Date(text, DateOrder::dayMonthYear)), shown(Date(text, DateOrder::monthDayYear))};
 }
 
 std::optional<bool> CImportValues::Flag(std::string_view text) {

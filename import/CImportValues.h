@@ -16,12 +16,31 @@ enum class DateOrder {
   monthDayYear,
 };
 
+// How a file is read where it does not say so itself; chosen by the user,
+// each "from the file" by default.
+struct CImportOptions {
+  DateOrder dateOrder = DateOrder::automatic;
+  char decimal = 0;    // '.' or ','; 0: from the file's numbers
+  char separator = 0;  // ',', ';' or TAB; 0: from the file's first line
+  // The units of a file that does not say its own; unknown: the car's.
+  DistanceUnit distance = DistanceUnit::unknown;
+  VolumeUnit volume = VolumeUnit::unknown;
+  // The odometer before the first trip of a log that gives trips only.
+  double startOdometer = 0;
+};
+
 class CImportValues {
  public:
-  // A plain decimal number with `decimal` ('.' or ',') as its point, spaces
-  // and a currency sign ($ € £ ¥) around it allowed; no thousands
-  // separators, nothing else. Null when the text is not such a number.
+  // A decimal number with `decimal` ('.' or ',') as its point, spaces and a
+  // currency sign ($ € £ ¥) around it allowed, and its whole part grouped in
+  // threes by the other mark, a space or an apostrophe ("$1,040.32",
+  // "1.040,32 €"); nothing else. Null when the text is not such a number.
   static std::optional<double> Number(std::string_view text, char decimal = '.');
+  // The decimal mark of the numbers among `texts`: ',' when more of them
+  // can only be read with a decimal comma ("11,2", "1.040,32") than with a
+  // point ("11.2", "1,040.32"), else '.'. A mark followed by exactly three
+  // digits tells nothing.
+  static char GuessDecimal(const std::vector<std::string_view>& texts);
 
   // A date with an optional time of day, in local time: "2024-01-05",
   // "2024-01-05 14:30[:15]", "2024-01-05T14:30:15", "2024/01/05", or day,
@@ -33,9 +52,14 @@ class CImportValues {
   // A time of day "14:30", "14:30:15" or "2:30 PM" as seconds after midnight.
   static std::optional<int> TimeOfDay(std::string_view text);
   // The order of day and month the texts use: day first when a first part
-  // is above 12, month first when a second part is, else `fallback`.
-  // Texts that begin with a four-digit year do not count.
+  // is above 12, month first when a second part is; `fallback` when every
+  // text reads the same either way; automatic when the texts cannot tell
+  // (a date such as 03/01/2026 and none whose day is above 12). Texts that
+  // begin with a four-digit year do not count.
   static DateOrder GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback);
+  // The date of `text` read day first and month first, "YYYY-MM-DD" each
+  // (empty where it is no date that way), for the user to compare.
+  static std::pair<std::string, std::string> BothReadings(std::string_view text);
 
   // "1", "true", "yes", "y", "full" (any case) are true; "0", "false",
   // "no", "n", "partial" and the empty text false; anything else null.

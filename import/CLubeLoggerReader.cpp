@@ -1,5 +1,8 @@
 #include "CLubeLoggerReader.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "CRowReader.h"
 
 namespace {
@@ -9,15 +12,27 @@ bool Has(const std::vector<std::string>& h, std::string_view name) {
   return V::Column(h, {name}) >= 0;
 }
 
-// Tags and the extra fields, into the note.
+// The columns the reader maps to fields; every other column goes into the note.
+const char* const kKnown[] = {"date",        "odometer",     "fuelconsumed", "cost",
+                              "fueleconomy", "isfilltofull", "missedfuelup", "notes",
+                              "tags",        "description"};
+
+// Tags, the extra fields ("extrafield_NAME": "NAME: value") and every other
+// column the export has ("Station: value"), into the note.
 void AddExtras(const std::vector<std::string>& header, const CRowReader& r, int tags,
                CImportEntry& e) {
   AppendNote(e.note, "Tags", r.Text(tags));
   const std::string prefix = "extrafield_";
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = header[i];
-    if (V::Lower(name).rfind(prefix, 0) != 0) continue;
-    const std::string label = name.substr(prefix.size());
+    std::string name = header[i];
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    const std::string lower = V::Lower(name);
+    if (name.empty() ||
+        std::find(std::begin(kKnown), std::end(kKnown), lower) != std::end(kKnown)) {
+      continue;
+    }
+    const std::string label = lower.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
     AppendNote(e.note, label.c_str(), r.Text(static_cast<int>(i)));
   }
 }
@@ -34,10 +49,12 @@ CLubeLoggerReader::Kind CLubeLoggerReader::Recognise(const std::vector<std::stri
   return none;
 }
 
-CImportFile CLubeLoggerReader::Read(std::string_view text) {
+CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions& options) {
   CImportFile file;
   file.format = "LubeLogger";
-  const CCsvTable table = ReadTable(text, ',', file.problems);
+  file.distance = options.distance;
+  file.volume = options.volume;
+  const CCsvTable table = ReadTable(text, SeparatorOf(text, options), file.problems);
   const std::vector<std::string>& h = table.header.fields;
   const Kind kind = Recognise(h);
   if (kind == none) {
@@ -56,9 +73,10 @@ CImportFile CLubeLoggerReader::Read(std::string_view text) {
   const int full = V::Column(h, {"IsFillToFull"});
   const int missed = V::Column(h, {"MissedFuelUp"});
   const int description = V::Column(h, {"Description"});
-  const DateOrder order = V::GuessDateOrder(ColumnTexts(table.rows, date), DateOrder::monthDayYear);
+  const DateOrder order = DateOrderOf(table.rows, date, options, DateOrder::monthDayYear);
+  const char decimal = DecimalOf(table.rows, options);
   for (const CCsvRow& row : table.rows) {
-    CRowReader r(row);
+    CRowReader r(row, decimal);
     CImportEntry e;
     e.line = row.line;
     e.kind = kind == fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
@@ -76,7 +94,7 @@ CImportFile CLubeLoggerReader::Read(std::string_view text) {
     }
     AddExtras(h, r, tags, e);
     if (r.Failed()) {
-      file.problems.push_back({row.line, r.Reason()});
+      file.problems.push_back({row.line, r.Reason(), false, kind == fuel});
     } else {
       file.entries.push_back(std::move(e));
     }

@@ -3,14 +3,15 @@
 // service, repair and upgrade records (Date, Description, Cost, Notes,
 // Odometer, Tags). Extra fields the user defined come as columns named
 // "extrafield_NAME" and are kept in the note as "NAME: value", with the
-// tags. The files state no units: the numbers are the car's own.
+// tags and every other column ("Station: value"). The files state no units:
+// the numbers are in the units the options give, else the car's own.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "CImportTypes.h"
+#include "CImportValues.h"
 
 class CLubeLoggerReader {
  public:
@@ -18,5 +19,5 @@ class CLubeLoggerReader {
   // Which of the two exports a header row is.
   static Kind Recognise(const std::vector<std::string>& header);
   // Throws CImportError when the file is neither export.
-  static CImportFile Read(std::string_view text);
+  static CImportFile Read(std::string_view text, const CImportOptions& options);
 };

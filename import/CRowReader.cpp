@@ -18,14 +18,14 @@ CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* w
 }
 
 double CRowReader::Number(int column, const char* what, double min, double max,
-                          std::optional<double> empty, char decimal) {
+                          std::optional<double> empty) {
   const std::string text = m_row.Field(column);
   if (text.empty()) {
     if (empty) return *empty;
     Fail({MOTLOG_TEXT("Motlog", "no %1"), {what}});
     return 0;
   }
-  const std::optional<double> value = CImportValues::Number(text, decimal);
+  const std::optional<double> value = CImportValues::Number(text, m_decimal);
   if (!value) {
     Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is not a number"), {what, Shown(text)}});
     return 0;
@@ -110,3 +110,35 @@ std::vector<std::string> ColumnTexts(const std::vector<CCsvRow>& rows, int colum
   for (const CCsvRow& row : rows) texts.push_back(row.Field(column));
   return texts;
 }
+
+char SeparatorOf(std::string_view text, const CImportOptions& options) {
+  return options.separator != 0 ? options.separator : CCsvReader::GuessSeparator(text);
+}
+
+char DecimalOf(const std::vector<CCsvRow>& rows, const CImportOptions& options) {
+  if (options.decimal != 0) return options.decimal;
+  std::vector<std::string_view> texts;
+  for (const CCsvRow& row : rows) texts.insert(texts.end(), row.fields.begin(), row.fields.end());
+  return CImportValues::GuessDecimal(texts);
+}
+
+DateOrder DateOrderOf(const std::vector<CCsvRow>& rows, int column, const CImportOptions& options,
+                      DateOrder fallback) {
+  if (options.dateOrder != DateOrder::automatic) return options.dateOrder;
+  const std::vector<std::string> texts = ColumnTexts(rows, column);
+  const DateOrder order = CImportValues::GuessDateOrder(texts, fallback);
+  if (order != DateOrder::automatic) return order;
+  std::vector<std::string> samples;
+  for (const std::string& text : texts) {
+    if (!text.empty() && samples.size() < 5) samples.push_back(text);
+  }
+  throw CImportDateOrderError(std::move(samples));
+}
+
+CImportDateOrderError::CImportDateOrderError(std::vector<std::string> samples)
+    : CImportError(
+          {MOTLOG_TEXT("Motlog",
+                       "The dates can be read day first or month first (%1, ...), and nothing in "
+                       "the file tells which: choose the order of day and month."),
+           {CMessageText::Value(samples.empty() ? std::string() : samples.front())}}),
+      m_samples(std::move(samples)) {}

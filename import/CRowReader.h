@@ -14,7 +14,8 @@
 
 class CRowReader {
  public:
-  explicit CRowReader(const CCsvRow& row) : m_row(row) {}
+  // Numbers are read with `decimal` as their point.
+  explicit CRowReader(const CCsvRow& row, char decimal = '.') : m_row(row), m_decimal(decimal) {}
 
   // A date (and time) in column `column`; `what` names it in the reason (a
   // string literal marked with MOTLOG_TEXT, as every `what` below).
@@ -26,7 +27,7 @@ class CRowReader {
   // A number from `min` to `max`; an empty field gives `empty` when it is
   // set, else fails the row.
   double Number(int column, const char* what, double min, double max,
-                std::optional<double> empty = std::nullopt, char decimal = '.');
+                std::optional<double> empty = std::nullopt);
   // A yes/no flag; an empty field is no.
   bool Flag(int column, const char* what);
   // The field's text, cut to `maxLength` characters (0: no limit).
@@ -40,6 +41,7 @@ class CRowReader {
 
  private:
   const CCsvRow& m_row;
+  char m_decimal;
   CMessageText m_reason;
 };
 
@@ -70,3 +72,14 @@ CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportPr
 
 // The texts of column `column` in `rows`, for guessing the date order.
 std::vector<std::string> ColumnTexts(const std::vector<CCsvRow>& rows, int column);
+
+// The separator of `text`: the chosen one, else the one its first line uses.
+char SeparatorOf(std::string_view text, const CImportOptions& options);
+// The decimal mark of the rows' numbers: the chosen one, else the one the
+// fields of `rows` use (CImportValues::GuessDecimal).
+char DecimalOf(const std::vector<CCsvRow>& rows, const CImportOptions& options);
+// The order of day and month in column `column`: the chosen one, else the
+// one the column's dates use, `fallback` when they read the same either way.
+// Throws CImportDateOrderError when the column cannot tell.
+DateOrder DateOrderOf(const std::vector<CCsvRow>& rows, int column, const CImportOptions& options,
+                      DateOrder fallback);

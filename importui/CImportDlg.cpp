@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "CFuelMileageRecord.h"
-#include "CImportMerge.h"
 #include "CMaintenanceRecord.h"
+#include "CRowReader.h"
 #include "QtString.h"
 
 namespace {
@@ -79,6 +80,20 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   top->addRow(QCoreApplication::translate("Motlog", "&Format:"), m_format);
   layout->addLayout(top);
 
+  auto* options =
+      new QGroupBox(QCoreApplication::translate("Motlog", "Where the file does not say"), this);
+  BuildOptions(options);
+  layout->addWidget(options);
+  m_readings = new QTableWidget(0, 3, this);
+  m_readings->setHorizontalHeaderLabels({QCoreApplication::translate("Motlog", "In the file"),
+                                         QCoreApplication::translate("Motlog", "Day first"),
+                                         QCoreApplication::translate("Motlog", "Month first")});
+  m_readings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_readings->verticalHeader()->hide();
+  m_readings->setMaximumHeight(140);
+  m_readings->hide();
+  layout->addWidget(m_readings);
+
   m_mapping = new QGroupBox(QCoreApplication::translate("Motlog", "Columns"), this);
   BuildMapping(m_mapping);
   layout->addWidget(m_mapping);
@@ -115,14 +130,13 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  // The recognised format, else the generic CSV with the columns its header suggests.
+  // The recognised format, else the generic CSV with the columns its header
+  // suggests (all of them for Motlog's own CSV).
   const std::optional<ImportFormat> recognised = CImportFormat::Recognise(m_text);
+  m_table = CImportFormat::TableText(m_text);
   m_filling = true;
   m_format->setCurrentIndex(static_cast<int>(recognised.value_or(ImportFormat::generic)));
-  const CColumnMapping suggested = CGenericCsvReader::Suggest(m_text);
-  m_separator->setCurrentIndex(suggested.separator == ';'    ? 1
-                               : suggested.separator == '\t' ? 2
-                                                             : 0);
+  const CColumnMapping suggested = CImportFormat::LayoutMapping(m_text, CImportOptions());
   FillColumnBoxes();
   for (std::size_t i = 0; i < m_columns.size(); ++i) {
     m_columns[i]->setCurrentIndex(suggested.ColumnOf(CColumnMapping::FieldNames()[i]) + 1);
@@ -135,6 +149,7 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   for (QComboBox* box : {m_dateOrder, m_decimal, m_distance, m_volume}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   }
+  connect(m_startOdometer, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
   connect(m_separator, &QComboBox::currentIndexChanged, this, [this] {
     FillColumnBoxes();
     Refresh();
@@ -159,33 +174,10 @@ void CImportDlg::BuildMapping(QWidget* page) {
   }
   layout->addLayout(fields);
   auto* right = new QVBoxLayout;
-  auto* options = new QFormLayout;
-  m_separator =
-      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "Comma"), QT_TRANSLATE_NOOP("Motlog", "Semicolon"),
-                     QT_TRANSLATE_NOOP("Motlog", "Tab")});
-  options->addRow(QCoreApplication::translate("Motlog", "Separator:"), m_separator);
   m_header =
       new QCheckBox(QCoreApplication::translate("Motlog", "The first row names the columns"), page);
   m_header->setChecked(true);
-  options->addRow(m_header);
-  m_dateOrder = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "From the dates"),
-                               QT_TRANSLATE_NOOP("Motlog", "Year, month, day"),
-                               QT_TRANSLATE_NOOP("Motlog", "Day, month, year"),
-                               QT_TRANSLATE_NOOP("Motlog", "Month, day, year")});
-  options->addRow(QCoreApplication::translate("Motlog", "Dates:"), m_dateOrder);
-  m_decimal = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "Point (12.5)"),
-                             QT_TRANSLATE_NOOP("Motlog", "Comma (12,5)")});
-  options->addRow(QCoreApplication::translate("Motlog", "Decimals:"), m_decimal);
-  m_distance = Choices(
-      page, {QT_TRANSLATE_NOOP("Motlog", "The car's"), QT_TRANSLATE_NOOP("Motlog", "Kilometers"),
-             QT_TRANSLATE_NOOP("Motlog", "Miles")});
-  options->addRow(QCoreApplication::translate("Motlog", "Distances in:"), m_distance);
-  m_volume =
-      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "The car's"),
-                     QT_TRANSLATE_NOOP("Motlog", "Liters"), QT_TRANSLATE_NOOP("Motlog", "Gallons"),
-                     QT_TRANSLATE_NOOP("Motlog", "Imperial Gallons")});
-  options->addRow(QCoreApplication::translate("Motlog", "Volumes in:"), m_volume);
-  right->addLayout(options);
+  right->addWidget(m_header);
   right->addWidget(
       new QLabel(QCoreApplication::translate("Motlog", "First rows of the file:"), page));
   m_rows = new QTableWidget(0, 0, page);
@@ -195,12 +187,47 @@ void CImportDlg::BuildMapping(QWidget* page) {
   layout->addLayout(right, 1);
 }
 
+void CImportDlg::BuildOptions(QWidget* page) {
+  auto* layout = new QHBoxLayout(page);
+  auto* left = new QFormLayout;
+  auto* right = new QFormLayout;
+  m_dateOrder = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "From the dates"),
+                               QT_TRANSLATE_NOOP("Motlog", "Year, month, day"),
+                               QT_TRANSLATE_NOOP("Motlog", "Day, month, year"),
+                               QT_TRANSLATE_NOOP("Motlog", "Month, day, year")});
+  left->addRow(QCoreApplication::translate("Motlog", "Dates:"), m_dateOrder);
+  m_decimal = Choices(page, {QT_TRANSLATE_NOOP("Motlog", "From the numbers"),
+                             QT_TRANSLATE_NOOP("Motlog", "Point (12.5)"),
+                             QT_TRANSLATE_NOOP("Motlog", "Comma (12,5)")});
+  left->addRow(QCoreApplication::translate("Motlog", "Decimals:"), m_decimal);
+  m_separator =
+      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "From the first line"),
+                     QT_TRANSLATE_NOOP("Motlog", "Comma"), QT_TRANSLATE_NOOP("Motlog", "Semicolon"),
+                     QT_TRANSLATE_NOOP("Motlog", "Tab")});
+  left->addRow(QCoreApplication::translate("Motlog", "Separator:"), m_separator);
+  m_distance = Choices(
+      page, {QT_TRANSLATE_NOOP("Motlog", "The car's"), QT_TRANSLATE_NOOP("Motlog", "Kilometers"),
+             QT_TRANSLATE_NOOP("Motlog", "Miles")});
+  right->addRow(QCoreApplication::translate("Motlog", "Distances in:"), m_distance);
+  m_volume =
+      Choices(page, {QT_TRANSLATE_NOOP("Motlog", "The car's"),
+                     QT_TRANSLATE_NOOP("Motlog", "Liters"), QT_TRANSLATE_NOOP("Motlog", "Gallons"),
+                     QT_TRANSLATE_NOOP("Motlog", "Imperial Gallons")});
+  right->addRow(QCoreApplication::translate("Motlog", "Volumes in:"), m_volume);
+  m_startOdometer = new QDoubleSpinBox(page);
+  m_startOdometer->setRange(0, kMaxOdometer);
+  m_startOdometer->setDecimals(1);
+  right->addRow(QCoreApplication::translate("Motlog", "Odometer before the first trip:"),
+                m_startOdometer);
+  layout->addLayout(left);
+  layout->addLayout(right);
+}
+
 // The boxes list "(none)" and the columns of the file's first row, and the
 // preview shows the first rows.
 void CImportDlg::FillColumnBoxes() {
-  const char separators[] = {',', ';', '\t'};
-  const char separator = separators[std::max(0, m_separator->currentIndex())];
-  const auto rows = CGenericCsvReader::Preview(m_text, separator, kPreviewRows);
+  const char separator = SeparatorOf(m_table, MappingOnScreen());
+  const auto rows = CGenericCsvReader::Preview(m_table, separator, kPreviewRows);
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.size());
   width = std::min<std::size_t>(width, 200);
@@ -240,8 +267,9 @@ CColumnMapping CImportDlg::MappingOnScreen() const {
   const DateOrder orders[] = {DateOrder::automatic, DateOrder::yearMonthDay,
                               DateOrder::dayMonthYear, DateOrder::monthDayYear};
   m.dateOrder = orders[std::max(0, m_dateOrder->currentIndex())];
-  m.decimal = m_decimal->currentIndex() == 1 ? ',' : '.';
-  const char separators[] = {',', ';', '\t'};
+  const char decimals[] = {0, '.', ','};
+  m.decimal = decimals[std::max(0, m_decimal->currentIndex())];
+  const char separators[] = {0, ',', ';', '\t'};
   m.separator = separators[std::max(0, m_separator->currentIndex())];
   m.header = m_header->isChecked();
   const DistanceUnit distances[] = {DistanceUnit::unknown, DistanceUnit::kilometers,
@@ -250,6 +278,7 @@ CColumnMapping CImportDlg::MappingOnScreen() const {
   const VolumeUnit volumes[] = {VolumeUnit::unknown, VolumeUnit::liters, VolumeUnit::usGallons,
                                 VolumeUnit::imperialGallons};
   m.volume = volumes[std::max(0, m_volume->currentIndex())];
+  m.startOdometer = m_startOdometer->value();
   return m;
 }
 
@@ -269,27 +298,40 @@ void CImportDlg::Refresh() {
   m_mapping->setEnabled(format == ImportFormat::generic);
   m_mapping->setVisible(format == ImportFormat::generic);
   m_problems->clear();
+  m_readings->hide();
   m_recordsRead.clear();
   m_file = CImportFile();
+  const auto listProblems = [this](const std::vector<CImportProblem>& problems) {
+    for (const CImportProblem& p : problems) {
+      m_problems->addItem(
+          p.line > 0 ? QCoreApplication::translate("Motlog", "Line %1: %2")
+                           .arg(QString::number(p.line), Shown(p.reason))
+                     : QCoreApplication::translate("Motlog", "The file: %1").arg(Shown(p.reason)));
+    }
+  };
   try {
     m_file = CImportFormat::Read(m_text, format, MappingOnScreen());
+  } catch (const CImportDateOrderError& e) {
+    m_summary->setText(Shown(e.GetMessage()));
+    ShowDateReadings(e.Samples());
+    m_import->setEnabled(false);
+    ShowRecords();
+    return;
   } catch (const CImportError& e) {
     m_summary->setText(Shown(e.GetMessage()));
+    listProblems(e.Problems());
     m_import->setEnabled(false);
     ShowRecords();
     return;
   }
   m_recordsRead = CImportMerge::MakeRecords(m_file, *m_log.GetPrefs());
-  const int duplicates = CImportMerge::CountDuplicates(m_log, m_recordsRead);
+  const CImportOutcome outcome = CImportMerge::Preview(m_log, m_recordsRead, Starts());
+  CImportMerge::Tell(m_file, outcome, *m_log.GetPrefs());
+  listProblems(m_file.problems);
   int unreadable = 0;
-  for (const CImportProblem& p : m_file.problems) {
-    unreadable += p.line > 0;
-    m_problems->addItem(
-        p.line > 0 ? QCoreApplication::translate("Motlog", "Line %1: %2")
-                         .arg(QString::number(p.line), Shown(p.reason))
-                   : QCoreApplication::translate("Motlog", "The file: %1").arg(Shown(p.reason)));
-  }
-  const int toAdd = static_cast<int>(m_recordsRead.size()) - duplicates;
+  for (const CImportProblem& p : m_file.problems) unreadable += p.LeavesRowOut();
+  const int duplicates = outcome.skipped;
+  const int toAdd = outcome.added;
   // Whole phrases, so that each language says the count its own way.
   const auto count = [](int n, const char* one, const char* many) {
     return Shown(n == 1 ? one : many).arg(n);
@@ -306,6 +348,22 @@ void CImportDlg::Refresh() {
                      QT_TRANSLATE_NOOP("Motlog", "%1 rows that cannot be read and are left out"))));
   m_import->setEnabled(toAdd > 0);
   ShowRecords();
+}
+
+void CImportDlg::ShowDateReadings(const std::vector<std::string>& samples) {
+  m_readings->setRowCount(static_cast<int>(samples.size()));
+  for (std::size_t r = 0; r < samples.size(); ++r) {
+    const auto [dayFirst, monthFirst] = CImportValues::BothReadings(samples[r]);
+    const std::string cells[] = {samples[r], dayFirst, monthFirst};
+    for (int c = 0; c < 3; ++c) {
+      m_readings->setItem(static_cast<int>(r), c, new QTableWidgetItem(Text(cells[c]).left(40)));
+    }
+  }
+  m_readings->show();
+}
+
+CImportMerge::Starts CImportDlg::Starts() const {
+  return m_file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog;
 }
 
 void CImportDlg::ShowRecords() {

@@ -1,9 +1,14 @@
 // The import dialog: what an export file will bring into the open profile
-// before anything changes. It shows the format (recognised, or chosen), for
-// a generic CSV file the column mapping with a preview of the file's first
-// rows, the first records as they will be filed (in the car's units), how
-// many records will be added and how many left out as duplicates, and every
-// row that cannot be read with its line and reason. The caller merges the
+// before anything changes. It shows the format (recognised, or chosen), how
+// the file is read where it does not say (the order of day and month, the
+// decimal mark, the separator, the units, the first odometer of a log of
+// trips), for a generic CSV file the column mapping with a preview of the
+// file's first rows, the first records as they will be filed (in the car's
+// units), how many records will be added and how many left out as
+// duplicates, and every row that cannot be read or that the user should
+// look at, with its line and reason. When the dates can be read day first
+// or month first and the file cannot tell, it shows both readings of the
+// first dates side by side and asks for the order. The caller merges the
 // records only when the user presses Import.
 #pragma once
 
@@ -15,10 +20,12 @@
 #include <vector>
 
 #include "CImportFormat.h"
+#include "CImportMerge.h"
 #include "CMotlogord.h"
 
 class QComboBox;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -42,6 +49,8 @@ class CImportDlg : public QDialog {
   // The records to merge, as the choices on screen read the file; empty
   // when the file cannot be read so.
   std::vector<std::unique_ptr<CRecordBase>> TakeRecords();
+  // How the merge treats the records' start odometers.
+  CImportMerge::Starts Starts() const;
 
   // What the dialog shows, for tests and the driver.
   QComboBox* FormatBox() const { return m_format; }
@@ -50,6 +59,12 @@ class CImportDlg : public QDialog {
   QComboBox* DateOrderBox() const { return m_dateOrder; }
   QComboBox* DecimalBox() const { return m_decimal; }
   QComboBox* SeparatorBox() const { return m_separator; }
+  QComboBox* DistanceBox() const { return m_distance; }
+  QComboBox* VolumeBox() const { return m_volume; }
+  QDoubleSpinBox* StartOdometerBox() const { return m_startOdometer; }
+  // The first dates read day first and month first, shown while the order
+  // of day and month must be chosen.
+  QTableWidget* DateReadings() const { return m_readings; }
   QCheckBox* HeaderBox() const { return m_header; }
   QTableWidget* FilePreview() const { return m_rows; }
   QTableWidget* RecordPreview() const { return m_records; }
@@ -61,11 +76,14 @@ class CImportDlg : public QDialog {
 
  private:
   void BuildMapping(QWidget* page);
+  void BuildOptions(QWidget* page);
+  void ShowDateReadings(const std::vector<std::string>& samples);
   void FillColumnBoxes();
   CColumnMapping MappingOnScreen() const;
   void ShowRecords();
 
   std::string m_text;
+  std::string m_table;  // the part a generic CSV reading reads
   const CMotlogord& m_log;
   CImportFile m_file;
   std::vector<std::unique_ptr<CRecordBase>> m_recordsRead;
@@ -80,6 +98,8 @@ class CImportDlg : public QDialog {
   QCheckBox* m_header = nullptr;
   QComboBox* m_distance = nullptr;
   QComboBox* m_volume = nullptr;
+  QDoubleSpinBox* m_startOdometer = nullptr;
+  QTableWidget* m_readings = nullptr;
   QTableWidget* m_rows = nullptr;
   QTableWidget* m_records = nullptr;
   QLabel* m_summary = nullptr;

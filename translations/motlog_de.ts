@@ -1460,16 +1460,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Diese Fuelio-Datei hat keinen Abschnitt &quot;## Log&quot; mit Tankfüllungen.</translation>
     </message>
     <message>
-        <source>the file does not say its distance or volume unit: the numbers are taken as they are</source>
-        <translation>die Datei nennt ihre Entfernungs- oder Volumeneinheit nicht: die Zahlen werden übernommen, wie sie sind</translation>
-    </message>
-    <message>
         <source>distance</source>
         <translation>Strecke</translation>
-    </message>
-    <message>
-        <source>no odometer, and no fill-up before it to count the distance from</source>
-        <translation>kein Tachostand und keine Tankfüllung davor, von der aus die Strecke zählt</translation>
     </message>
     <message>
         <source>fuel-up date</source>
@@ -1734,6 +1726,78 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Nothing to save</source>
         <translation>Nichts zu speichern</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s %1 code says %2, but the log&apos;s column says %3: the numbers are taken as %3</source>
+        <translation>der %1-Code des Fahrzeugs sagt %2, die Spalte des Protokolls aber %3: die Zahlen werden als %3 genommen</translation>
+    </message>
+    <message>
+        <source>DistUnit</source>
+        <translation>DistUnit</translation>
+    </message>
+    <message>
+        <source>FuelUnit</source>
+        <translation>FuelUnit</translation>
+    </message>
+    <message>
+        <source>an unknown start: the fill-up before it, on line %1, is left out</source>
+        <translation>unbekannter Start: die Tankfüllung davor, in Zeile %1, wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>a Drivvo export: its fill-ups are read as a CSV file, with the columns its header names</source>
+        <translation>ein Drivvo-Export: seine Tankfüllungen werden als CSV-Datei gelesen, mit den Spalten, die seine Kopfzeile nennt</translation>
+    </message>
+    <message>
+        <source>The file holds no records.</source>
+        <translation>Die Datei enthält keine Einträge.</translation>
+    </message>
+    <message>
+        <source>No row of the file can be read; line %1: %2</source>
+        <translation>Keine Zeile der Datei kann gelesen werden; Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The file looks like a %1 export, whose columns Motlog cannot tell: read it as a generic CSV file with its columns mapped.</source>
+        <translation>Die Datei sieht wie ein %1-Export aus, dessen Spalten Motlog nicht erkennt: lesen Sie sie als allgemeine CSV-Datei mit zugeordneten Spalten.</translation>
+    </message>
+    <message>
+        <source>the file does not say its units: its distances are taken as %1 and its volumes as %2</source>
+        <translation>die Datei nennt ihre Einheiten nicht: ihre Entfernungen werden als %1 und ihre Mengen als %2 genommen</translation>
+    </message>
+    <message>
+        <source>The dates can be read day first or month first (%1, ...), and nothing in the file tells which: choose the order of day and month.</source>
+        <translation>Die Daten lassen sich mit dem Tag oder mit dem Monat zuerst lesen (%1, ...), und nichts in der Datei sagt, wie: wählen Sie die Reihenfolge von Tag und Monat.</translation>
+    </message>
+    <message>
+        <source>Where the file does not say</source>
+        <translation>Wo die Datei nichts sagt</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>Day first</source>
+        <translation>Tag zuerst</translation>
+    </message>
+    <message>
+        <source>Month first</source>
+        <translation>Monat zuerst</translation>
+    </message>
+    <message>
+        <source>From the numbers</source>
+        <translation>Aus den Zahlen</translation>
+    </message>
+    <message>
+        <source>From the first line</source>
+        <translation>Aus der ersten Zeile</translation>
+    </message>
+    <message>
+        <source>Odometer before the first trip:</source>
+        <translation>Tachostand vor der ersten Fahrt:</translation>
+    </message>
+    <message>
+        <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
+        <translation>der Tachostand liegt unter dem Start seiner Tankfüllung (der Tankfüllung davor): die Tankfüllung ergibt keinen Verbrauch</translation>
     </message>
 </context>
 </TS>

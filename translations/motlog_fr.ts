@@ -1460,16 +1460,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ce fichier Fuelio n’a pas de section &quot;## Log&quot; de pleins.</translation>
     </message>
     <message>
-        <source>the file does not say its distance or volume unit: the numbers are taken as they are</source>
-        <translation>le fichier n’indique pas son unité de distance ou de volume : les nombres sont repris tels quels</translation>
-    </message>
-    <message>
         <source>distance</source>
         <translation>distance</translation>
-    </message>
-    <message>
-        <source>no odometer, and no fill-up before it to count the distance from</source>
-        <translation>pas de compteur, ni de plein avant lui à partir duquel compter la distance</translation>
     </message>
     <message>
         <source>fuel-up date</source>
@@ -1734,6 +1726,78 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Nothing to save</source>
         <translation>Rien à enregistrer</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s %1 code says %2, but the log&apos;s column says %3: the numbers are taken as %3</source>
+        <translation>le code %1 du véhicule indique %2, mais la colonne du journal indique %3 : les nombres sont pris en %3</translation>
+    </message>
+    <message>
+        <source>DistUnit</source>
+        <translation>DistUnit</translation>
+    </message>
+    <message>
+        <source>FuelUnit</source>
+        <translation>FuelUnit</translation>
+    </message>
+    <message>
+        <source>an unknown start: the fill-up before it, on line %1, is left out</source>
+        <translation>départ inconnu : le plein précédent, à la ligne %1, est laissé de côté</translation>
+    </message>
+    <message>
+        <source>a Drivvo export: its fill-ups are read as a CSV file, with the columns its header names</source>
+        <translation>un export Drivvo : ses pleins sont lus comme un fichier CSV, avec les colonnes que nomme son en-tête</translation>
+    </message>
+    <message>
+        <source>The file holds no records.</source>
+        <translation>Le fichier ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>No row of the file can be read; line %1: %2</source>
+        <translation>Aucune ligne du fichier ne peut être lue ; ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file looks like a %1 export, whose columns Motlog cannot tell: read it as a generic CSV file with its columns mapped.</source>
+        <translation>Le fichier ressemble à un export %1 dont Motlog ne reconnaît pas les colonnes : lisez-le comme un fichier CSV générique en choisissant ses colonnes.</translation>
+    </message>
+    <message>
+        <source>the file does not say its units: its distances are taken as %1 and its volumes as %2</source>
+        <translation>le fichier n&apos;indique pas ses unités : ses distances sont prises en %1 et ses volumes en %2</translation>
+    </message>
+    <message>
+        <source>The dates can be read day first or month first (%1, ...), and nothing in the file tells which: choose the order of day and month.</source>
+        <translation>Les dates peuvent se lire jour d&apos;abord ou mois d&apos;abord (%1, ...), et rien dans le fichier ne le dit : choisissez l&apos;ordre du jour et du mois.</translation>
+    </message>
+    <message>
+        <source>Where the file does not say</source>
+        <translation>Là où le fichier ne dit rien</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>Day first</source>
+        <translation>Jour d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Month first</source>
+        <translation>Mois d&apos;abord</translation>
+    </message>
+    <message>
+        <source>From the numbers</source>
+        <translation>D&apos;après les nombres</translation>
+    </message>
+    <message>
+        <source>From the first line</source>
+        <translation>D&apos;après la première ligne</translation>
+    </message>
+    <message>
+        <source>Odometer before the first trip:</source>
+        <translation>Compteur avant le premier trajet :</translation>
+    </message>
+    <message>
+        <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
+        <translation>le compteur est en dessous du départ de son plein (le plein précédent) : ce plein ne donne aucune consommation</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@ void CMotlogView::OnImport() {
   std::vector<std::unique_ptr<CRecordBase>> records = importer.TakeRecords();
   if (records.empty()) return;
   CLogSnapshot before = TakeSnapshot();
-  CImportMerge::Merge(*log, std::move(records));
+  CImportMerge::Merge(*log, std::move(records), importer.Starts());
   m_presenter.ShowFuel(TRUE);
   m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();

@@ -3,6 +3,7 @@
 // saved only when the user presses Import.
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,7 +94,8 @@ TEST_F(ImportCommandTest, AGenericCsvIsMappedWithAPreviewOfItsRows) {
   Import("generic-semicolon.csv", [](CImportDlg& d) {
     EXPECT_EQ(d.FormatBox()->currentText(), QStringLiteral("CSV, with the columns chosen below"));
     EXPECT_TRUE(d.ColumnBox("date")->isEnabled());
-    EXPECT_EQ(d.SeparatorBox()->currentText(), QStringLiteral("Semicolon"));
+    // The separator and the decimal comma come from the file.
+    EXPECT_EQ(d.SeparatorBox()->currentText(), QStringLiteral("From the first line"));
     EXPECT_EQ(d.FilePreview()->rowCount(), 4);
     EXPECT_EQ(d.FilePreview()->item(0, 1)->text(), QStringLiteral("Kilometerstand"));
     // Nothing names a date column the dialog knows: the user chooses.
@@ -105,10 +107,23 @@ TEST_F(ImportCommandTest, AGenericCsvIsMappedWithAPreviewOfItsRows) {
     d.ColumnBox("cost")->setCurrentIndex(4);
     d.ColumnBox("item")->setCurrentIndex(6);
     d.ColumnBox("shop")->setCurrentIndex(7);
-    // With a decimal point, "40,5" is no number.
+    EXPECT_EQ(d.Summary(), QStringLiteral("3 records to add, 0 already in the profile and left "
+                                          "out, 0 rows that cannot be read and are left out:"));
+    // The file does not say its units: the dialog says which it takes.
     EXPECT_EQ(d.ProblemList()->item(0)->text(),
-              QStringLiteral("Line 2: the cost \"68,85\" is not a number"));
+              QStringLiteral("The file: the file does not say its units: its distances are "
+                             "taken as Miles and its volumes as Gallons"));
+    // With a decimal point, "68,85" is no number, and a file of which no row
+    // can be read cannot be imported.
     d.DecimalBox()->setCurrentIndex(1);
+    EXPECT_EQ(d.Summary(),
+              QStringLiteral("No row of the file can be read; line 2: the cost \"68,85\" is not a "
+                             "number"));
+    EXPECT_EQ(d.ProblemList()->count(), 3);
+    EXPECT_FALSE(d.ImportButton()->isEnabled());
+    d.DecimalBox()->setCurrentIndex(0);
+    d.DistanceBox()->setCurrentIndex(1);
+    d.VolumeBox()->setCurrentIndex(1);
     EXPECT_EQ(d.Summary(), QStringLiteral("3 records to add, 0 already in the profile and left "
                                           "out, 0 rows that cannot be read and are left out."));
     EXPECT_EQ(d.RecordPreview()->item(2, 5)->text(), QStringLiteral("Jahresinspektion"));
@@ -120,6 +135,49 @@ TEST_F(ImportCommandTest, AGenericCsvIsMappedWithAPreviewOfItsRows) {
   EXPECT_EQ(onDisk->GetRecordCount(), 5);
   EXPECT_EQ(dynamic_cast<CMaintenanceRecord*>(onDisk->GetRecord(4))->GetShop(),
             CString("Autohaus Berger"));
+}
+
+TEST_F(ImportCommandTest, DatesThatReadBothWaysAreShownBothWaysUntilTheUserChooses) {
+  Import("lubelogger-ambiguous-dates.csv", [](CImportDlg& d) {
+    EXPECT_EQ(d.Summary(),
+              QStringLiteral("The dates can be read day first or month first (03/01/2026, ...), "
+                             "and nothing in the file tells which: choose the order of day and "
+                             "month."));
+    EXPECT_FALSE(d.ImportButton()->isEnabled());
+    EXPECT_FALSE(d.DateReadings()->isHidden());
+    EXPECT_EQ(d.DateReadings()->rowCount(), 3);
+    const QString first[] = {QStringLiteral("03/01/2026"), QStringLiteral("2026-01-03"),
+                             QStringLiteral("2026-03-01")};
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(d.DateReadings()->item(0, c)->text(), first[c]);
+    d.DateOrderBox()->setCurrentIndex(2);  // day, month, year
+    EXPECT_TRUE(d.DateReadings()->isHidden());
+    EXPECT_TRUE(d.Summary().startsWith(QStringLiteral("3 records to add")));
+    EXPECT_EQ(d.RecordPreview()->item(1, 0)->text(), QStringLiteral("2026-02-04"));
+    return true;
+  });
+  ASSERT_EQ(Log()->GetRecordCount(), 5);
+  EXPECT_EQ(SavedLog()->GetRecord(3)->GetDate().GetMonth(), 2);
+}
+
+TEST_F(ImportCommandTest, OlderFillUpsMergedBeforeTheProfilesOwnGiveItItsRealStart) {
+  // The sample's fill-up of 5 March 2003 started at 1000 and ended at 1300;
+  // a fill-up of 1 March at 1200 comes in before it.
+  const QString path = home.filePath(QStringLiteral("older.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\n"
+      "2/20/2003,1100,5,10,0,True,False,,\n3/1/2003,1200,4,8,0,True,False,,\n");
+  file.close();
+  CImportDlg::SetDriver([](CImportDlg&) { return QDialog::Accepted; });
+  driver.AnswerNextFileDialog(FromQString(path));
+  Command(ID_FILE_IMPORT);
+  ASSERT_EQ(Log()->GetRecordCount(), 4);
+  const auto onDisk = SavedLog();
+  const auto* own = dynamic_cast<const CFuelMileageRecord*>(onDisk->GetRecord(2));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetStartOdometer(), 1200);  // saved, not only shown
+  EXPECT_FLOAT_EQ(onDisk->GetEconomy(), (100.f + 100) / (4 + 10));
 }
 
 TEST_F(ImportCommandTest, AFileThatCannotBeReadIsNamedAndNothingChanges) {

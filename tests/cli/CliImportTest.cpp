@@ -31,8 +31,8 @@ TEST_F(CliTest, ImportMakesANewProfileAndListsTheRowsLeftOut) {
   // Dates are the file's local days, here in New York.
   EXPECT_EQ(log["records"][0]["date"], "2024-01-05T05:00:00Z");
   EXPECT_EQ(log["records"][2]["flags"], 2);  // partial
-  // Kilometres in the file, miles for a car of the default settings.
-  EXPECT_NEAR(log["records"][2]["startOdometer"].get<double>(), 45210 / 1.609344, 0.01);
+  // Kilometres in the file: the new car counts them as they are.
+  EXPECT_EQ(log["records"][2]["startOdometer"], 45210);
   EXPECT_EQ(log["records"][3]["item"], "Ferry ticket");
   EXPECT_EQ(log["records"][4]["startUnknown"], true);  // after a missed fill-up
 }
@@ -104,5 +104,48 @@ TEST_F(CliTest, ImportReadsAGenericCsvThroughTheMappingGiven) {
                                    (m_cli.Home() / "Bad.cmr").string()});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("--map takes FIELD=COLUMN pairs"), std::string::npos) << bad.err;
+}
+TEST_F(CliTest, ImportRefusesAFileOfWhichNoRowCanBeReadAndWritesNothing) {
+  const fs::path in = Write("bad.csv",
+                            "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,"
+                            "Notes,Tags\n1/13/2024,30120,lots,39.20,0,True,False,,\n");
+  const fs::path out = m_cli.Home() / "Out.cmr";
+  const CliResult r = m_cli.Run({"import", in.string(), out.string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, in.string() + ":2: the fuel consumed \"lots\" is not a number\nmotlog-cli: " +
+                       in.string() +
+                       ": No row of the file can be read; line 2: the fuel consumed \"lots\" is "
+                       "not a number\n");
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliTest, ImportAsksForTheDateOrderAndSaysWhichUnitsItTakes) {
+  const std::string in = (kImport / "lubelogger-ambiguous-dates.csv").string();
+  const fs::path out = m_cli.Home() / "Dates.cmr";
+  const CliResult refused = m_cli.Run({"import", in, out.string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "motlog-cli: " + in +
+                             ": the dates can be read day first or month first (03/01/2026, "
+                             "04/02/2026, 05/03/2026); give --date-order dmy or mdy\n");
+  EXPECT_FALSE(fs::exists(out));
+
+  const CliResult r =
+      m_cli.Run({"import", "--date-order", "dmy", "--distance", "km", in, out.string()},
+                {{"TZ", "Asia/Kolkata"}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, in + ": the file does not say its units: its distances are taken as Kilometers "
+                        "and its volumes as Gallons\n");
+  const nlohmann::json log = Show(m_cli, out);
+  EXPECT_EQ(log["records"][1]["date"], "2026-02-03T18:30:00Z");  // 4 February in Kolkata
+  EXPECT_EQ(log["records"][1]["quantity"], 10.1);
+
+  // Fuelly trips counted from the odometer given.
+  const fs::path van = m_cli.Home() / "Van.cmr";
+  const CliResult trips =
+      m_cli.Run({"import", "--start-odometer", "1000", "--distance", "mi", "--volume", "gal",
+                 (kImport / "fuelly-trips.csv").string(), van.string()});
+  ASSERT_EQ(trips.status, 0) << trips.err;
+  EXPECT_EQ(trips.err, "");
+  EXPECT_EQ(Show(m_cli, van)["records"][3]["odometer"], 1600);
 }
 }  // namespace

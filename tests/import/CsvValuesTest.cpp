@@ -35,6 +35,7 @@ TEST(CsvReaderTest, QuotesLineBreaksAndLineNumbers) {
   EXPECT_EQ(CCsvReader::GuessSeparator("a;b;c,d\n1;2;3"), ';');
   EXPECT_EQ(CCsvReader::GuessSeparator("a\tb\tc\n"), '\t');
   EXPECT_EQ(CCsvReader::GuessSeparator("a,b;c\n"), ',');
+  EXPECT_EQ(CCsvReader::GuessSeparator("## Vehicle\nName;Make\n"), ';');
 }
 
 TEST(ImportValuesTest, Numbers) {
@@ -48,7 +49,15 @@ TEST(ImportValuesTest, Numbers) {
       {"68,85", ',', 68.85},
       {"-3.5", '.', -3.5},
       {"1e5", '.', std::nullopt},
-      {"1,234.50", '.', std::nullopt},
+      {"1,234.50", '.', 1234.5},
+      {"$1,040.32", '.', 1040.32},
+      {"1.040,32 \xE2\x82\xAC", ',', 1040.32},
+      {"1 040,5", ',', 1040.5},
+      {"1'040.5", '.', 1040.5},
+      {"-$5.00", '.', -5.0},
+      {"12,34,567", '.', std::nullopt},
+      {"1,040.32", ',', std::nullopt},
+      {"1,5", '.', std::nullopt},
       {"1.5", ',', std::nullopt},
       {"12x", '.', std::nullopt},
       {"", '.', std::nullopt},
@@ -60,6 +69,11 @@ TEST(ImportValuesTest, Numbers) {
   for (const auto& c : cases) {
     EXPECT_EQ(CImportValues::Number(c.text, c.decimal), c.value) << c.text;
   }
+  // The decimal mark of a file: marks before exactly three digits tell nothing.
+  EXPECT_EQ(CImportValues::GuessDecimal({"11,2", "30120", "39,20", "1/3/2024"}), ',');
+  EXPECT_EQ(CImportValues::GuessDecimal({"1.040,32", "12,500"}), ',');
+  EXPECT_EQ(CImportValues::GuessDecimal({"$1,040.32", "12,500", "11,2"}), '.');
+  EXPECT_EQ(CImportValues::GuessDecimal({"12,500", "03.01.2024", "True"}), '.');
 }
 
 TEST(ImportValuesTest, DatesInEveryOrderAndTheirLimits) {
@@ -110,8 +124,16 @@ TEST(ImportValuesTest, DatesInEveryOrderAndTheirLimits) {
             DateOrder::dayMonthYear);
   EXPECT_EQ(CImportValues::GuessDateOrder({"03/04/2024", "04/25/2024"}, DateOrder::dayMonthYear),
             DateOrder::monthDayYear);
-  EXPECT_EQ(CImportValues::GuessDateOrder({"03/04/2024"}, DateOrder::dayMonthYear),
+  // A column that cannot tell, unless every date reads the same either way.
+  EXPECT_EQ(CImportValues::GuessDateOrder({"03/04/2024", "2024-05-06"}, DateOrder::dayMonthYear),
+            DateOrder::automatic);
+  EXPECT_EQ(CImportValues::GuessDateOrder({"01/01/2024", "2024-05-06", "7.7.2024"},
+                                          DateOrder::dayMonthYear),
             DateOrder::dayMonthYear);
+  EXPECT_EQ(CImportValues::BothReadings("03/01/2026"),
+            std::make_pair(std::string("2026-01-03"), std::string("2026-03-01")));
+  EXPECT_EQ(CImportValues::BothReadings("03/13/2026"),
+            std::make_pair(std::string(), std::string("2026-03-13")));
 }
 
 TEST(ImportValuesTest, FlagsAndTexts) {

@@ -59,16 +59,17 @@ TEST_F(ImportTest, EachFormatIsRecognisedAndReadWithItsUnitsAndFlags) {
        VolumeUnit::unknown,
        {0, 2, 0, 0},
        {}},
+      // Fuelly's headers say miles and gallons whatever the account counts.
       {"fuelly-classic.csv",
        ImportFormat::fuelly,
-       DistanceUnit::miles,
-       VolumeUnit::usGallons,
+       DistanceUnit::unknown,
+       VolumeUnit::unknown,
        {4, 0, 1, 1},
        {}},
       {"fuelly-app.csv",
        ImportFormat::fuelly,
-       DistanceUnit::miles,
-       VolumeUnit::usGallons,
+       DistanceUnit::unknown,
+       VolumeUnit::unknown,
        {3, 1, 1, 0},
        {{6, "the date \"06/31/2023\" is not a date"}}},
   };
@@ -221,5 +222,120 @@ TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   }
   EXPECT_THROW(CImportFormat::Read(""), CImportError);
   EXPECT_THROW(CImportFormat::Read("\"## Vehicle\"\nName\nCar\n"), CImportError);  // no log
+}
+std::vector<std::pair<int, std::string>> ProblemsOf(const CImportFile& file) {
+  std::vector<std::pair<int, std::string>> problems;
+  for (const CImportProblem& p : file.problems) problems.emplace_back(p.line, p.reason.English());
+  return problems;
+}
+
+TEST_F(ImportTest, AFuelioFileWithTrailingCommasIsReadByItsHeadersNames) {
+  const CImportFile file = CImportFormat::Read(Fixture("fuelio-trailing-commas.csv"));
+  EXPECT_EQ(file.vehicle.name, CString("Swift"));
+  EXPECT_EQ(file.vehicle.make, CString("Maruti"));
+  ASSERT_EQ(file.entries.size(), 3u);
+  EXPECT_EQ(At(file, 9)->note, CString("first\r\nCity: Pune"));
+  EXPECT_EQ(At(file, 9)->cost, 3000);
+  EXPECT_FALSE(At(file, 8)->missed);
+  // The row without a date is left out, and the fill-up after it (the one
+  // above it: Fuelio writes the newest first) cannot start where it ended.
+  EXPECT_TRUE(At(file, 6)->missed);
+  // DistUnit 1 says miles; the odometer's column says km, and wins.
+  EXPECT_EQ(file.distance, DistanceUnit::kilometers);
+  EXPECT_EQ(file.volume, VolumeUnit::liters);
+  const std::vector<std::pair<int, std::string>> problems = {
+      {0,
+       "the vehicle's DistUnit code says Miles, but the log's column says Kilometers: the numbers "
+       "are taken as Kilometers"},
+      {6, "an unknown start: the fill-up before it, on line 7, is left out"},
+      {7, "no date"}};
+  EXPECT_EQ(ProblemsOf(file), problems);
+  auto log = Log();
+  CImportMerge::Merge(*log, CImportMerge::MakeRecords(file, *log->GetPrefs()));
+  EXPECT_FLOAT_EQ(log->GetEconomy(), 500.f / 28);  // not 980 km on the last two tanks
+}
+
+TEST_F(ImportTest, EuropeanAndGroupedNumbersSeparatorsAndOtherColumns) {
+  const CImportFile german = CImportFormat::Read(Fixture("lubelogger-german.csv"));
+  EXPECT_TRUE(german.problems.empty()) << german.problems.front().reason.English();
+  ASSERT_EQ(german.entries.size(), 3u);
+  EXPECT_EQ(german.entries[0].date, CTime(2024, 1, 3, 0, 0, 0));
+  EXPECT_EQ(german.entries[0].odometer, 30120);
+  EXPECT_EQ(german.entries[0].quantity, 41.2);
+  EXPECT_EQ(german.entries[0].cost, 69.85);
+  EXPECT_EQ(german.entries[1].cost, 1065.40);
+  EXPECT_EQ(german.entries[0].note, CString("Tags: Pendeln\r\nStation: Aral\r\nOctane: 95"));
+  EXPECT_EQ(german.entries[1].note, CString("Regen, kalt\r\nStation: Shell\r\nOctane: 98"));
+
+  // Quoted decimal commas in a comma-separated file; the dates cannot tell
+  // day from month, so the user's order decides.
+  const std::string ambiguous = Fixture("lubelogger-ambiguous-dates.csv");
+  try {
+    CImportFormat::Read(ambiguous);
+    ADD_FAILURE() << "read month first without a word";
+  } catch (const CImportDateOrderError& e) {
+    EXPECT_EQ(e.Samples(), (std::vector<std::string>{"03/01/2026", "04/02/2026", "05/03/2026"}));
+  }
+  CImportOptions dayFirst;
+  dayFirst.dateOrder = DateOrder::dayMonthYear;
+  const CImportFile read = CImportFormat::Read(ambiguous, dayFirst);
+  ASSERT_EQ(read.entries.size(), 3u);
+  EXPECT_EQ(read.entries[1].date, CTime(2026, 2, 4, 0, 0, 0));
+  EXPECT_EQ(read.entries[1].quantity, 10.1);
+  EXPECT_EQ(read.entries[1].cost, 35.35);
+}
+
+TEST_F(ImportTest, FuellyTripsWithoutOdometersCountFromTheStartOdometer) {
+  CImportOptions options;
+  options.startOdometer = 1000;
+  options.distance = DistanceUnit::miles;
+  const CImportFile file = CImportFormat::Read(Fixture("fuelly-trips.csv"), options);
+  EXPECT_TRUE(file.problems.empty());
+  EXPECT_EQ(file.distance, DistanceUnit::miles);
+  ASSERT_EQ(file.entries.size(), 4u);
+  EXPECT_EQ(file.entries[0].odometer, 1000);
+  EXPECT_EQ(file.entries[1].odometer, 1310);
+  EXPECT_EQ(file.entries[2].kind, static_cast<DWORD>(RECORD_MAINTENANCE));
+  EXPECT_EQ(file.entries[2].cost, 1040.32);
+  EXPECT_EQ(file.entries[3].odometer, 1600);
+  // Without a start, the trips count from 0.
+  EXPECT_EQ(CImportFormat::Read(Fixture("fuelly-trips.csv")).entries[3].odometer, 600);
+}
+
+TEST_F(ImportTest, ADrivvoExportIsNamedAndReadThroughTheSuggestedColumns) {
+  const std::string text = Fixture("drivvo-refuelling.csv");
+  EXPECT_EQ(CImportFormat::Recognise(text), std::nullopt);
+  EXPECT_EQ(CImportFormat::OtherLayout(text), "Drivvo");
+  const CImportFile file = CImportFormat::Read(text);
+  EXPECT_EQ(file.format, "Drivvo");
+  ASSERT_EQ(file.entries.size(), 2u);  // the refuelling section
+  EXPECT_EQ(file.entries[0].line, 3);
+  EXPECT_EQ(file.entries[0].odometer, 15230);
+  EXPECT_EQ(file.entries[0].quantity, 40);
+  EXPECT_EQ(file.entries[0].cost, 231.6);
+  EXPECT_EQ(file.entries[1].date, CTime(2024, 3, 16, 18, 40, 0));
+  try {
+    CImportFormat::Read(text, ImportFormat::fuelio);
+    ADD_FAILURE() << "a Drivvo file read as Fuelio";
+  } catch (const CImportError& e) {
+    EXPECT_STREQ(e.what(), "The file is not a Fuelio export: it looks like a Drivvo export.");
+  }
+}
+
+TEST_F(ImportTest, AFileOfWhichNoRowCanBeReadIsRefused) {
+  const std::string text =
+      "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\n"
+      "1/13/2024,30120,lots,39.20,0,True,False,,\n"
+      "someday,30410,10.1,35.35,0,True,False,,\n";
+  try {
+    CImportFormat::Read(text);
+    ADD_FAILURE() << "nothing read, and no word";
+  } catch (const CImportError& e) {
+    EXPECT_STREQ(e.what(),
+                 "No row of the file can be read; line 2: the fuel consumed \"lots\" is "
+                 "not a number");
+    EXPECT_EQ(e.Problems().size(), 2u);
+  }
+  EXPECT_THROW(CImportFormat::Read(text.substr(0, text.find('\n') + 1)), CImportError);
 }
 }  // namespace
