@@ -1,5 +1,7 @@
 #include "CMaintenanceRecord.h"
 
+#include <tuple>
+
 #include "CArchive.h"
 #include "CLocaleFormatter.h"
 
@@ -22,6 +24,13 @@ void CMaintenanceRecord::InitNew() {
   m_oidTask = 0;
   m_bAppointment = 0;
   m_dwFlags = 0;
+}
+
+BOOL CMaintenanceRecord::HasNextServiceDate() const {
+  const tm next = m_timeNextService.GetLocalTm();
+  const tm visit = GetDate().GetLocalTm();
+  return std::tie(next.tm_year, next.tm_yday) > std::tie(visit.tm_year, visit.tm_yday) ? TRUE
+                                                                                       : FALSE;
 }
 
 BOOL CMaintenanceRecord::IsTaskRequested() const {

@@ -26,6 +26,9 @@ class CMaintenanceRecord : public CRecordBase {
   void SetNextOdometer(float odometer) { m_fNextOdometer = odometer; }
   CTime GetNextServiceDate() const { return m_timeNextService; }
   void SetNextServiceDate(CTime date) { m_timeNextService = date; }
+  // Whether the visit names a next-service date: one on a later local day
+  // than the visit's own. "No date" is stored as the visit's own date.
+  BOOL HasNextServiceDate() const;
   int GetWarrantyLength() const { return m_nWarrantyLength; }
   void SetWarrantyLength(int length) { m_nWarrantyLength = length; }
   // Only a file brings a warranty text; the program keeps it as it came.

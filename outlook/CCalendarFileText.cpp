@@ -9,21 +9,11 @@
 #include <vector>
 
 #include "CCalendarItem.h"
+#include "ICalParts.h"
+
+using namespace CalendarParts;
 
 namespace {
-
-// Calendars nest items at most as XROOT > VCALENDAR > item.
-constexpr int kMaxDepth = 3;
-
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using ComponentPtr = std::unique_ptr<icalcomponent, ComponentFree>;
-
-ComponentPtr Parse(const std::string& text) {
-  icalerror_set_errors_are_fatal(0);
-  return ComponentPtr(icalparser_parse_string(text.c_str()));
-}
 
 // An item is any component of a calendar but its time zones.
 bool IsItem(icalcomponent* c) {
@@ -58,17 +48,23 @@ std::string Upper(std::string text) {
   return text;
 }
 
+struct Range {
+  std::size_t start;
+  std::size_t end;
+  bool master;  // not an exception of a recurring item
+};
+
 // The byte ranges of the identifier's components in `text`, found line by
 // line (folded lines joined); nothing when the nesting does not add up.
-std::optional<std::vector<std::pair<std::size_t, std::size_t>>> OurRanges(const std::string& text,
-                                                                          DWORD oid) {
+std::optional<std::vector<Range>> OurRanges(const std::string& text, DWORD oid) {
   struct Open {
     std::string name;
     std::size_t start;
     std::string uid;
+    bool exception = false;
   };
   std::vector<Open> stack;
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  std::vector<Range> ranges;
   bool ok = true;
   // Handles one logical line that spans [start, end) of the text.
   const auto handle = [&](const std::string& line, std::size_t start, std::size_t end) {
@@ -97,10 +93,12 @@ std::optional<std::vector<std::pair<std::size_t, std::size_t>>> OurRanges(const 
       const bool item = !stack.empty() && stack.back().name == "VCALENDAR" &&
                         (closed.name == "VEVENT" || closed.name == "VTODO");
       if (item && CCalendarItem::OidFromUid(closed.uid.c_str()) == oid) {
-        ranges.emplace_back(closed.start, end);
+        ranges.push_back({closed.start, end, !closed.exception});
       }
     } else if (name == "UID" && !stack.empty() && stack.back().uid.empty()) {
       stack.back().uid = value;
+    } else if (name == "RECURRENCE-ID" && !stack.empty()) {
+      stack.back().exception = true;
     }
   };
 
@@ -136,10 +134,7 @@ std::string Rewritten(icalcomponent* root, const std::vector<icalcomponent*>& ou
     icalcomponent_remove_component(parent, c);
     icalcomponent_free(c);
   }
-  char* text = icalcomponent_as_ical_string_r(root);
-  std::string result = text != nullptr ? text : "";
-  icalmemory_free_buffer(text);
-  return result;
+  return Written(root);
 }
 
 }  // namespace
@@ -162,9 +157,9 @@ CCalendarFileText::Removal CCalendarFileText::Remove(const std::string& text, DW
   if (const auto ranges = OurRanges(text, oid)) {
     std::string rest;
     std::size_t kept = 0;
-    for (const auto& [start, end] : *ranges) {
-      rest.append(text, kept, start - kept);
-      kept = end;
+    for (const Range& range : *ranges) {
+      rest.append(text, kept, range.start - kept);
+      kept = range.end;
     }
     rest.append(text, kept, std::string::npos);
     if (ComponentPtr check = Parse(rest)) {
@@ -179,4 +174,48 @@ CCalendarFileText::Removal CCalendarFileText::Remove(const std::string& text, DW
   }
   removal.text = Rewritten(root.get(), ours);
   return removal;
+}
+
+std::optional<std::string> CCalendarFileText::Replace(const std::string& text, DWORD oid,
+                                                      const std::string& component) {
+  ComponentPtr root = Parse(text);
+  if (!root || oid == 0) return std::nullopt;
+  int items = 0;
+  std::vector<icalcomponent*> ours;
+  Collect(root.get(), 0, oid, items, ours);
+  const auto ranges = OurRanges(text, oid);
+  if (ours.empty() || !ranges) return std::nullopt;
+  for (const Range& range : *ranges) {
+    if (!range.master) continue;
+    std::string result = text.substr(0, range.start) + component + text.substr(range.end);
+    // The same file with the one component changed, or nothing.
+    ComponentPtr check = Parse(result);
+    if (!check) return std::nullopt;
+    int checkItems = 0;
+    std::vector<icalcomponent*> checkOurs;
+    Collect(check.get(), 0, oid, checkItems, checkOurs);
+    if (checkItems != items || checkOurs.size() != ours.size()) return std::nullopt;
+    return result;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CCalendarFileText::Alone(const std::string& text, DWORD oid) {
+  ComponentPtr root = Parse(text);
+  if (!root || oid == 0) return std::nullopt;
+  int items = 0;
+  std::vector<icalcomponent*> ours;
+  Collect(root.get(), 0, oid, items, ours);
+  if (ours.empty()) return std::nullopt;
+  if (items == static_cast<int>(ours.size())) return text;
+  // Every other item goes; the calendar's own properties and its time zones stay.
+  std::vector<icalcomponent*> others;
+  ForEachItem(root.get(), 0, [&](icalcomponent* c) {
+    if (!IsOurs(c, oid)) others.push_back(c);
+  });
+  for (icalcomponent* c : others) {
+    icalcomponent_remove_component(icalcomponent_get_parent(c), c);
+    icalcomponent_free(c);
+  }
+  return Written(root.get());
 }

@@ -3,6 +3,7 @@
 // other people's events and tasks, leaving everything else byte for byte.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Types.h"
@@ -26,4 +27,15 @@ class CCalendarFileText {
   // `text` is outside input: anything another program wrote is read without
   // harm. Nothing found when it does not parse or `oid` is 0.
   static Removal Remove(const std::string& text, DWORD oid);
+
+  // `text` with the component of item `oid` (its master, not the exceptions
+  // of a recurring item) replaced by `component`, every other line exactly
+  // as it was; nothing when the component cannot be cut out safely.
+  // The item `oid` alone as an .ics file: `text` itself when it holds
+  // nothing else, else its calendar with only the item's components and the
+  // time zones; nothing when it does not hold the item.
+  static std::optional<std::string> Alone(const std::string& text, DWORD oid);
+
+  static std::optional<std::string> Replace(const std::string& text, DWORD oid,
+                                            const std::string& component);
 };

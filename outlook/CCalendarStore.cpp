@@ -164,8 +164,11 @@ bool CCalendarStore::GetItemFile(DWORD oid, int* pKind, std::string* pText) {
   if (!item) return false;
   const std::optional<std::string> text = ReadItemFile(CFile::NativePath(item->m_strPath));
   if (!text) return false;
+  // Other people's events in the same file are theirs: only the item is kept.
+  const std::optional<std::string> alone = CCalendarFileText::Alone(*text, oid);
+  if (!alone) return false;
   *pKind = item->GetKind();
-  *pText = *text;
+  *pText = *alone;
   return true;
 }
 
@@ -228,6 +231,16 @@ bool CCalendarStore::SaveItem(CCalendarItem& item) {
   item.m_oid = oid;
   item.m_strPath = path;
   return true;
+}
+
+bool CCalendarStore::UpdateItem(CCalendarItem& item) {
+  if (!m_bOpen || item.m_oid == 0 || item.m_strPath.IsEmpty()) return false;
+  const std::optional<std::string> text = ReadItemFile(CFile::NativePath(item.m_strPath));
+  if (!text) return false;
+  const std::optional<std::string> updated = item.UpdatedICalendar(*text, CTime::GetCurrentTime());
+  if (!updated) return false;
+  return CAtomicFile::WriteAll(item.m_strPath,
+                               std::vector<std::uint8_t>(updated->begin(), updated->end()));
 }
 
 bool CCalendarStore::DeleteItem(CCalendarItem& item) {

@@ -52,8 +52,9 @@ class CCalendarStore {
   // is not open, or when no readable file holds it.
   std::unique_ptr<CCalendarItem> GetItemFromOid(DWORD oid);
 
-  // Undo of the program's own changes: the kind of item `oid` and the text
-  // of the file that holds it (false when no readable file holds it); the
+  // Undo of the program's own changes: the kind of item `oid` and the item
+  // alone as an .ics file (the file that holds it, without the components
+  // of other programs that share it; false when no readable file holds it); the
   // item put back as `text` holds it, as the file named after `oid` in the
   // collection of `nKind`, in place of any file that holds it now; and the
   // item's file removed (false when there is none or it stays).
@@ -64,6 +65,7 @@ class CCalendarStore {
  private:
   friend class CCalendarItem;
   bool SaveItem(CCalendarItem& item);
+  bool UpdateItem(CCalendarItem& item);
   bool DeleteItem(CCalendarItem& item);
 
   // A fresh identifier that no item of the store carries; 0 when none was found.

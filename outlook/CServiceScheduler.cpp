@@ -29,6 +29,11 @@ class CConnection {
   }
   CCalendarStore* operator->() const { return m_pStore; }
   explicit operator bool() const { return m_pStore != nullptr; }
+  // Closes the store before the scope ends.
+  void Release() {
+    if (m_pStore != nullptr) m_pStore->Close();
+    m_pStore = nullptr;
+  }
 
  private:
   CCalendarStore* m_pStore;
@@ -43,10 +48,11 @@ bool SameLocalDay(CTime a, CTime b) {
 }  // namespace
 
 CServiceScheduler::CServiceScheduler(CMotlogord* pLog, const CLocaleFormatter* pFormatter,
-                                     CCalendarStore* pStore)
+                                     CCalendarStore* pStore, TextShown shown)
     : m_pLog(pLog),
       m_pFormatter(pFormatter),
       m_pStore(pStore),
+      m_pShown(shown),
       m_nReminderMinutes(ReadReminderMinutes()) {}
 
 void CServiceScheduler::SetReminderMinutes(int minutes) {
@@ -70,31 +76,63 @@ CString CServiceScheduler::BuildSubject(const CMaintenanceRecord& record) const 
 }
 
 CString CServiceScheduler::BuildNote(const CMaintenanceRecord& record) const {
-  return CString("Motlog scheduled service item. \r\n") + record.GetNote() +
-         CString::Format("\r\nLast %s service:\r\n %s %.1f %s", record.GetItem(),
-                         m_pFormatter->FormatDate(record.GetDate()), record.GetOdometer(),
-                         m_pLog->GetPrefs()->GetDistanceUnits());
+  return ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Motlog scheduled service item. \r\n")) +
+         record.GetNote() +
+         CString::Format(
+             ShowText(m_pShown, MOTLOG_TEXT("Motlog", "\r\nLast %s service:\r\n %s %.1f %s")),
+             record.GetItem(), m_pFormatter->FormatDate(record.GetDate()), record.GetOdometer(),
+             ShowText(m_pShown, m_pLog->GetPrefs()->GetDistanceUnits()));
+}
+
+void CServiceScheduler::SetTexts(CCalendarItem& item, const CMaintenanceRecord& record) const {
+  item.SetSubject(BuildSubject(record));
+  CString note = BuildNote(record);
+  const CString shop = record.GetShop();
+  if (item.GetKind() == ITEM_APPOINTMENT) {
+    if (!shop.IsEmpty()) {
+      item.SetLocation(ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Last service: ")) + shop);
+    }
+  } else if (!shop.IsEmpty()) {
+    note += ShowText(m_pShown, MOTLOG_TEXT("Motlog", "\r\nLast service: ")) + shop;
+  }
+  item.SetBody(note);
+}
+
+std::unique_ptr<CCalendarItem> CServiceScheduler::FindItem(DWORD oid, int nKind) {
+  std::unique_ptr<CCalendarItem> item = m_pStore->GetItemFromOid(oid);
+  // The identifier may name the other kind after a sync tool mixed the collections.
+  if (!item || item->GetKind() != nKind) return nullptr;
+  return item;
+}
+
+std::unique_ptr<CCalendarItem> CServiceScheduler::ItemToWrite(DWORD oid, int nKind, bool* pMade) {
+  std::unique_ptr<CCalendarItem> item = FindItem(oid, nKind);
+  // A task done is the user's record of it: the new reminder is a new task.
+  if (item != nullptr && !item->IsCompleted()) {
+    *pMade = false;
+    return item;
+  }
+  *pMade = true;
+  item = m_pStore->CreateItem(nKind);
+  if (item) {
+    item->SetCategories(kCategory);
+    item->SetReminder(m_nReminderMinutes);
+  }
+  return item;
 }
 
 bool CServiceScheduler::ScheduleServiceAppointment(CMaintenanceRecord* pRecord) {
-  if (pRecord == nullptr) return false;
+  if (pRecord == nullptr || !pRecord->HasNextServiceDate()) return false;
   CConnection store(m_pStore);
   if (!store) return false;
-  const CTime start = pRecord->GetNextServiceDate();
-  const CString subject = BuildSubject(*pRecord);
-  std::unique_ptr<CCalendarItem> appointment = store->CreateItem(ITEM_APPOINTMENT);
+  bool made = false;
+  std::unique_ptr<CCalendarItem> appointment =
+      ItemToWrite(pRecord->GetAppointmentOid(), ITEM_APPOINTMENT, &made);
   if (!appointment) return false;
-  appointment->SetSubject(subject);
-  const CString note = BuildNote(*pRecord);
-  appointment->SetStart(start);
-  appointment->SetBody(note);
-  if (!pRecord->GetShop().IsEmpty()) {
-    appointment->SetLocation("Last service: " + pRecord->GetShop());
-  }
-  appointment->SetCategories(kCategory);
-  appointment->SetReminder(m_nReminderMinutes);
+  SetTexts(*appointment, *pRecord);
+  appointment->SetStartDay(pRecord->GetNextServiceDate());
   if (!appointment->Save()) return false;
-  pRecord->SetAppointmentOid(appointment->GetOid());
+  if (made) pRecord->SetAppointmentOid(appointment->GetOid());
   return true;
 }
 
@@ -102,29 +140,50 @@ bool CServiceScheduler::ScheduleServiceTask(CMaintenanceRecord* pRecord) {
   if (pRecord == nullptr) return false;
   CConnection store(m_pStore);
   if (!store) return false;
-  const CTime due = CTime::GetCurrentTime();
-  const CString subject = BuildSubject(*pRecord);
-  std::unique_ptr<CCalendarItem> task = store->CreateItem(ITEM_TASK);
+  bool made = false;
+  std::unique_ptr<CCalendarItem> task = ItemToWrite(pRecord->GetTaskOid(), ITEM_TASK, &made);
   if (!task) return false;
-  task->SetSubject(subject);
-  CString note = BuildNote(*pRecord);
-  task->SetDueDay(due);
-  if (!pRecord->GetShop().IsEmpty()) note += "\r\nLast service: " + pRecord->GetShop();
-  task->SetBody(note);
-  task->SetCategories(kCategory);
-  task->SetReminder(m_nReminderMinutes);
+  SetTexts(*task, *pRecord);
+  task->SetDueDay(CTime::GetCurrentTime());
   if (!task->Save()) return false;
-  pRecord->SetTaskOid(task->GetOid());
+  if (made) pRecord->SetTaskOid(task->GetOid());
   return true;
+}
+
+void CServiceScheduler::UpdateServiceItems(CMaintenanceRecord* pRecord, CTime oldNextService,
+                                           bool bAppointment) {
+  if (pRecord == nullptr) return;
+  const bool dayChanged = !SameLocalDay(oldNextService, pRecord->GetNextServiceDate());
+  if (bAppointment && (pRecord->HasNextServiceDate() || !dayChanged)) {
+    CConnection store(m_pStore);
+    std::unique_ptr<CCalendarItem> appointment =
+        store ? FindItem(pRecord->GetAppointmentOid(), ITEM_APPOINTMENT) : nullptr;
+    if (appointment != nullptr) {
+      SetTexts(*appointment, *pRecord);
+      if (dayChanged) appointment->SetStartDay(pRecord->GetNextServiceDate());
+      appointment->Save();
+    } else if (store) {
+      store.Release();
+      ScheduleServiceAppointment(pRecord);
+    }
+  } else if (pRecord->GetAppointmentOid() != 0) {
+    RemoveServiceAppointment(pRecord, oldNextService);
+  }
+  if (pRecord->GetTaskOid() == 0) return;
+  CConnection store(m_pStore);
+  if (!store) return;
+  if (std::unique_ptr<CCalendarItem> task = FindItem(pRecord->GetTaskOid(), ITEM_TASK)) {
+    SetTexts(*task, *pRecord);
+    task->Save();
+  }
 }
 
 bool CServiceScheduler::RemoveServiceAppointment(CMaintenanceRecord* pRecord, CTime date) {
   if (pRecord == nullptr) return false;
   CConnection store(m_pStore);
   if (!store) return false;
-  std::unique_ptr<CCalendarItem> item = store->GetItemFromOid(pRecord->GetAppointmentOid());
-  // The identifier may name a task after a sync tool mixed the collections.
-  if (!item || item->GetKind() != ITEM_APPOINTMENT) return false;
+  std::unique_ptr<CCalendarItem> item = FindItem(pRecord->GetAppointmentOid(), ITEM_APPOINTMENT);
+  if (!item) return false;
   CTime end;
   if (!item->GetEnd(end) || !SameLocalDay(date, end)) return false;
   return item->Delete();
@@ -134,8 +193,8 @@ bool CServiceScheduler::RemoveServiceTask(CMaintenanceRecord* pRecord) {
   if (pRecord == nullptr) return false;
   CConnection store(m_pStore);
   if (!store) return false;
-  std::unique_ptr<CCalendarItem> item = store->GetItemFromOid(pRecord->GetTaskOid());
-  if (!item || item->GetKind() != ITEM_TASK) return false;
+  std::unique_ptr<CCalendarItem> item = FindItem(pRecord->GetTaskOid(), ITEM_TASK);
+  if (!item) return false;
   return item->Delete();
 }
 

@@ -16,10 +16,14 @@
 // "ReminderMinutes" of section "MotlogPrefs", one day when it is not set.
 #pragma once
 
+#include <memory>
+
 #include "CString.h"
 #include "CTime.h"
+#include "ShownText.h"
 #include "Types.h"
 
+class CCalendarItem;
 class CCalendarStore;
 class CLocaleFormatter;
 class CMaintenanceRecord;
@@ -29,8 +33,11 @@ class CServiceScheduler {
  public:
   // None of the three is owned; each must outlive the scheduler. A null store
   // means there is no calendar: records are handled as usual, no item is made.
-  // The reminders' lead is read from the settings store here.
-  CServiceScheduler(CMotlogord* pLog, const CLocaleFormatter* pFormatter, CCalendarStore* pStore);
+  // The reminders' lead is read from the settings store here. The items'
+  // texts are written as `shown` shows them (the window's language); null:
+  // in English.
+  CServiceScheduler(CMotlogord* pLog, const CLocaleFormatter* pFormatter, CCalendarStore* pStore,
+                    TextShown shown = nullptr);
   virtual ~CServiceScheduler() = default;
 
   // The lead of the reminders, in minutes (0 to kMaxReminderMinutes).
@@ -45,12 +52,26 @@ class CServiceScheduler {
   // False when the settings store could not write it.
   static bool WriteReminderMinutes(int minutes);
 
-  // Places an appointment on the record's next-service date and stores its
-  // identifier as the record's appointment identifier. True when it was made.
+  // Places an appointment on the record's next-service date, a whole day on
+  // that local date, and stores its identifier as the record's appointment
+  // identifier. The record's appointment, where it is still in the store, is
+  // updated in its place instead (never a second one); a visit without a
+  // next-service date gets none. True when it was made or updated.
   bool ScheduleServiceAppointment(CMaintenanceRecord* pRecord);
   // Places a task due today (a date, the local day) and stores its identifier
-  // as the record's task identifier. True when it was made.
+  // as the record's task identifier. The record's task, where it is still in
+  // the store and not done, is updated in its place instead, due today. True
+  // when it was made or updated.
   bool ScheduleServiceTask(CMaintenanceRecord* pRecord);
+  // After the record was changed in the sheet (`oldNextService`: its
+  // next-service date before that; `bAppointment`: "Appt?" as confirmed): its appointment, found by
+  // its identity wherever it now lies, is updated in place, moved to the
+  // new next-service date (at its own time of day) only when that date
+  // changed, or made when it is missing; with "Appt?" cleared, or the date
+  // cleared, it is removed as RemoveServiceAppointment removes it. Its task
+  // stays as it is in the store, done or not, with the item's texts
+  // brought up to date.
+  void UpdateServiceItems(CMaintenanceRecord* pRecord, CTime oldNextService, bool bAppointment);
   // Deletes the record's appointment when its end lies on the local day of
   // `date`; an appointment the user moved to another day stays. The record
   // keeps its identifier. True when an appointment was deleted.
@@ -72,9 +93,19 @@ class CServiceScheduler {
   CString BuildSubject(const CMaintenanceRecord& record) const;
   // The note that describes the visit (its own date and odometer).
   CString BuildNote(const CMaintenanceRecord& record) const;
+  // The subject, the note and (with a shop) the location of the record's
+  // appointment or task.
+  void SetTexts(CCalendarItem& item, const CMaintenanceRecord& record) const;
+  // The record's item of `nKind` in the open store; null when it is gone.
+  std::unique_ptr<CCalendarItem> FindItem(DWORD oid, int nKind);
+  // The item to write for the record: its item `oid` in the open store
+  // unless that is gone or done (`*pMade` false), else a new one with the
+  // category and the reminder (`*pMade` true; null when it cannot be made).
+  std::unique_ptr<CCalendarItem> ItemToWrite(DWORD oid, int nKind, bool* pMade);
 
   CMotlogord* m_pLog;
   const CLocaleFormatter* m_pFormatter;
   CCalendarStore* m_pStore;
+  TextShown m_pShown;
   int m_nReminderMinutes;
 };

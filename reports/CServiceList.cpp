@@ -83,8 +83,8 @@ bool CServiceList::DailyDistance(const CMotlogord& log, CTime now, double* perDa
     highest = std::max(highest, odometer);
   }
   if (!any || last - first < kDaySeconds || highest <= lowest) return false;
-  *perDay = (static_cast<double>(highest) - lowest) /
-            (static_cast<double>(last - first) / kDaySeconds);
+  *perDay =
+      (static_cast<double>(highest) - lowest) / (static_cast<double>(last - first) / kDaySeconds);
   if (lastFill != nullptr) *lastFill = CTime(static_cast<DWORD>(last));
   return true;
 }
@@ -124,22 +124,26 @@ std::vector<CServiceDue> CServiceList::Build(CMotlogord& log, CTime now, int mar
     due.index = index;
     due.nextDate = service->GetNextServiceDate();
     due.nextOdometer = service->GetNextOdometer();
-    due.hasDate = LocalDay(due.nextDate) > LocalDay(service->GetDate());
+    due.hasDate = service->HasNextServiceDate() != FALSE;
     due.hasOdometer = due.nextOdometer > service->GetOdometer();
     if (!due.hasDate && !due.hasOdometer) continue;
     bool isNow = false, isSoon = false;
     if (due.hasDate) {
       due.daysLeft = static_cast<int>(LocalDay(due.nextDate) - today);
-      if (due.daysLeft <= 0) isNow = true;
-      else if (due.daysLeft <= kSoonDays) isSoon = true;
+      if (due.daysLeft <= 0)
+        isNow = true;
+      else if (due.daysLeft <= kSoonDays)
+        isSoon = true;
       due.dueByDate = due.daysLeft <= kSoonDays;
     }
     if (due.hasOdometer) {
       due.distanceLeft = due.nextOdometer - odometer;
       const bool reached = odometer >= due.nextOdometer;
       const bool within = odometer + static_cast<float>(margin) > due.nextOdometer;
-      if (reached) isNow = true;
-      else if (within) isSoon = true;
+      if (reached)
+        isNow = true;
+      else if (within)
+        isSoon = true;
       due.dueByDistance = within;
       if (!reached && pace) {
         // From the last fill-up of the pace window, at the pace.

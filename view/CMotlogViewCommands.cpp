@@ -56,7 +56,7 @@ void CMotlogView::OnDeleteRecord() {
   CLogSnapshot before = TakeSnapshot();
   if (record->GetType() == RECORD_MAINTENANCE) {
     auto* service = static_cast<CMaintenanceRecord*>(record);
-    CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
+    CServiceScheduler scheduler(log, &m_formatter, &m_calendar, &ShownToUser);
     if (service->GetAppointmentOid() != 0) {
       scheduler.RemoveServiceAppointment(service, service->GetNextServiceDate());
     }
@@ -129,7 +129,7 @@ void CMotlogView::OnRecordsChanged() {
   CMotlogord* log = doc->GetCarLog();
   log->Invalidate();
   doc->SetModifiedFlag(TRUE);
-  CServiceScheduler(log, &m_formatter, &m_calendar).CheckDueServices();
+  CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).CheckDueServices();
   UpdateTree();
   SaveProfile();
   Invalidate(TRUE);

@@ -54,7 +54,8 @@ void CMotlogView::OnAddMaintenanceRecord() {
   record->SetTaskArmed(record->IsTaskRequested());
   log->AddRecord(std::move(created));
   if (sheet.m_page1.m_bAppointment) {
-    CServiceScheduler(log, &m_formatter, &m_calendar).ScheduleServiceAppointment(record);
+    CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser)
+        .ScheduleServiceAppointment(record);
   }
   m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
@@ -84,13 +85,11 @@ void CMotlogView::OnEditRecord() {
       confirmed = TRUE;
       before = TakeSnapshot();
       sheet.SaveToRecord(*record);
-      CServiceScheduler scheduler(log, &m_formatter, &m_calendar);
-      if (record->GetAppointmentOid() != 0) {
-        scheduler.RemoveServiceAppointment(record, oldNextService);
-      }
-      if (sheet.m_page1.m_bAppointment) scheduler.ScheduleServiceAppointment(record);
+      // The items follow the record in place: what the user did with them
+      // in a calendar stays.
+      CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser)
+          .UpdateServiceItems(record, oldNextService, sheet.m_page1.m_bAppointment != FALSE);
       record->SetTaskArmed(record->IsTaskRequested());
-      if (record->GetTaskOid() != 0) scheduler.RemoveServiceTask(record);
     }
   } else if (base->GetType() == RECORD_FUEL) {
     auto* record = static_cast<CFuelMileageRecord*>(base);

@@ -178,7 +178,10 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
   ASSERT_TRUE(calendar.Open());
   const auto appointment = calendar.GetItemFromOid(record->GetAppointmentOid());
   ASSERT_NE(appointment, nullptr);
-  EXPECT_EQ(appointment->GetStart(), record->GetNextServiceDate());
+  const tm next = record->GetNextServiceDate().GetLocalTm();
+  EXPECT_EQ(appointment->GetStart(),
+            CTime(next.tm_year + 1900, next.tm_mon + 1, next.tm_mday, 0, 0, 0));
+  EXPECT_TRUE(appointment->IsAllDay());
   EXPECT_TRUE(driver.Unexpected().empty());
 }
 

@@ -1,5 +1,5 @@
 // The record commands and the user's calendar: an appointment made when a
-// service visit is added with "Appt?", replaced when it is edited, removed
+// service visit is added with "Appt?", moved in place when it is edited, removed
 // when it is deleted; a task made in the same change that brings a visit
 // with "Task?" within the due margin. The calendar is the test's private
 // store under its own data folder.
@@ -38,6 +38,11 @@ class ServiceRemindersTest : public AppFixture {
     int minutes = -1;
     return item != nullptr && item->GetReminder(minutes) ? minutes : -1;
   }
+  // Local midnight of `time`'s day: where an appointment of that day starts.
+  static CTime DayOf(CTime time) {
+    const tm local = time.GetLocalTm();
+    return CTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0);
+  }
   // The appointment's start, or 0 when the store has no item `oid`.
   CTime AppointmentStart(DWORD oid) const {
     CCalendarStore calendar(CalendarRoot());
@@ -68,7 +73,7 @@ class ServiceRemindersTest : public AppFixture {
   }
 };
 
-TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) {
+TEST_F(ServiceRemindersTest, AppointmentMadeOnAddMovedOnEditRemovedOnDelete) {
   const CTime october(2004, 10, 1, 0, 0, 0), november(2004, 11, 2, 0, 0, 0);
   view->OnToggleMaintenance();  // hidden: adding one shows service visits again
   driver.OnNextDialog([&](CDialogDriver& d) {
@@ -86,12 +91,12 @@ TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) 
   const DWORD first = record->GetAppointmentOid();
   ASSERT_NE(first, 0u);
   EXPECT_EQ(ItemCount("appointments"), 1);
-  EXPECT_EQ(AppointmentStart(first), record->GetNextServiceDate());
+  EXPECT_EQ(AppointmentStart(first), DayOf(record->GetNextServiceDate()));
   EXPECT_EQ(record->GetNextServiceDate().GetLocalTm().tm_mon, 9);
   EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), first);  // saved with the record
 
-  // A cancelled edit leaves it; a confirmed one replaces it by one on the
-  // new next-service date.
+  // A cancelled edit leaves it; a confirmed one moves it, the same item,
+  // to the new next-service date.
   EditNewest([&](CDialogDriver& d) {
     d.SetDate(P1::IDC_NEXT_DATE, november);
     d.PressCancel();
@@ -103,13 +108,11 @@ TEST_F(ServiceRemindersTest, AppointmentMadeOnAddReplacedOnEditRemovedOnDelete) 
     d.SetDate(P1::IDC_NEXT_DATE, november);
     EXPECT_TRUE(d.PressOK());
   });
-  const DWORD second = record->GetAppointmentOid();
-  EXPECT_NE(second, first);
+  EXPECT_EQ(record->GetAppointmentOid(), first);
   EXPECT_EQ(ItemCount("appointments"), 1);
-  EXPECT_EQ(AppointmentStart(first), CTime());
-  EXPECT_EQ(AppointmentStart(second), record->GetNextServiceDate());
+  EXPECT_EQ(AppointmentStart(first), DayOf(record->GetNextServiceDate()));
   EXPECT_EQ(record->GetNextServiceDate().GetLocalTm().tm_mday, 2);
-  EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), second);
+  EXPECT_EQ(NewestOf(Saved().get())->GetAppointmentOid(), first);
 
   Tree().SelectItem(RecordItem(0));
   driver.AnswerNextMessage(IDYES);
@@ -157,8 +160,8 @@ TEST_F(ServiceRemindersTest, TaskWithinTheMarginIsMadeInTheSameChange) {
   Command(ID_ADD_FUEL_RECORD);
   EXPECT_EQ(ItemCount("tasks"), 2);
 
-  // Confirming the sheet of a visit that has a task deletes that task; it
-  // is not asked for again.
+  // Confirming the sheet of a visit that has a task keeps that task; it is
+  // not asked for again.
   ASSERT_NE(later->GetTaskOid(), 0u);
   Tree().SelectItem(ItemOf(later));
   driver.OnNextDialog([](CDialogDriver& d) {
@@ -166,7 +169,7 @@ TEST_F(ServiceRemindersTest, TaskWithinTheMarginIsMadeInTheSameChange) {
     EXPECT_TRUE(d.PressOK());
   });
   Command(ID_EDIT_EDIT_RECORD);
-  EXPECT_EQ(ItemCount("tasks"), 1);
+  EXPECT_EQ(ItemCount("tasks"), 2);
   EXPECT_FALSE(later->IsTaskArmed());
   EXPECT_EQ(ItemCount("appointments"), 0);  // "Appt?" was never checked
   EXPECT_TRUE(driver.Unexpected().empty());

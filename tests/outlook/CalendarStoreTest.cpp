@@ -100,7 +100,9 @@ TEST_F(OutlookTest, AnItemIsOneICalendarFileNamedByItsIdentifierWithTimesInUtc) 
   ASSERT_TRUE(item->Save());
   const DWORD oid = item->GetOid();
   ASSERT_NE(oid, 0u);
-  EXPECT_FALSE(item->Save()) << "an item is saved once";
+  // Saved again, it is changed in its place: the same file, one change more.
+  ASSERT_TRUE(item->Save());
+  EXPECT_EQ(item->GetOid(), oid);
 
   const std::vector<std::string> files = Items(ITEM_APPOINTMENT);
   ASSERT_EQ(files.size(), 1u);
@@ -108,9 +110,9 @@ TEST_F(OutlookTest, AnItemIsOneICalendarFileNamedByItsIdentifierWithTimesInUtc) 
   const std::string text = "\r\n" + ReadText(files[0]);
   for (const std::string& line : std::vector<std::string>{
            "BEGIN:VCALENDAR", "VERSION:2.0", "BEGIN:VEVENT", "UID:motlog-" + std::to_string(oid),
-           "DTSTAMP:20040301T093000Z", "SUMMARY:Acme Roadster: Oil Change",
-           "DTSTART:20040620T170000Z", "DURATION:PT0S", "DESCRIPTION:first\\nsecond",
-           "CATEGORIES:Motlog"}) {
+           "DTSTAMP:20040301T093000Z", "CREATED:20040301T093000Z", "LAST-MODIFIED:20040301T093000Z",
+           "SEQUENCE:1", "SUMMARY:Acme Roadster: Oil Change", "DTSTART:20040620T170000Z",
+           "DURATION:PT0S", "DESCRIPTION:first\\nsecond", "CATEGORIES:Motlog"}) {
     EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << text;
   }
   EXPECT_EQ(text.find("DTEND"), std::string::npos) << "it lasts no time";

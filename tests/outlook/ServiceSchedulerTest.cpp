@@ -30,10 +30,8 @@ class ServiceLifecycleTest : public OutlookTest {
   void ConfirmEdit(CMaintenanceRecord* r, CTime oldNextService, bool appointment, bool task) {
     r->SetAppointment(appointment);
     r->SetTaskRequested(task);
-    if (r->GetAppointmentOid() != 0) m_scheduler.RemoveServiceAppointment(r, oldNextService);
-    if (r->GetAppointment()) m_scheduler.ScheduleServiceAppointment(r);
+    m_scheduler.UpdateServiceItems(r, oldNextService, appointment);
     r->SetTaskArmed(r->IsTaskRequested());
-    if (r->GetTaskOid() != 0) m_scheduler.RemoveServiceTask(r);
     m_log.ResortRecord(r);
     AfterChange();
   }
@@ -48,6 +46,15 @@ class ServiceLifecycleTest : public OutlookTest {
   void AfterChange() {
     m_log.Invalidate();
     m_scheduler.CheckDueServices();
+  }
+  // Marks the task done, as todoman does.
+  void MarkDone(DWORD oid) {
+    const std::string path = Collection(ITEM_TASK) + "/" + std::to_string(oid) + ".ics";
+    std::string text = ReadText(path);
+    const std::size_t end = text.find("END:VTODO");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end, "STATUS:COMPLETED\r\nCOMPLETED:20040302T080000Z\r\nPERCENT-COMPLETE:100\r\n");
+    WriteText(path, text);
   }
   // Moves the appointment in the calendar, as the user would in a client.
   void MoveAppointment(DWORD oid, const char* from, const char* to) {
@@ -90,7 +97,8 @@ TEST_F(OutlookTest, TheItemsDescribeTheVisitAndNameTheShopOnlyWhenThereIsOne) {
       EXPECT_EQ(appointment->GetLocation().ToUtf8(), c.location);
     }
     EXPECT_EQ(appointment->GetCategories().ToUtf8(), "Motlog");
-    EXPECT_EQ(appointment->GetStart(), r->GetNextServiceDate());
+    EXPECT_EQ(appointment->GetStart(), CTime(2004, 6, 20, 0, 0, 0)) << "the next-service day";
+    EXPECT_TRUE(appointment->IsAllDay());
 
     auto task = Find(r->GetTaskOid());
     ASSERT_NE(task, nullptr);
@@ -116,7 +124,7 @@ TEST_F(ServiceLifecycleTest, AddingWithApptCheckedPlacesOneAppointmentAndNoTaskY
   CMaintenanceRecord* r = AddOilChange();
   ConfirmAdd(r, true, false);
   ASSERT_NE(r->GetAppointmentOid(), 0u);
-  EXPECT_EQ(Find(r->GetAppointmentOid())->GetStart(), CTime(2004, 6, 20, 17, 0, 0));
+  EXPECT_EQ(Find(r->GetAppointmentOid())->GetStart(), CTime(2004, 6, 20, 0, 0, 0));
   EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), 1u);
   EXPECT_TRUE(Items(ITEM_TASK).empty());
   EXPECT_EQ(r->GetTaskOid(), 0u);
@@ -142,48 +150,73 @@ TEST_F(ServiceLifecycleTest, ADueRecordGetsOneTaskPerRequest) {
   AfterChange();
   EXPECT_EQ(Items(ITEM_TASK).size(), 1u) << "made once: the request was used up";
 
-  // Confirming the sheet deletes the task; asking again makes a new one.
+  // Confirming the sheet keeps the task; asking again while it is open
+  // brings the same task up to date, and once it is done makes a new one.
   ConfirmEdit(r, r->GetNextServiceDate(), false, false);
-  EXPECT_TRUE(Items(ITEM_TASK).empty());
-  EXPECT_EQ(r->GetTaskOid(), task) << "the record keeps the identifier";
+  EXPECT_EQ(Items(ITEM_TASK).size(), 1u);
+  EXPECT_EQ(r->GetTaskOid(), task);
   ConfirmEdit(r, r->GetNextServiceDate(), false, true);
   ASSERT_EQ(Items(ITEM_TASK).size(), 1u);
+  EXPECT_EQ(r->GetTaskOid(), task);
+  MarkDone(task);
+  ConfirmEdit(r, r->GetNextServiceDate(), false, true);
+  EXPECT_EQ(Items(ITEM_TASK).size(), 2u);
   EXPECT_NE(r->GetTaskOid(), task);
+  EXPECT_TRUE(Find(task)->IsCompleted()) << "the done one stays done";
 }
 
-TEST_F(ServiceLifecycleTest, EditingReplacesTheAppointmentUnlessTheUserMovedIt) {
+TEST_F(ServiceLifecycleTest, EditingUpdatesTheAppointmentInPlaceWhereverTheUserPutIt) {
   struct Case {
-    bool moved;
+    const char* movedTo;  // the user's DTSTART in a client; null: as made
+    bool newDate;         // the edit changes the next-service date
     bool apptChecked;
-    std::size_t appointments;  // afterwards
+    const char* start;  // the DTSTART afterwards; null: removed
   } cases[] = {
-      {false, true, 1},   // replaced by one on the new date
-      {true, true, 2},    // the moved one stays beside the new one
-      {false, false, 0},  // removed, none made
-      {true, false, 1},
+      {nullptr, false, true, "DTSTART;VALUE=DATE:20040620"},
+      {nullptr, true, true, "DTSTART;VALUE=DATE:20040920"},
+      {"DTSTART:20040622T100000Z", false, true, "DTSTART:20040622T100000Z"},
+      // Moved to the new date at the user's own time of day.
+      {"DTSTART:20040622T100000Z", true, true, "DTSTART:20040920T100000Z"},
+      {"DTSTART;TZID=Asia/Kolkata:20040622T153000", true, true,
+       "DTSTART;TZID=Asia/Kolkata:20040920T153000"},
+      {nullptr, true, false, nullptr},
+      {"DTSTART:20040622T100000Z", true, false, "DTSTART:20040622T100000Z"},  // the user's now
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "moved " << c.moved << " appt " << c.apptChecked);
-    CMaintenanceRecord* r = AddOilChange();
-    ConfirmAdd(r, true, false);
-    const DWORD old = r->GetAppointmentOid();
-    // Still on its day at another hour counts as not moved.
-    MoveAppointment(old, "DTSTART:20040620T170000Z",
-                    c.moved ? "DTSTART:20040622T080000Z" : "DTSTART:20040620T060000Z");
-    const CTime oldNext = r->GetNextServiceDate();
-    r->SetNextServiceDate(CTime(2004, 9, 20, 17, 0, 0));
-    ConfirmEdit(r, oldNext, c.apptChecked, false);
+  for (const char* zoneName : {"Asia/Kolkata", "America/Los_Angeles"}) {
+    ScopedTimeZone zone(zoneName);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << zoneName << " " << (c.movedTo ? c.movedTo : "as made")
+                                        << " new date " << c.newDate << " appt " << c.apptChecked);
+      CMaintenanceRecord* r = AddOilChange();
+      ConfirmAdd(r, true, false);
+      const DWORD oid = r->GetAppointmentOid();
+      if (c.movedTo != nullptr) {
+        MoveAppointment(oid, "DTSTART;VALUE=DATE:20040620\r\nDTEND;VALUE=DATE:20040621",
+                        (std::string(c.movedTo) + "\r\nDURATION:PT1H").c_str());
+      }
+      const CTime oldNext = r->GetNextServiceDate();
+      if (c.newDate) r->SetNextServiceDate(CTime(2004, 9, 20, 17, 0, 0));
+      r->SetNote(u"fixed a typo");
+      ConfirmEdit(r, oldNext, c.apptChecked, false);
 
-    EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), c.appointments);
-    EXPECT_EQ(Find(old) != nullptr, c.moved);
-    if (c.apptChecked) {
-      ASSERT_NE(r->GetAppointmentOid(), old);
-      EXPECT_EQ(Find(r->GetAppointmentOid())->GetStart(), CTime(2004, 9, 20, 17, 0, 0));
-    } else {
-      EXPECT_EQ(r->GetAppointmentOid(), old) << "kept, and later looked for in vain";
+      EXPECT_EQ(r->GetAppointmentOid(), oid) << "never a new identity";
+      EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), c.start != nullptr ? 1u : 0u) << "never a second";
+      if (c.start != nullptr) {
+        const std::string text = ReadText(Items(ITEM_APPOINTMENT)[0]);
+        EXPECT_NE(text.find(std::string("\r\n") + c.start + "\r\n"), std::string::npos) << text;
+        if (c.movedTo != nullptr) {
+          EXPECT_NE(text.find("\r\nDURATION:PT1H\r\n"), std::string::npos) << "its length kept";
+        } else if (c.newDate) {
+          EXPECT_NE(text.find("\r\nDTEND;VALUE=DATE:20040921\r\n"), std::string::npos) << text;
+        }
+        if (c.apptChecked) {
+          EXPECT_NE(text.find("\r\nSEQUENCE:1\r\n"), std::string::npos) << text;
+          EXPECT_NE(Find(oid)->GetBody().Find(u"fixed a typo"), -1);
+        }
+      }
+      Delete(r);
+      std::filesystem::remove_all(Collection(ITEM_APPOINTMENT));
     }
-    Delete(r);
-    std::filesystem::remove_all(Collection(ITEM_APPOINTMENT));
   }
 }
 
@@ -420,9 +453,9 @@ TEST_F(OutlookTest, BothItemsRemindTheLeadTimeOfThePreferencesBeforeThem) {
       {"10080", 10080, "-P1W"},    {"-5", 1440, "-P1D"},   {"soon", 1440, "-P1D"},
       {"999999999", 1440, "-P1D"},
   };
-  CMaintenanceRecord* r = AddOilChange();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting != nullptr ? c.setting : "not set");
+    CMaintenanceRecord* r = AddOilChange();
     m_settings.Clear();
     m_settings.WriteProfileString(u"Motlog", u"CalendarFolder", CString::FromUtf8(m_root));
     if (c.setting != nullptr) {
@@ -441,16 +474,16 @@ TEST_F(OutlookTest, BothItemsRemindTheLeadTimeOfThePreferencesBeforeThem) {
     EXPECT_NE(event.find(alarm + "TRIGGER:" + c.trigger + said), std::string::npos) << event;
     const std::string task =
         ReadText(Collection(ITEM_TASK) + "/" + std::to_string(r->GetTaskOid()) + ".ics");
-    EXPECT_NE(task.find(alarm + "TRIGGER;RELATED=END:" + c.trigger + said), std::string::npos)
-        << "counted from the due date\n"
+    // Due today, which began before the task was made: its reminder is
+    // the moment it is made, never before.
+    EXPECT_NE(task.find(alarm + "TRIGGER;VALUE=DATE-TIME:20040301T093000Z" + said),
+              std::string::npos)
         << task;
-    for (const DWORD oid : {r->GetAppointmentOid(), r->GetTaskOid()}) {
-      int minutes = -1;
-      auto item = Find(oid);
-      ASSERT_NE(item, nullptr);
-      ASSERT_TRUE(item->GetReminder(minutes));
-      EXPECT_EQ(minutes, c.minutes);
-    }
+    int minutes = -1;
+    auto item = Find(r->GetAppointmentOid());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->GetReminder(minutes));
+    EXPECT_EQ(minutes, c.minutes);
   }
   EXPECT_TRUE(CServiceScheduler::WriteReminderMinutes(45));
   EXPECT_EQ(m_settings.GetProfileInt(u"MotlogPrefs", u"ReminderMinutes", 0), 45);
