@@ -20,7 +20,10 @@ enum class CtlKind {
   datePicker,
 };
 
-// One control: rectangle in dialog units (x, y, width, height).
+// One control: rectangle in dialog units (x, y, width, height). The
+// rectangles say where a control stands among the others (its row, its
+// neighbours, the group box around it); the dialog's layout places it. A
+// field keeps its width, a text box of several lines also its height.
 struct CDialogItem {
   int nID;
   CtlKind kind;
@@ -32,7 +35,7 @@ struct CDialogItem {
 struct CDialogTemplate {
   UINT nID;
   const char* caption;
-  int cx, cy;  // size in dialog units
+  int cx, cy;  // size in dialog units; the window takes the size of its layout
   DWORD style;
   std::vector<CDialogItem> items;
 };
