@@ -47,6 +47,16 @@ class KeyboardAndUndoTest : public AppFixture {
                    .entryList({"*.ics"}, QDir::Files)
                    .size());
   }
+  // How many times the appointments' files hold `text`, all files together.
+  int InAppointments(const QByteArray& text) const {
+    const QDir folder(home.filePath("data/motlog/calendar/appointments"));
+    int count = 0;
+    for (const QString& name : folder.entryList({"*.ics"}, QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly)) count += int(file.readAll().count(text));
+    }
+    return count;
+  }
 };
 
 TEST_F(KeyboardAndUndoTest, MenusHaveAccessKeysOfTheirOwnAndAltFOpensFile) {
@@ -134,7 +144,12 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
   Command(ID_ADD_MAINTENANCE_RECORD);
   const std::vector<BYTE> added = Saved();
   ASSERT_EQ(Appointments(), 1);
-  // The visit moved to another next-service date: a new appointment.
+  const auto appointmentOid = [this] {
+    return static_cast<CMaintenanceRecord*>(Log()->GetRecord(Log()->GetRecordCount() - 1))
+        ->GetAppointmentOid();
+  };
+  const DWORD oid = appointmentOid();
+  // The visit moved to another next-service date: its appointment moves along.
   Tree().SelectItem(RecordItem(0));
   driver.OnNextDialog([](CDialogDriver& d) {
     d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 11, 2, 0, 0, 0));
@@ -143,6 +158,7 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
   Command(ID_EDIT_EDIT_RECORD);
   const std::vector<BYTE> edited = Saved();
   ASSERT_NE(edited, added);
+  EXPECT_EQ(appointmentOid(), oid) << "the same appointment";
   // And deleted, which takes its appointment along.
   Tree().SelectItem(RecordItem(0));
   driver.AnswerNextMessage(IDYES);
@@ -158,6 +174,9 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
     Press(Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Saved(), *b.file);
     EXPECT_EQ(Appointments(), b.appointments);
+    if (b.appointments == 1) {
+      EXPECT_EQ(appointmentOid(), oid);
+    }
     EXPECT_EQ(CProfileFile::Store(*Log()), *b.file);  // the log in memory too
   }
   EXPECT_FALSE(Frame()->GetCommandAction(ID_EDIT_UNDO)->isEnabled());
@@ -182,6 +201,48 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
   EXPECT_EQ(appointment->GetStart(),
             CTime(next.tm_year + 1900, next.tm_mon + 1, next.tm_mday, 0, 0, 0));
   EXPECT_TRUE(appointment->IsAllDay());
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(KeyboardAndUndoTest, UndoAndRedoOfADeleteTouchOnlyTheVisitsEventInAFileItShares) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(P1::IDC_ITEM, "Brakes");
+    d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 10, 1, 0, 0, 0));  // asks for the appointment
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  auto* record = static_cast<CMaintenanceRecord*>(Log()->GetRecord(Log()->GetRecordCount() - 1));
+  const QByteArray ours = "UID:motlog-" + QByteArray::number(record->GetAppointmentOid());
+  // A sync tool files it in one file with another program's event.
+  const QDir folder(home.filePath("data/motlog/calendar/appointments"));
+  const QString own = folder.filePath(QString::number(record->GetAppointmentOid()) + ".ics");
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  ASSERT_TRUE(QFile::remove(own));
+  text.insert(text.lastIndexOf("END:VCALENDAR"),
+              "BEGIN:VEVENT\r\nUID:dentist@example.org\r\nDTSTAMP:20040301T080000Z\r\n"
+              "DTSTART:20040305T090000Z\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n");
+  QFile shared(folder.filePath("shared.ics"));
+  ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+  shared.write(text);
+  shared.close();
+
+  Tree().SelectItem(RecordItem(0));
+  driver.AnswerNextMessage(IDYES);
+  Command(ID_EDIT_DELETE_RECORD);
+  const struct {
+    int command;
+    int ours;
+  } steps[] = {{0, 0}, {ID_EDIT_UNDO, 1}, {ID_EDIT_REDO, 0}, {ID_EDIT_UNDO, 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.command);
+    if (step.command != 0) Command(UINT(step.command));
+    EXPECT_EQ(InAppointments(ours), step.ours);
+    EXPECT_EQ(InAppointments("UID:dentist@example.org"), 1) << "the other event, once";
+  }
+  EXPECT_TRUE(QFile::exists(folder.filePath("shared.ics")));
   EXPECT_TRUE(driver.Unexpected().empty());
 }
 
