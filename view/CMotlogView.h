@@ -81,6 +81,10 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   // Whether the open profile may be changed now; every command that changes
   // the log asks first.
   BOOL CanChangeProfile();
+  // The profile was read again after another program changed its file (an
+  // import, a sync): the services that has brought due get their tasks, and
+  // the profile is saved with them, as after a change made here.
+  void OnProfileReadAgain();
   BOOL IsReadOnly() const { return m_files.IsReadOnly(); }
   BOOL HoldsProfileLock(const CString& path) const override {
     return m_files.HoldsProfileLock(path);

@@ -123,6 +123,18 @@ void CMotlogView::OnPreferences() {
   OnRecordsChanged();
 }
 
+void CMotlogView::OnProfileReadAgain() {
+  CMotlogord* log = GetLog();
+  if (log == nullptr || IsReadOnly()) return;
+  if (CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).CheckDueServices() == 0) {
+    return;
+  }
+  GetDocument()->SetModifiedFlag(TRUE);
+  UpdateTree();
+  SaveProfile();
+  Invalidate(TRUE);
+}
+
 void CMotlogView::OnRecordsChanged() {
   CMotlogDoc* doc = GetDocument();
   if (doc == nullptr) return;

@@ -160,6 +160,7 @@ BOOL CProfileFiles::CanChangeProfile() {
         CString::Format(Motlog::Tr("%s was changed by another program. Motlog has read it again."),
                         path),
         MB_OK | MB_ICONINFORMATION);
+    m_view.OnProfileReadAgain();
   }
   return TRUE;
 }
@@ -210,7 +211,7 @@ BOOL CProfileFiles::ConfirmReplacingChangedFile(const CString& path) {
           CString::Format(Motlog::Tr("Unable to save %s\n%s"), copyPath, ShownFileReason(why)));
       return FALSE;
     }
-    OpenProfileFile(path, GetProfileName());
+    if (OpenProfileFile(path, GetProfileName())) m_view.OnProfileReadAgain();
   }
   return FALSE;
 }

@@ -5,6 +5,7 @@
 // store under its own data folder.
 #include "AppFixture.h"
 #include "CCalendarStore.h"
+#include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertySheet.h"
 
@@ -173,6 +174,44 @@ TEST_F(ServiceRemindersTest, TaskWithinTheMarginIsMadeInTheSameChange) {
   EXPECT_FALSE(later->IsTaskArmed());
   EXPECT_EQ(ItemCount("appointments"), 0);  // "Appt?" was never checked
   EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(ServiceRemindersTest, AProfileReadAgainAfterAnotherProgramChangedItMakesTheTasksDue) {
+  // Next service at 1700: not due while the car is at 1300.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(P1::IDC_NEXT_ODOMETER, "1700");  // asks for the task
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  ASSERT_EQ(ItemCount("tasks"), 0);
+  // A sync brings a fill-up at 1500 from another machine: 1500 + 300 > 1700.
+  const CString path = docs + "/Roadster.cmr";
+  {
+    auto log = CProfileFile::Read(path, nullptr, nullptr);
+    ASSERT_NE(log, nullptr);
+    auto fill = std::make_unique<CFuelMileageRecord>();
+    fill->SetDate(CTime(2004, 2, 1, 12, 0, 0));
+    fill->SetOdometer(1500);
+    log->AddRecord(std::move(fill));
+    ASSERT_TRUE(CProfileFile::Write(path, *log, nullptr));
+  }
+  // The user opens a visit and thinks better of it: the profile is read
+  // again all the same, and what came due has its task.
+  EditNewest([](CDialogDriver& d) { d.PressCancel(); });
+  EXPECT_EQ(Log()->GetMaxOdometer(), 1500.0f) << "the other program's fill-up is read";
+  EXPECT_EQ(ItemCount("tasks"), 1);
+  const auto saved = Saved();
+  ASSERT_NE(saved, nullptr);
+  const CMaintenanceRecord* visit = nullptr;
+  for (int i = 0; i < saved->GetRecordCount(); ++i) {
+    if (saved->GetRecord(i)->GetType() == RECORD_MAINTENANCE) {
+      visit = static_cast<const CMaintenanceRecord*>(saved->GetRecord(i));
+    }
+  }
+  ASSERT_NE(visit, nullptr);
+  EXPECT_NE(visit->GetTaskOid(), 0u) << "saved with the task";
+  EXPECT_FALSE(visit->IsTaskRequested());
+  EXPECT_FALSE(Doc()->IsModified());
 }
 
 TEST_F(ServiceRemindersTest, ThePreferencesSetHowLongBeforeTheRemindersCome) {
