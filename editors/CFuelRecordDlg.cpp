@@ -90,6 +90,7 @@ BOOL CFuelRecordDlg::OnInitDialog() {
 
 void CFuelRecordDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!m_amountWarning.Check(*this, {IDC_FUEL_COST})) return;
   if (m_pCarLog != nullptr) {
     // The entry as it would be saved; an edited fill-up keeps its other bits.
     CFuelMileageRecord entry;

@@ -7,6 +7,7 @@
 // files the record in the log).
 #pragma once
 
+#include "CAmountWarning.h"
 #include "CDialog.h"
 #include "CString.h"
 #include "CTime.h"
@@ -59,6 +60,8 @@ class CFuelRecordDlg : public CDialog {
   void SaveToRecord(CFuelMileageRecord& record) const;
 
   BOOL OnInitDialog() override;
+  // Checks the values, warns once about a cost that cannot be stored as
+  // typed (CAmountWarning) and asks about a fill-up that looks wrong.
   void OnOK() override;
   // The start odometer can be typed only while "Unknown" is not checked; its
   // value is still exchanged and checked either way.
@@ -85,4 +88,5 @@ class CFuelRecordDlg : public CDialog {
   CHistoryLists* m_pHistoryLists = nullptr;
   CMotlogord* m_pCarLog = nullptr;
   const CFuelMileageRecord* m_pEditing = nullptr;
+  CAmountWarning m_amountWarning;
 };

@@ -31,6 +31,11 @@ BOOL CMaintenancePropertyPage2::OnSetActive() {
   return accepted;
 }
 
+BOOL CMaintenancePropertyPage2::OnKillActive() {
+  if (!CPropertyPage::OnKillActive()) return FALSE;
+  return m_amountWarning.Check(*this, {IDC_PARTS, IDC_LABOR, IDC_TOTAL});
+}
+
 void CMaintenancePropertyPage2::OnCostChange() {
   const double parts = ReadLeadingNumber(GetDlgItemText(IDC_PARTS));
   const double labor = ReadLeadingNumber(GetDlgItemText(IDC_LABOR));

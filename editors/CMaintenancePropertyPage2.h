@@ -3,6 +3,7 @@
 // plus labor as the user types, and stays an ordinary field of its own.
 #pragma once
 
+#include "CAmountWarning.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 
@@ -25,6 +26,9 @@ class CMaintenancePropertyPage2 : public CPropertyPage {
   CMaintenancePropertyPage2();
 
   BOOL OnSetActive() override;
+  // Leaving the page (or OK): the exchange, then a warning, once, about an
+  // amount that cannot be stored as typed (CAmountWarning).
+  BOOL OnKillActive() override;
   // Parts or labor changed: the total becomes their sum, read leniently
   // (a text that is not a number counts as 0), shown with two decimals.
   void OnCostChange();
@@ -39,4 +43,7 @@ class CMaintenancePropertyPage2 : public CPropertyPage {
   // Labor and parts are written before the total, so the page opens with
   // the stored total even where it differs from their sum.
   void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  CAmountWarning m_amountWarning;
 };

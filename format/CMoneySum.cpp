@@ -19,3 +19,15 @@ void CMoneySum::Add(float amount) {
   if (value - units >= 0.5) units += 1;
   m_units += amount < 0 ? -units : units;
 }
+
+bool CMoneySum::IsStoredAsTyped(double amount, int digits) {
+  if (!std::isfinite(amount)) return true;
+  const double stored = static_cast<double>(static_cast<float>(amount));
+  return std::fabs(stored - amount) < 0.5 * std::pow(10.0, -std::clamp(digits, 0, 9));
+}
+
+CString CMoneySum::ShowStored(double amount) {
+  const float stored = static_cast<float>(amount);
+  const CString text = CLocaleFormatter().FormatCurrency(std::fabs(stored));
+  return stored < 0 ? "-" + text : text;
+}

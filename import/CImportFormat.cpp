@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "CCsvReader.h"
 #include "CFile.h"
 #include "CFuelioReader.h"
 #include "CFuellyReader.h"
+#include "CLocaleFormatter.h"
 #include "CLubeLoggerReader.h"
+#include "CMoneySum.h"
 
 namespace {
 void TrimFields(std::vector<std::string>& fields) {
@@ -107,6 +110,29 @@ void BreakSpansAtRowsLeftOut(CImportFile& file) {
          true});
   }
   file.problems.insert(file.problems.end(), notices.begin(), notices.end());
+}
+
+// A stored amount keeps about seven digits (the import takes amounts up to
+// 10^9): an amount that would not show as the file gives it is imported
+// as near as it can be kept, and the row says so.
+void TellAmountsNotKept(CImportFile& file) {
+  const int digits = CLocaleFormatter::GetMoneyDigits();
+  for (const CImportEntry& e : file.entries) {
+    for (const double amount : {e.cost, e.splitCost ? e.parts : 0.0, e.splitCost ? e.labor : 0.0}) {
+      if (CMoneySum::IsStoredAsTyped(amount, digits)) continue;
+      char given[32];
+      char* end = std::to_chars(given, given + sizeof given, amount).ptr;
+      CImportProblem notice{
+          e.line,
+          {MOTLOG_TEXT("Motlog",
+                       "the amount %1 cannot be stored as the file gives it: an amount keeps about "
+                       "seven digits, so it is stored as %2"),
+           {CMessageText::Value(std::string(given, static_cast<std::size_t>(end - given))),
+            CMessageText::Value(CMoneySum::ShowStored(amount).ToUtf8())}}};
+      notice.notice = true;
+      file.problems.push_back(std::move(notice));
+    }
+  }
 }
 }  // namespace
 
@@ -247,6 +273,7 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
                        std::move(file.problems));
   }
   BreakSpansAtRowsLeftOut(file);
+  TellAmountsNotKept(file);
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });

@@ -1799,5 +1799,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
         <translation>der Tachostand liegt unter dem Start seiner Tankfüllung (der Tankfüllung davor): die Tankfüllung ergibt keinen Verbrauch</translation>
     </message>
+    <message>
+        <source>%s cannot be stored as typed: an amount keeps about seven digits, so it would be stored as %s.
+
+Press OK again to keep it, or correct the amount.</source>
+        <translation>%s kann nicht wie eingegeben gespeichert werden: Ein Betrag behält etwa sieben Ziffern, daher würde %s gespeichert.
+
+Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</translation>
+    </message>
+    <message>
+        <source>the amount %1 cannot be stored as the file gives it: an amount keeps about seven digits, so it is stored as %2</source>
+        <translation>der Betrag %1 kann nicht wie in der Datei gespeichert werden: Ein Betrag behält etwa sieben Ziffern, daher wird %2 gespeichert</translation>
+    </message>
 </context>
 </TS>

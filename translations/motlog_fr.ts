@@ -1799,5 +1799,17 @@ Voulez-vous le remplacer ?</translation>
         <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
         <translation>le compteur est en dessous du départ de son plein (le plein précédent) : ce plein ne donne aucune consommation</translation>
     </message>
+    <message>
+        <source>%s cannot be stored as typed: an amount keeps about seven digits, so it would be stored as %s.
+
+Press OK again to keep it, or correct the amount.</source>
+        <translation>%s ne peut pas être enregistré tel que saisi : un montant garde environ sept chiffres, il serait donc enregistré comme %s.
+
+Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
+    </message>
+    <message>
+        <source>the amount %1 cannot be stored as the file gives it: an amount keeps about seven digits, so it is stored as %2</source>
+        <translation>le montant %1 ne peut pas être enregistré tel que le fichier le donne : un montant garde environ sept chiffres, il est donc enregistré comme %2</translation>
+    </message>
 </context>
 </TS>

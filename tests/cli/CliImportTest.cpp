@@ -86,6 +86,20 @@ TEST_F(CliTest, ImportRefusesAFileOfAnotherFormatAndWritesNothing) {
   }
 }
 
+TEST_F(CliTest, ImportWarnsAboutAnAmountAProfileCannotKeepAsGiven) {
+  const fs::path in = m_cli.Home() / "big.csv";
+  WriteFileBytes(in, "Date,Odometer,Litres,Cost\n2024-01-03,1000,40,1234567.89\n");
+  const fs::path out = m_cli.Home() / "Big.cmr";
+  const CliResult r = m_cli.Run({"import", "--format", "generic", in.string(), out.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "CSV: 1 added, 0 skipped as duplicates, 0 rows left out\n");
+  EXPECT_NE(r.err.find(in.string() +
+                       ":2: the amount 1234567.89 cannot be stored as the file gives it: an "
+                       "amount keeps about seven digits, so it is stored as $1234567.88\n"),
+            std::string::npos)
+      << r.err;
+}
+
 TEST_F(CliTest, ImportReadsAGenericCsvThroughTheMappingGiven) {
   const fs::path out = m_cli.Home() / "Mapped.cmr";
   const CliResult r =

@@ -116,6 +116,56 @@ TEST_F(FuelRecordDlgTest, AcceptsBoundsAndNegativeAmounts) {
   EXPECT_TRUE(driver.Messages().empty());
 }
 
+TEST_F(FuelRecordDlgTest, WarnsOnceAboutACostThatCannotBeStoredAsTyped) {
+  const struct {
+    const char* typed;
+    bool warned;
+  } cases[] = {{"1234567.89", true},
+               {"16777217", true},
+               {"1234567.88", false},
+               {"99999.99", false},
+               {"0.07", false}};
+  for (const auto& c : cases) {
+    CScriptedUiDriver local;
+    auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+    BOOL first = FALSE;
+    BOOL focused = FALSE;
+    local.OnNextDialog([&](CDialogDriver& d) {
+      d.SetText(D::IDC_FUEL_COST, c.typed);
+      first = d.PressOK();
+      focused = d.HasFocus(D::IDC_FUEL_COST);
+      // The second OK with the same text keeps it.
+      if (!first) {
+        EXPECT_TRUE(d.PressOK()) << c.typed;
+      }
+    });
+    CFuelRecordDlg dlg;
+    dlg.LoadFromRecord(*record);
+    ASSERT_EQ(dlg.DoModal(), IDOK) << c.typed;
+    dlg.SaveToRecord(*record);
+    EXPECT_EQ(record->GetCost(), std::stof(c.typed)) << c.typed;
+    EXPECT_EQ(first == FALSE, c.warned) << c.typed;
+    ASSERT_EQ(local.Messages().size(), c.warned ? 1u : 0u) << c.typed;
+    if (!c.warned) continue;
+    EXPECT_TRUE(focused) << c.typed;
+  }
+  CScriptedUiDriver local;
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+  local.OnNextDialog([&](CDialogDriver& d) {
+    d.SetText(D::IDC_FUEL_COST, " 1234567.89");
+    EXPECT_FALSE(d.PressOK());
+    d.PressCancel();
+  });
+  CFuelRecordDlg dlg;
+  dlg.LoadFromRecord(*record);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  ASSERT_EQ(local.Messages().size(), 1u);
+  EXPECT_EQ(local.Messages()[0],
+            CString("1234567.89 cannot be stored as typed: an amount keeps about seven digits, so "
+                    "it would be stored as $1234567.88.\n\nPress OK again to keep it, or "
+                    "correct the amount."));
+}
+
 TEST_F(FuelRecordDlgTest, RefusesNonNumbersOnTheirField) {
   const struct {
     int control;

@@ -197,6 +197,30 @@ TEST_F(MaintenanceSheetTest, TotalFollowsPartsAndLaborAsTyped) {
   EXPECT_FLOAT_EQ(record->GetCost(), 20);
 }
 
+TEST_F(MaintenanceSheetTest, WarnsOnceAboutAnAmountThatCannotBeStoredAsTyped) {
+  const INT_PTR result = Run([](CDialogDriver& d) {
+    ASSERT_TRUE(d.SelectPage(1));
+    d.SetText(P2::IDC_LABOR, "2345678.91");
+    // Leaving the page warns, and keeps the user on the amount.
+    EXPECT_FALSE(d.SelectPage(0));
+    EXPECT_EQ(d.GetActivePage(), 1);
+    EXPECT_TRUE(d.HasFocus(P2::IDC_LABOR));
+    EXPECT_TRUE(d.SelectPage(0));
+    EXPECT_TRUE(d.SelectPage(1));
+    // A new amount that cannot be kept warns again, on OK.
+    d.SetText(P2::IDC_PARTS, "16777217");
+    EXPECT_FALSE(d.PressOK());
+    EXPECT_TRUE(d.HasFocus(P2::IDC_PARTS));
+    EXPECT_TRUE(d.PressOK());
+  });
+  ASSERT_EQ(result, IDOK);
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(driver.Messages()[0].Left(26), CString("2345678.91 cannot be store"));
+  EXPECT_EQ(driver.Messages()[1].Left(24), CString("16777217 cannot be store"));
+  EXPECT_EQ(record->GetLaborCost(), 2345678.91f);
+  EXPECT_EQ(record->GetPartsCost(), 16777216.0f);
+}
+
 TEST_F(MaintenanceSheetTest, StoredTotalOpensAsStoredAndOverwritingItCounts) {
   const INT_PTR result = Run([](CDialogDriver& d) {
     ASSERT_TRUE(d.SelectPage(1));

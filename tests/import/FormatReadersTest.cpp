@@ -189,6 +189,31 @@ TEST_F(ImportTest, GenericCsvThroughAColumnMapping) {
   EXPECT_THROW(CImportFormat::Read(text, ImportFormat::generic, m), CImportError);
 }
 
+TEST_F(ImportTest, AnAmountAProfileCannotKeepAsGivenIsImportedWithAWarningLine) {
+  const std::string text =
+      "Date,Odometer,Litres,Cost\n"
+      "2024-01-03,1000,40,1234567.89\n"
+      "2024-01-10,1500,40,1234567.88\n"
+      "2024-01-17,2000,40,999999999\n"
+      "2024-01-24,2500,40,-2345678.91\n"
+      "2024-01-31,3000,40,99999.99\n";
+  const CImportFile file =
+      CImportFormat::Read(text, ImportFormat::generic, CGenericCsvReader::Suggest(text));
+  EXPECT_EQ(file.entries.size(), 5u);
+  std::vector<std::pair<int, std::string>> warnings;
+  for (const CImportProblem& w : file.problems) {
+    EXPECT_FALSE(w.LeavesRowOut()) << w.line;
+    warnings.emplace_back(w.line, w.reason.English());
+  }
+  const std::string because =
+      " cannot be stored as the file gives it: an amount keeps about seven digits, so it is "
+      "stored as ";
+  EXPECT_EQ(warnings, (std::vector<std::pair<int, std::string>>{
+                          {2, "the amount 1234567.89" + because + "$1234567.88"},
+                          {4, "the amount 999999999" + because + "$1000000000.00"},
+                          {5, "the amount -2345678.91" + because + "-$2345679.00"}}));
+}
+
 TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   const auto message = [](const std::string& fixture, ImportFormat format) {
     try {
