@@ -42,6 +42,17 @@ int ColumnIndex(const std::string& column, const std::vector<std::string>& heade
   }
   return CImportValues::Column(header, {column});
 }
+
+// "date, odometer, ... and note": the mapping's fields, as the usage names them.
+std::string FieldList() {
+  const std::vector<std::string>& names = CColumnMapping::FieldNames();
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+    list += names[i];
+  }
+  return list;
+}
 }  // namespace
 
 CImportOptions CImportCommand::Options(const Choice& c) {
@@ -88,10 +99,8 @@ CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
     const std::string field = Trim(pair.substr(0, eq));
     int* slot = eq == std::string::npos ? nullptr : mapped.ColumnOf(field);
     if (slot == nullptr) {
-      throw CCliError(CCliError::usage,
-                      "--map takes FIELD=COLUMN pairs; the fields are date, odometer, quantity, "
-                      "cost, kind, item, shop and note: " +
-                          pair);
+      throw CCliError(CCliError::usage, "--map takes FIELD=COLUMN pairs; the fields are " +
+                                            FieldList() + ": " + pair);
     }
     const std::string column = Trim(pair.substr(eq + 1));
     *slot = ColumnIndex(column, header);

@@ -1,8 +1,10 @@
 #include "CGenericCsvReader.h"
 
-#include <iterator>
+#include <algorithm>
+#include <utility>
 
 #include "CCsvReader.h"
+#include "CRecordFields.h"
 #include "CRowReader.h"
 
 namespace {
@@ -15,25 +17,57 @@ bool IsFuelKind(const std::string& text) {
   }
   return false;
 }
-// The mapping's fields, as the command line names them and as a message
-// names them to the user.
-const char* const kFieldWords[] = {
-    MOTLOG_TEXT("Motlog", "date"),     MOTLOG_TEXT("Motlog", "odometer"),
-    MOTLOG_TEXT("Motlog", "quantity"), MOTLOG_TEXT("Motlog", "cost"),
-    MOTLOG_TEXT("Motlog", "kind"),     MOTLOG_TEXT("Motlog", "item"),
-    MOTLOG_TEXT("Motlog", "shop"),     MOTLOG_TEXT("Motlog", "note")};
+// The kind column is the mapping's own: it tells fill-ups from service
+// visits and is no field of either. It comes after the cost.
+constexpr int kKindOrder = 5;
+
+struct Column {
+  const char* field;
+  int CColumnMapping::*column;
+};
+// Where the mapping keeps the column of each field.
+constexpr Column kColumns[] = {
+    {"date", &CColumnMapping::date},         {"odometer", &CColumnMapping::odometer},
+    {"quantity", &CColumnMapping::quantity}, {"cost", &CColumnMapping::cost},
+    {"kind", &CColumnMapping::kind},         {"item", &CColumnMapping::item},
+    {"shop", &CColumnMapping::shop},         {"note", &CColumnMapping::note}};
+
+// The mapped fields of the kinds' field tables, once each, and the kind
+// column, in the mapping's order.
+std::vector<CColumnMapping::Field> MappedFields() {
+  std::vector<std::pair<int, CColumnMapping::Field>> fields{
+      {kKindOrder, {MOTLOG_TEXT("Motlog", "kind"), MOTLOG_TEXT("Motlog", "Kind:")}}};
+  for (const DWORD kind : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+    for (const CRecordField& field : CRecordFields::Of(kind)) {
+      if (field.importOrder == 0 || (kind != RECORD_FUEL && field.shared)) continue;
+      fields.push_back({field.importOrder, {field.name, field.label}});
+    }
+  }
+  std::stable_sort(fields.begin(), fields.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CColumnMapping::Field> ordered;
+  for (const auto& field : fields) ordered.push_back(field.second);
+  return ordered;
+}
 }  // namespace
 
+const std::vector<CColumnMapping::Field>& CColumnMapping::Fields() {
+  static const std::vector<Field> fields = MappedFields();
+  return fields;
+}
+
 const std::vector<std::string>& CColumnMapping::FieldNames() {
-  static const std::vector<std::string> names(std::begin(kFieldWords), std::end(kFieldWords));
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const Field& field : Fields()) list.emplace_back(field.name);
+    return list;
+  }();
   return names;
 }
 
 int* CColumnMapping::ColumnOf(const std::string& name) {
-  int* const columns[] = {&date, &odometer, &quantity, &cost, &kind, &item, &shop, &note};
-  const std::vector<std::string>& names = FieldNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return columns[i];
+  for (const Column& c : kColumns) {
+    if (name == c.field) return &(this->*c.column);
   }
   return nullptr;
 }
@@ -102,11 +136,11 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
   }
   const std::size_t width = m.header ? table.header.fields.size()
                                      : (table.rows.empty() ? 0 : table.rows[0].fields.size());
-  for (const char* name : kFieldWords) {
-    const int column = m.ColumnOf(name);
+  for (const CColumnMapping::Field& field : CColumnMapping::Fields()) {
+    const int column = m.ColumnOf(field.name);
     if (column >= 0 && static_cast<std::size_t>(column) >= width) {
       throw CImportError({MOTLOG_TEXT("Motlog", "The file has no column %1 for the %2."),
-                          {CMessageText::Value(column + 1), name}});
+                          {CMessageText::Value(column + 1), field.name}});
     }
   }
   const DateOrder order = DateOrderOf(table.rows, m.date, m, DateOrder::dayMonthYear);

@@ -20,8 +20,17 @@ struct CColumnMapping : CImportOptions {
       note = -1;
   bool header = true;  // the first row names the columns
 
-  // The fields a mapping can set, by the names users give them: "date",
-  // "odometer", "quantity", "cost", "kind", "item", "shop", "note".
+  // A field a mapping can set: its name, which users give it and a message
+  // names it by (a word marked for the translators), and its label.
+  struct Field {
+    const char* name;
+    const char* label;
+  };
+  // The fields a mapping can set: those the record kinds' field tables map
+  // (CRecordField::importOrder) and the kind column: "date", "odometer",
+  // "quantity", "cost", "kind", "item", "shop", "note".
+  static const std::vector<Field>& Fields();
+  // Their names.
   static const std::vector<std::string>& FieldNames();
   // The column of field `name`; null for a name that is not a field's.
   int* ColumnOf(const std::string& name);

@@ -31,12 +31,6 @@ const ImportFormat kFormats[] = {ImportFormat::fuelio, ImportFormat::lubeLogger,
                                  ImportFormat::fuelly, ImportFormat::generic};
 constexpr int kPreviewRows = 8;
 
-const char* const kFieldLabels[] = {
-    QT_TRANSLATE_NOOP("Motlog", "Date:"),     QT_TRANSLATE_NOOP("Motlog", "Odometer:"),
-    QT_TRANSLATE_NOOP("Motlog", "Quantity:"), QT_TRANSLATE_NOOP("Motlog", "Cost:"),
-    QT_TRANSLATE_NOOP("Motlog", "Kind:"),     QT_TRANSLATE_NOOP("Motlog", "Item:"),
-    QT_TRANSLATE_NOOP("Motlog", "Shop:"),     QT_TRANSLATE_NOOP("Motlog", "Note:")};
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A text of the dialog in the user's language.
@@ -167,10 +161,10 @@ CImportDlg::~CImportDlg() = default;
 void CImportDlg::BuildMapping(QWidget* page) {
   auto* layout = new QHBoxLayout(page);
   auto* fields = new QFormLayout;
-  for (const char* label : kFieldLabels) {
+  for (const CColumnMapping::Field& field : CColumnMapping::Fields()) {
     auto* box = new QComboBox(page);
     m_columns.push_back(box);
-    fields->addRow(Shown(label), box);
+    fields->addRow(Shown(field.label), box);
   }
   layout->addLayout(fields);
   auto* right = new QVBoxLayout;

@@ -22,8 +22,10 @@ CMaintenanceRecord& Service(W r) { return static_cast<CMaintenanceRecord&>(r); }
 CString Shown(S show, const char* english) { return ShowText(show.shown, english); }
 CString Shown(S show, const CString& english) { return ShowText(show.shown, english); }
 
-// The fields every record has, as both kinds' tables begin.
-constexpr CRecordField kDate{.name = "date",
+// The fields every record has, as both kinds' tables begin. A mapped field's
+// name is also how the import's messages name it to the user, so it is
+// marked for the translators; mapping field 5 is the import's kind column.
+constexpr CRecordField kDate{.name = MOTLOG_TEXT("Motlog", "date"),
                              .label = MOTLOG_TEXT("Motlog", "Date:"),
                              .value = V::date,
                              .shared = true,
@@ -32,7 +34,7 @@ constexpr CRecordField kDate{.name = "date",
                              .pageColumn = 1,
                              .pageHeading = u"Date",
                              .importOrder = 1};
-constexpr CRecordField kOdometer{.name = "odometer",
+constexpr CRecordField kOdometer{.name = MOTLOG_TEXT("Motlog", "odometer"),
                                  .label = MOTLOG_TEXT("Motlog", "Odometer:"),
                                  .value = V::number,
                                  .unit = U::distance,
@@ -42,7 +44,7 @@ constexpr CRecordField kOdometer{.name = "odometer",
                                  .pageColumn = 2,
                                  .pageHeading = u"Mileage",
                                  .importOrder = 2};
-constexpr CRecordField kCost{.name = "cost",
+constexpr CRecordField kCost{.name = MOTLOG_TEXT("Motlog", "cost"),
                              .label = MOTLOG_TEXT("Motlog", "Cost:"),
                              .value = V::number,
                              .unit = U::money,
@@ -53,7 +55,7 @@ constexpr CRecordField kCost{.name = "cost",
                              .pageHeading = u"Cost",
                              .importOrder = 4};
 constexpr CRecordField kNote{
-    .name = "note",
+    .name = MOTLOG_TEXT("Motlog", "note"),
     .label = MOTLOG_TEXT("Motlog", "Note:"),
     .value = V::text,
     .shared = true,
@@ -87,7 +89,7 @@ const CRecordField kFuelFields[] = {
     kOdometer,
     kCost,
     kNote,
-    {.name = "quantity",
+    {.name = MOTLOG_TEXT("Motlog", "quantity"),
      .label = MOTLOG_TEXT("Motlog", "Quantity:"),
      .value = V::number,
      .unit = U::volume,
@@ -154,7 +156,7 @@ const CRecordField kServiceFields[] = {
     ServiceOdometer(),
     kCost,
     kNote,
-    {.name = "item",
+    {.name = MOTLOG_TEXT("Motlog", "item"),
      .label = MOTLOG_TEXT("Motlog", "Item:"),
      .value = V::text,
      .getText = [](R r) { return Service(r).GetItem(); },
@@ -162,7 +164,7 @@ const CRecordField kServiceFields[] = {
      .pageColumn = 5,
      .pageHeading = u"Part",
      .importOrder = 6},
-    {.name = "shop",
+    {.name = MOTLOG_TEXT("Motlog", "shop"),
      .label = MOTLOG_TEXT("Motlog", "Shop:"),
      .value = V::text,
      .getText = [](R r) { return Service(r).GetShop(); },

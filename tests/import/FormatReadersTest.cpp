@@ -1,6 +1,8 @@
 // Each format's reader on its fixture: the entries, their kinds, units,
 // partial and missed fill-ups and notes, the rows left out with their lines,
 // and files of another format refused.
+#include <set>
+
 #include "ImportFixture.h"
 
 namespace {
@@ -212,6 +214,24 @@ TEST_F(ImportTest, AnAmountAProfileCannotKeepAsGivenIsImportedWithAWarningLine) 
                           {2, "the amount 1234567.89" + because + "$1234567.88"},
                           {4, "the amount 999999999" + because + "$1000000000.00"},
                           {5, "the amount -2345678.91" + because + "-$2345679.00"}}));
+}
+
+// The mapping's fields are the field tables' mapped fields and the kind
+// column, each with a label and a column of its own in the mapping.
+TEST_F(ImportTest, TheMappingsFieldsEachHaveALabelAndAColumn) {
+  EXPECT_EQ(CColumnMapping::FieldNames(),
+            (std::vector<std::string>{"date", "odometer", "quantity", "cost", "kind", "item",
+                                      "shop", "note"}));
+  CColumnMapping m;
+  std::set<int*> columns;
+  for (const CColumnMapping::Field& field : CColumnMapping::Fields()) {
+    SCOPED_TRACE(field.name);
+    EXPECT_NE(field.label, nullptr);
+    int* column = m.ColumnOf(field.name);
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(columns.insert(column).second);
+  }
+  EXPECT_EQ(m.ColumnOf("startOdometer"), nullptr);
 }
 
 TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
