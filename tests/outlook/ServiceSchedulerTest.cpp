@@ -162,6 +162,7 @@ TEST_F(ServiceLifecycleTest, ADueRecordGetsOneTaskPerRequest) {
   ConfirmEdit(r, r->GetNextServiceDate(), false, true);
   EXPECT_EQ(Items(ITEM_TASK).size(), 2u);
   EXPECT_NE(r->GetTaskOid(), task);
+  ASSERT_NE(Find(task), nullptr);
   EXPECT_TRUE(Find(task)->IsCompleted()) << "the done one stays done";
 }
 
@@ -526,4 +527,63 @@ TEST_F(OutlookTest, ControlCharactersAreLeftOutOfTheItemsAndLineBreaksKept) {
     EXPECT_EQ(raw.find("\xc2\x9b"), std::string::npos);
   }
   EXPECT_EQ(Find(r->GetAppointmentOid())->GetLocation().ToUtf8(), "Last service: Quick Lube");
+}
+
+TEST_F(OutlookTest, AReminderNeverLiesBeforeTheAppointmentIsMade) {
+  // Made at 2004-03-01 09:30 UTC with a day's lead: 15:00 in Kolkata, 01:30
+  // in Los Angeles.
+  struct Case {
+    const char* zone;
+    int day;  // of the next service, in March 2004
+    const char* trigger;
+  } cases[] = {
+      {"Asia/Kolkata", 8, "TRIGGER:-P1D"},
+      {"Asia/Kolkata", 2, "TRIGGER:-PT9H"},  // cut to the moment it is made
+      {"Asia/Kolkata", 1, "TRIGGER;VALUE=DATE-TIME:20040301T093000Z"},
+      {"America/Los_Angeles", 8, "TRIGGER:-P1D"},
+      {"America/Los_Angeles", 2, "TRIGGER:-PT22H30M"},
+      {"America/Los_Angeles", 1, "TRIGGER;VALUE=DATE-TIME:20040301T093000Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.zone << " March " << c.day);
+    ScopedTimeZone zone(c.zone);
+    CMaintenanceRecord* r = AddOilChange();
+    r->SetDate(CTime(2004, 2, 1, 12, 0, 0));
+    r->SetNextServiceDate(CTime(2004, 3, c.day, 12, 0, 0));
+    ASSERT_TRUE(m_scheduler.ScheduleServiceAppointment(r));
+    const std::string text = ReadText(Collection(ITEM_APPOINTMENT) + "/" +
+                                      std::to_string(r->GetAppointmentOid()) + ".ics");
+    EXPECT_NE(text.find(std::string("\r\n") + c.trigger + "\r\n"), std::string::npos) << text;
+    char date[16];
+    std::snprintf(date, sizeof date, "200403%02d", c.day);
+    EXPECT_NE(text.find(std::string("\r\nDTSTART;VALUE=DATE:") + date + "\r\n"), std::string::npos)
+        << "the local date";
+  }
+}
+
+TEST_F(ServiceLifecycleTest, ANewNextServiceReadingLeavesADoneTaskDoneAndMakesANewOneWhenDue) {
+  for (const char* zoneName : {"Asia/Kolkata", "America/Los_Angeles"}) {
+    SCOPED_TRACE(zoneName);
+    ScopedTimeZone zone(zoneName);
+    m_log.RemoveAllRecords();
+    AddFillUp(15200.0f);
+    CMaintenanceRecord* r = AddOilChange();
+    ConfirmAdd(r, false, true);
+    const DWORD task = r->GetTaskOid();
+    ASSERT_NE(task, 0u);
+    MarkDone(task);
+    // The next reading moves on; the sheet asks for the task again.
+    r->SetNextOdometer(16000.0f);
+    ConfirmEdit(r, r->GetNextServiceDate(), false, true);
+    ASSERT_NE(Find(task), nullptr) << "the edit keeps it";
+    EXPECT_TRUE(Find(task)->IsCompleted());
+    EXPECT_EQ(r->GetTaskOid(), task) << "not due yet: nothing new";
+    EXPECT_TRUE(r->IsTaskArmed());
+    AddFillUp(15800.0f);
+    AfterChange();
+    EXPECT_NE(r->GetTaskOid(), task) << "due again: a new task";
+    EXPECT_FALSE(Find(r->GetTaskOid())->IsCompleted());
+    EXPECT_TRUE(Find(task)->IsCompleted()) << "the done one stays done";
+    std::filesystem::remove_all(Collection(ITEM_TASK));
+  }
 }
