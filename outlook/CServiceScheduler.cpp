@@ -76,12 +76,14 @@ CString CServiceScheduler::BuildSubject(const CMaintenanceRecord& record) const 
 }
 
 CString CServiceScheduler::BuildNote(const CMaintenanceRecord& record) const {
-  return ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Motlog scheduled service item. \r\n")) +
-         record.GetNote() +
-         CString::Format(
-             ShowText(m_pShown, MOTLOG_TEXT("Motlog", "\r\nLast %s service:\r\n %s %.1f %s")),
-             record.GetItem(), m_pFormatter->FormatDate(record.GetDate()), record.GetOdometer(),
-             ShowText(m_pShown, m_pLog->GetPrefs()->GetDistanceUnits()));
+  // The line breaks stay out of the texts the translators see.
+  return ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Motlog scheduled service item. ")) + "\r\n" +
+         record.GetNote() + "\r\n" +
+         CString::Format(ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Last %s service:")),
+                         record.GetItem()) +
+         CString::Format("\r\n %s %.1f %s", m_pFormatter->FormatDate(record.GetDate()),
+                         record.GetOdometer(),
+                         ShowText(m_pShown, m_pLog->GetPrefs()->GetDistanceUnits()));
 }
 
 void CServiceScheduler::SetTexts(CCalendarItem& item, const CMaintenanceRecord& record) const {
@@ -93,7 +95,7 @@ void CServiceScheduler::SetTexts(CCalendarItem& item, const CMaintenanceRecord& 
       item.SetLocation(ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Last service: ")) + shop);
     }
   } else if (!shop.IsEmpty()) {
-    note += ShowText(m_pShown, MOTLOG_TEXT("Motlog", "\r\nLast service: ")) + shop;
+    note += "\r\n" + ShowText(m_pShown, MOTLOG_TEXT("Motlog", "Last service: ")) + shop;
   }
   item.SetBody(note);
 }

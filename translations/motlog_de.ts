@@ -1811,5 +1811,17 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>the amount %1 cannot be stored as the file gives it: an amount keeps about seven digits, so it is stored as %2</source>
         <translation>der Betrag %1 kann nicht wie in der Datei gespeichert werden: Ein Betrag behält etwa sieben Ziffern, daher wird %2 gespeichert</translation>
     </message>
+    <message>
+        <source>Motlog scheduled service item. </source>
+        <translation>Von Motlog geplante Wartung. </translation>
+    </message>
+    <message>
+        <source>Last %s service:</source>
+        <translation>Letzte Wartung %s:</translation>
+    </message>
+    <message>
+        <source>Last service: </source>
+        <translation>Letzte Wartung: </translation>
+    </message>
 </context>
 </TS>

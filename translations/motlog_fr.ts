@@ -1811,5 +1811,17 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>the amount %1 cannot be stored as the file gives it: an amount keeps about seven digits, so it is stored as %2</source>
         <translation>le montant %1 ne peut pas être enregistré tel que le fichier le donne : un montant garde environ sept chiffres, il est donc enregistré comme %2</translation>
     </message>
+    <message>
+        <source>Motlog scheduled service item. </source>
+        <translation>Entretien planifié par Motlog. </translation>
+    </message>
+    <message>
+        <source>Last %s service:</source>
+        <translation>Dernier entretien %s :</translation>
+    </message>
+    <message>
+        <source>Last service: </source>
+        <translation>Dernier entretien : </translation>
+    </message>
 </context>
 </TS>

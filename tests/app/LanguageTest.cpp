@@ -15,10 +15,12 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "CCalendarStore.h"
 #include "CChartsWindow.h"
 #include "CFuelRecordDlg.h"
 #include "CImportDlg.h"
 #include "CMaintenancePropertyPage1.h"
+#include "CMaintenanceRecord.h"
 #include "CResources.h"
 #include "CServiceListDock.h"
 #include "Translation.h"
@@ -105,6 +107,36 @@ TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
   EXPECT_NE(tip.Find("Die Menge ist 0"), -1) << tip.ToUtf8();
 }
 
+// The appointment and the task a service visit places carry their texts,
+// the unit among them, in German.
+TEST_F(GermanDesktop, TheCalendarItemsSpeakGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  StartWithTheSample();
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(CMaintenancePropertyPage1::IDC_ITEM, "Bremsen");
+    d.SetText(CMaintenancePropertyPage1::IDC_SHOP, "Werkstatt Kurz");
+    d.SetDate(CMaintenancePropertyPage1::IDC_NEXT_DATE, CTime(2031, 10, 1, 12, 0, 0));
+    d.SetText(CMaintenancePropertyPage1::IDC_NEXT_ODOMETER, "1500");  // due at once
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  const auto* visit =
+      static_cast<const CMaintenanceRecord*>(Log()->GetRecord(Log()->GetRecordCount() - 1));
+  CCalendarStore calendar(FromQString(home.filePath("data/motlog/calendar")));
+  ASSERT_TRUE(calendar.Open());
+  const auto appointment = calendar.GetItemFromOid(visit->GetAppointmentOid());
+  const auto task = calendar.GetItemFromOid(visit->GetTaskOid());
+  ASSERT_NE(appointment, nullptr);
+  ASSERT_NE(task, nullptr);
+  for (const CString& body : {appointment->GetBody(), task->GetBody()}) {
+    EXPECT_EQ(body.Left(28), CString("Von Motlog geplante Wartung.")) << body.ToUtf8();
+    EXPECT_NE(body.Find("Letzte Wartung Bremsen:"), -1) << body.ToUtf8();
+    EXPECT_NE(body.Find(" Meilen"), -1) << body.ToUtf8();
+  }
+  EXPECT_EQ(appointment->GetLocation(), CString("Letzte Wartung: Werkstatt Kurz"));
+  EXPECT_NE(task->GetBody().Find("\r\nLetzte Wartung: Werkstatt Kurz"), -1);
+}
+
 // A row of an export file that cannot be read, and what is wrong with a
 // damaged profile, are told in German.
 TEST_F(GermanDesktop, ImportProblemsAndDamagedFilesSpeakGerman) {
@@ -141,8 +173,9 @@ TEST_F(GermanDesktop, TheFileLayersReasonsSpeakGerman) {
   ASSERT_EQ(InstallUserLanguage(), CString("de"));
   EXPECT_EQ(ShownFileReason("cannot replace " + docs.ToUtf8() + "/a.cmr: The file is read-only"),
             CString(u"Die Datei ist schreibgeschützt"));
-  EXPECT_EQ(ShownFileReason("cannot open " + docs.ToUtf8() + "/p: Not a regular file (a named pipe)"),
-            CString(u"Keine gewöhnliche Datei (eine benannte Pipe)"));
+  EXPECT_EQ(
+      ShownFileReason("cannot open " + docs.ToUtf8() + "/p: Not a regular file (a named pipe)"),
+      CString(u"Keine gewöhnliche Datei (eine benannte Pipe)"));
   EXPECT_EQ(ShownFileReason("cannot write " + docs.ToUtf8() + "/a.cmr: Disk quota exceeded"),
             CString("Disk quota exceeded"));
 }
