@@ -7,6 +7,7 @@
 
 #include "CCliError.h"
 #include "CFile.h"
+#include "CLocaleFormatter.h"
 #include "CProfileFile.h"
 
 namespace {
@@ -32,5 +33,7 @@ std::unique_ptr<CMotlogord> CProfileInput::Open(const std::string& path) {
       CProfileFile::Read(CFile::FromNativePath(path), &status, &error);
   if (!log) throw CCliError(CCliError::badFile, OneLine(error));
   log->GetMaxOdometer();  // as Open does: the figures are recomputed before use
+  // Its amounts are shown in its own currency.
+  CLocaleFormatter::SetCurrencySymbol(log->GetPrefs()->GetCarCurrency().symbol);
   return log;
 }

@@ -1,6 +1,7 @@
 // Reads a profile file for motlog-cli as Open Car Profile reads it: the whole
-// log or nothing, its figures brought up to date. The history file is not
-// read; the preferences come from the settings store.
+// log or nothing, its figures brought up to date, its units and currency
+// its file's (or, for a file without its own, the settings'). The history
+// file is not read. Amounts are shown in the car's currency from then on.
 #pragma once
 
 #include <memory>

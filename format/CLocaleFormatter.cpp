@@ -14,6 +14,11 @@
 namespace {
 CString Item(LocaleItem item) { return GetLocaleSource().GetLocaleInfo(item); }
 
+CString& CarCurrencySymbol() {
+  static CString symbol;
+  return symbol;
+}
+
 // A numeric locale item: its text narrowed to bytes and read as a decimal
 // integer; an unreadable item counts as 0.
 int NumericItem(LocaleItem item) {
@@ -57,7 +62,8 @@ int CLocaleFormatter::GetMoneyDigits() {
 CLocaleFormatter::MoneyForm::MoneyForm()
     : m_digits(GetMoneyDigits()),
       m_position(DigitItem(LocaleItem::CurrencyPosition)),
-      m_symbol(Item(LocaleItem::CurrencySymbol).str()),
+      m_symbol(CarCurrencySymbol().IsEmpty() ? Item(LocaleItem::CurrencySymbol).str()
+                                             : CarCurrencySymbol().str()),
       m_separator(Item(LocaleItem::MoneyDecimalSep).str()) {}
 
 void CLocaleFormatter::MoneyForm::Append(std::u16string& out, double amount) const {
@@ -155,6 +161,10 @@ CString CLocaleFormatter::FormatCurrency(double amount) const {
   MoneyForm().Append(text, amount);
   return CString(std::move(text));
 }
+
+void CLocaleFormatter::SetCurrencySymbol(const CString& symbol) { CarCurrencySymbol() = symbol; }
+
+CString CLocaleFormatter::GetCurrencySymbol() { return CarCurrencySymbol(); }
 
 CString CLocaleFormatter::FormatDate(CTime date) const {
   std::u16string text;

@@ -14,12 +14,18 @@ class CLocaleFormatter {
   virtual ~CLocaleFormatter() = default;
 
   // The amount rounded to the locale's money decimals, without digit grouping,
-  // with the locale's symbol, separator and symbol position. Negative amounts
-  // show as zero. A stored amount (a float) arrives exactly; a total comes
-  // as a double (CMoneySum) and is rounded here once.
+  // with the locale's symbol (or the one SetCurrencySymbol gives), separator
+  // and symbol position. Negative amounts show as zero. A stored amount (a
+  // float) arrives exactly; a total comes as a double (CMoneySum) and is
+  // rounded here once.
   CString FormatCurrency(double amount) const;
   // The locale's number of money decimals, 0..9.
   static int GetMoneyDigits();
+
+  // The symbol amounts are shown with in place of the locale's, from now on:
+  // the currency of the car whose amounts are shown. Empty: the locale's.
+  static void SetCurrencySymbol(const CString& symbol);
+  static CString GetCurrencySymbol();
   // Local date as month/day/year, day/month/year or year/month/day by the
   // locale's order; day and month padded to two places with a space.
   CString FormatDate(CTime date) const;

@@ -15,7 +15,7 @@ void CCarProfile::InitNew() {
   m_strVIN.Empty();
   m_strDealership.Empty();
   m_fYear = static_cast<float>(m_timePurchase.GetLocalTm().tm_year + 1900);
-  m_strReserved2.Empty();
+  m_strUnits.Empty();
   m_fReserved1 = 0;
   m_timeReserved = m_timePurchase;
   m_fReserved2 = 0;
@@ -27,14 +27,13 @@ void CCarProfile::InitNew() {
 void CCarProfile::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_strReserved1 << m_strMake << m_strModel << m_strName << m_timePurchase
-       << m_strDealership << m_fOriginalOdometer << m_strVIN << m_fYear << m_strReserved2
+       << m_strDealership << m_fOriginalOdometer << m_strVIN << m_fYear << m_strUnits
        << m_fReserved1 << m_strReserved3 << m_fReserved3 << m_dwReserved << m_timeReserved
        << m_fReserved2;
     return;
   }
   CArchive::Field f(ar, MOTLOG_TEXT("Motlog", "car profile"));
   ar >> m_strReserved1 >> m_strMake >> m_strModel >> m_strName >> m_timePurchase >>
-      m_strDealership >> m_fOriginalOdometer >> m_strVIN >> m_fYear >> m_strReserved2 >>
-      m_fReserved1 >> m_strReserved3 >> m_fReserved3 >> m_dwReserved >> m_timeReserved >>
-      m_fReserved2;
+      m_strDealership >> m_fOriginalOdometer >> m_strVIN >> m_fYear >> m_strUnits >> m_fReserved1 >>
+      m_strReserved3 >> m_fReserved3 >> m_dwReserved >> m_timeReserved >> m_fReserved2;
 }

@@ -31,6 +31,11 @@ class CCarProfile : public CObject {
   void SetDealership(const CString& dealership) { m_strDealership = dealership; }
   float GetOriginalOdometer() const { return m_fOriginalOdometer; }
   void SetOriginalOdometer(float odometer) { m_fOriginalOdometer = odometer; }
+  // The text of the car's units, economy form and currency (CCarUnits), in
+  // the field that older versions hold reserved; empty when the file has
+  // none, or another program's text, which is kept as it came.
+  CString GetUnitsText() const { return m_strUnits; }
+  void SetUnitsText(const CString& text) { m_strUnits = text; }
 
   void Serialize(CArchive& ar) override;
 
@@ -44,7 +49,7 @@ class CCarProfile : public CObject {
   CString m_strModel;
   CString m_strMake;
   CString m_strName;
-  CString m_strReserved2;
+  CString m_strUnits;
   float m_fReserved1 = 0;
   CTime m_timeReserved;
   float m_fReserved2 = 0;

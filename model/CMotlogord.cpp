@@ -198,7 +198,10 @@ void CMotlogord::Recompute() {
 }
 
 void CMotlogord::Serialize(CArchive& ar) {
+  // The car's own units travel in a field of the profile.
+  if (ar.IsStoring()) m_profile.SetUnitsText(m_prefs.ProfileTextFor(m_profile.GetUnitsText()));
   m_profile.Serialize(ar);
+  if (!ar.IsStoring()) m_prefs.TakeProfileText(m_profile.GetUnitsText());
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD>(m_records.size()));
     if (ar.IsStoringToMemory()) {

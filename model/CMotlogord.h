@@ -73,7 +73,9 @@ class CMotlogord : public CObject {
 
   // The log's part of a profile file: profile, records, stored figures.
   // Loading refuses any element of the record list that is not a new fill-up
-  // or service visit. The preferences go to and come from the settings.
+  // or service visit. The car's own units and currency go into the profile
+  // and come from it (CUserPreferences::ProfileTextFor); the preferences
+  // also go to and come from the settings.
   void Serialize(CArchive& ar) override;
 
   // Money per month of the records of `kind` (RECORD_FUEL, RECORD_MAINTENANCE

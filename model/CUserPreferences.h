@@ -1,10 +1,18 @@
-// CUserPreferences: a car's units and the appointment default. They live in
-// the settings store, never in the profile file: each car's units in a
-// section of its own, keyed by its profile file ("MotlogCars" followed by
-// the file's absolute path), and the last saved values in "MotlogPrefs",
-// which also serve every car that has no section of its own yet.
+// CUserPreferences: a car's units, the way its economy is shown, its
+// currency, and the appointment default.
+//
+// A car's own units and currency travel in its profile file (CCarUnits, in a
+// field of the car profile): what the file says wins. The settings store
+// keeps the last saved values in "MotlogPrefs", which serve a car whose file
+// says nothing, and each car's own units also in a section keyed by its
+// profile file ("MotlogCars" followed by the file's absolute path), where
+// versions that do not read them from the file find them. A car that has
+// no units of its own (a file of an older version, never given units here)
+// keeps its file as it is and shows the shared values.
 #pragma once
 
+#include "CCarUnits.h"
+#include "CCurrencies.h"
 #include "CObject.h"
 #include "CString.h"
 #include "Types.h"
@@ -15,13 +23,33 @@ class CUserPreferences : public CObject {
  public:
   CUserPreferences();
 
-  // Reads the settings, each with its default: the units from the car's
-  // own section when it has them, else from "MotlogPrefs"; always TRUE.
+  // Reads the settings, each with its default, and puts the car's own values
+  // above them: from its profile file's text (TakeProfileText) when it has
+  // one, else from the car's own section when that holds any. Either makes
+  // the units the car's own. Always TRUE.
   BOOL LoadFromSettings();
-  // Writes the settings to "MotlogPrefs" and, once the car has a profile
-  // file, the units to the car's own section; a failed write is not
-  // reported.
+  // Writes the settings to "MotlogPrefs" and, when the units are the car's
+  // own and it has a profile file, to the car's own section; a failed write
+  // is not reported.
   void SaveToSettings() const;
+
+  // Takes the text the car's profile file holds for its units
+  // (CCarProfile::GetUnitsText); empty or another program's text: none.
+  void TakeProfileText(const CString& text);
+  // The text the car's profile file is to hold, given what it holds now
+  // (`current`): the car's own units and currency when it has them and the
+  // field is free or already ours; otherwise `current` unchanged, so that a
+  // file without units of its own stays as it was and another program's
+  // text is kept.
+  CString ProfileTextFor(const CString& current);
+  // True when the units belong to the car: read as its own (see
+  // LoadFromSettings), set for it (the setters of units, economy form and
+  // currency) or a new car's (StartNewCar). They then go into its file at
+  // every save.
+  bool HasOwnUnits() const { return m_bOwnUnits; }
+  // A new car: what its predecessor's file said is forgotten and the units
+  // as they are now are its own.
+  void StartNewCar();
 
   // The profile file whose car these are (any path; kept absolute and
   // normalised); empty for a car without a file. Changes nothing stored.
@@ -32,18 +60,39 @@ class CUserPreferences : public CObject {
   static CString CarSectionFor(const CString& path);
 
   CString GetDistanceUnits() const { return m_strDistanceUnits; }
-  void SetDistanceUnits(const CString& units) { m_strDistanceUnits = units; }
+  void SetDistanceUnits(const CString& units) {
+    m_strDistanceUnits = units;
+    m_bOwnUnits = true;
+  }
   CString GetVolumeUnits() const { return m_strVolumeUnits; }
-  void SetVolumeUnits(const CString& units) { m_strVolumeUnits = units; }
+  void SetVolumeUnits(const CString& units) {
+    m_strVolumeUnits = units;
+    m_bOwnUnits = true;
+  }
   CString GetWarrantyUnits() const { return m_strWarrantyUnits; }
-  void SetWarrantyUnits(const CString& units) { m_strWarrantyUnits = units; }
+  void SetWarrantyUnits(const CString& units) {
+    m_strWarrantyUnits = units;
+    m_bOwnUnits = true;
+  }
   BOOL GetApptDefault() const { return m_bApptDefault; }
   void SetApptDefault(BOOL on) { m_bApptDefault = on ? 1 : 0; }
+  // The currency symbol the settings keep ("DollarString"): the one the last
+  // saved car was shown with, set from the locale at the first start.
   CString GetCurrency() const { return m_strCurrency; }
+  // The car's own currency; an empty symbol: none, its amounts are shown
+  // with the locale's.
+  CCurrency GetCarCurrency() const { return m_carCurrency; }
+  void SetCarCurrency(const CCurrency& currency) {
+    m_carCurrency = currency;
+    m_bOwnUnits = true;
+  }
   // How the economy is shown, as chosen: one of CFuelUnits::EconomyForms,
   // or empty for the labels made of the units' first letters.
   CString GetEconomyUnits() const { return m_strEconomyUnits; }
-  void SetEconomyUnits(const CString& form) { m_strEconomyUnits = form; }
+  void SetEconomyUnits(const CString& form) {
+    m_strEconomyUnits = form;
+    m_bOwnUnits = true;
+  }
 
   // The form the figures are shown in: the chosen one when it fits the
   // units, else CFuelUnits::DefaultForm; empty: the figures as they are
@@ -73,5 +122,9 @@ class CUserPreferences : public CObject {
   CString m_strWarrantyUnits;
   CString m_strCurrency;
   CString m_strEconomyUnits;
+  CCurrency m_carCurrency;
   CString m_strCarSection;
+  // The car's profile file's text, with the lines of later versions.
+  CCarUnits m_fileUnits;
+  bool m_bOwnUnits = false;
 };

@@ -26,6 +26,8 @@ CString CUsEnglishLocale::GetLocaleInfo(LocaleItem item) const {
       return "0";
     case LocaleItem::NumberDecimalSep:
       return ".";
+    case LocaleItem::CurrencyCode:
+      return "USD";
     default: {
       const int month = static_cast<int>(item) - static_cast<int>(LocaleItem::AbbrevMonthName1);
       return (month >= 0 && month < 12) ? CString(kMonths[month]) : CString();

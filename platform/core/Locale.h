@@ -12,6 +12,7 @@ enum class LocaleItem {
   DateSeparator,     // "/"
   DateOrder,         // "0" month-day-year, "1" day-month-year, "2" year-month-day
   NumberDecimalSep,  // "." the decimal separator of plain numbers (not of money)
+  CurrencyCode,      // "USD" the ISO 4217 code of the locale's currency
   AbbrevMonthName1,  // "Jan"; the following eleven items are February to December
   AbbrevMonthName12 = AbbrevMonthName1 + 11,
 };

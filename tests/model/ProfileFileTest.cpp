@@ -118,14 +118,18 @@ TEST_F(ModelTest, LongProfileNamesUseTheThreeByteLengthForm) {
   EXPECT_EQ(CProfileFile::Load(bytes)->GetProfile()->GetName(), CString(u'N', 255));
 }
 
+// The settings serve a file without units of its own; a car's own units
+// come back from its file whatever the settings say.
 TEST_F(ModelTest, SavingWritesThePreferencesAndLoadingReadsThem) {
   auto log = ExampleTwo();
+  const auto plain = CProfileFile::Store(*log);
   log->GetPrefs()->SetDistanceUnits("Kilometers");
-  const auto bytes = CProfileFile::Store(*log);
+  const auto own = CProfileFile::Store(*log);
   EXPECT_EQ(m_settings.GetProfileString("MotlogPrefs", "DistanceUnits", "").ToUtf8(), "Kilometers");
   EXPECT_TRUE(m_settings.Has("MotlogPrefs", "DollarString"));
   m_settings.WriteProfileString("MotlogPrefs", "DistanceUnits", "Miles");
-  EXPECT_EQ(CProfileFile::Load(bytes)->GetPrefs()->GetDistanceUnits().ToUtf8(), "Miles");
+  EXPECT_EQ(CProfileFile::Load(plain)->GetPrefs()->GetDistanceUnits().ToUtf8(), "Miles");
+  EXPECT_EQ(CProfileFile::Load(own)->GetPrefs()->GetDistanceUnits().ToUtf8(), "Kilometers");
 }
 
 TEST_F(ModelTest, FileRoundTripAndMissingFile) {

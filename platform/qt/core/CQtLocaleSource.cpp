@@ -105,6 +105,8 @@ CQtLocaleSource::CQtLocaleSource(const QLocale& monetary, const QLocale& numeric
     const QString symbol = monetary.currencySymbol(QLocale::CurrencySymbol);
     const MoneyPattern money = ParseMoney(monetary, symbol);
     m_items.Set(LocaleItem::CurrencySymbol, FromQString(symbol));
+    m_items.Set(LocaleItem::CurrencyCode,
+                FromQString(monetary.currencySymbol(QLocale::CurrencyIsoCode)));
     m_items.Set(LocaleItem::CurrencyDigits, CString::Format("%d", money.digits));
     m_items.Set(LocaleItem::CurrencyPosition, money.position);
     m_items.Set(LocaleItem::MoneyDecimalSep, FromQString(monetary.decimalPoint()));
