@@ -66,7 +66,10 @@ CMotlogView::CMotlogView()
 }
 
 // The Charts window asks this view for the log: it goes first.
-CMotlogView::~CMotlogView() { delete m_pCharts.data(); }
+CMotlogView::~CMotlogView() {
+  delete m_pCharts.data();
+  CLocaleFormatter::SetCurrencySymbol(CString());
+}
 
 CMotlogDoc* CMotlogView::GetDocument() const {
   return dynamic_cast<CMotlogDoc*>(CView::GetDocument());
@@ -244,6 +247,10 @@ void CMotlogView::RebuildTree() { FillTree(FALSE); }
 void CMotlogView::UpdateTree() { FillTree(TRUE); }
 
 void CMotlogView::FillTree(BOOL keepItems) {
+  // Every amount from now on is shown in the open car's currency.
+  if (CMotlogord* log = GetLog()) {
+    CLocaleFormatter::SetCurrencySymbol(log->GetPrefs()->GetCarCurrency().symbol);
+  }
   if (!m_presenter.Fill(keepItems)) return;
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();

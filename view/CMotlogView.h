@@ -68,6 +68,11 @@ class CMotlogView : public CView, public IMotlogDocObserver {
 
   // Profile files (handed to the profile's files, which say more).
   void OnNewProfile();
+  // File, New Car Profile: the new car's details, then the log emptied for
+  // it, in the desktop's units, named and saved, and its units asked for.
+  // Cancel keeps the open profile, except `atStartup`: then an unnamed empty
+  // profile replaces it (saved by the caller).
+  void MakeNewProfile(BOOL atStartup);
   void OnOpenProfile();
   // File, Recent Profiles: opens the `n`-th of the profiles opened last.
   void OnOpenRecentProfile(int n);

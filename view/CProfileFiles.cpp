@@ -165,10 +165,10 @@ BOOL CProfileFiles::CanChangeProfile() {
   return TRUE;
 }
 
-BOOL CProfileFiles::AcceptProfileName(const CString& name) {
-  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
+BOOL CProfileFiles::AcceptProfileName(const CString& name, BOOL asNew) {
+  const CString folder = asNew ? GetDefaultDocumentsFolder() : GetProfileFolder();
   const CString target = folder + "/" + name + ".cmr";
-  if (!m_bUnnamed && SameFile(target, GetProfileFilePath())) return TRUE;
+  if (!asNew && SameFile(target, GetProfileFilePath())) return TRUE;
   if (!m_strUnreadablePath.IsEmpty() && SameFile(target, m_strUnreadablePath)) {
     AfxMessageBox(
         CString::Format(Motlog::Tr("A car profile named %s exists but cannot be read; it is kept "
@@ -256,8 +256,8 @@ void CProfileFiles::SaveProfile() {
   doc->SetModifiedFlag(FALSE);
 }
 
-CString CProfileFiles::NewUntitledName() {
-  const CString folder = m_bUnnamed ? GetDefaultDocumentsFolder() : GetProfileFolder();
+CString CProfileFiles::NewUntitledName(BOOL asNew) {
+  const CString folder = asNew ? GetDefaultDocumentsFolder() : GetProfileFolder();
   CString name = "Untitled";
   for (int n = 2; CFile::Exists(folder + "/" + name + ".cmr") ||
                   CProfileGuard::IsLockedElsewhere(folder + "/" + name + ".cmr", nullptr);

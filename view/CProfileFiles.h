@@ -41,8 +41,11 @@ class CProfileFiles {
   // A new profile: no file of its own until it is named, and the previous
   // one no longer locked.
   void ForgetFile();
-  // A name for a profile that has none yet whose file does not exist.
-  CString NewUntitledName();
+  // A name for a profile that has none yet whose file does not exist, in the
+  // documents folder (`asNew`: a profile without a file yet) or in the
+  // profile's own.
+  CString NewUntitledName() { return NewUntitledName(m_bUnnamed); }
+  CString NewUntitledName(BOOL asNew);
 
   // Writes the open profile to its file; "Unable to save %s" and the reason
   // when it fails, and the modified flag stays set. A file that another
@@ -57,7 +60,10 @@ class CProfileFiles {
   // The car profile dialog's check of the name confirmed: TRUE when the
   // profile may take the file of that name (its own file, a new file, or
   // another profile's file that the user agreed to replace).
-  BOOL AcceptProfileName(const CString& name);
+  // `asNew`: for a profile without a file yet, whose file goes to the
+  // documents folder.
+  BOOL AcceptProfileName(const CString& name) { return AcceptProfileName(name, m_bUnnamed); }
+  BOOL AcceptProfileName(const CString& name, BOOL asNew);
   // Another copy holds the profile: it is shown, never written.
   BOOL IsReadOnly() const { return m_bReadOnly; }
   // Between New and the confirmed car profile dialog.

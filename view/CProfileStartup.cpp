@@ -51,7 +51,7 @@ void CProfileStartup::Run() {
   } else if (runOnce == 0 && !settingsUnknown) {
     App().WriteProfileInt(kSection, "RunOnce", 1);
     if (!OfferExistingProfiles()) {
-      m_view.OnNewProfile();
+      m_view.MakeNewProfile(TRUE);
       m_view.SaveProfile();
     }
     SetDefaultCurrency();
@@ -60,7 +60,7 @@ void CProfileStartup::Run() {
     // Without readable settings the last profile is not known: the
     // profiles already in the documents folder are offered first.
     if (!(settingsUnknown && OfferExistingProfiles())) {
-      m_view.OnNewProfile();
+      m_view.MakeNewProfile(TRUE);
       m_view.SaveProfile();
     }
   }

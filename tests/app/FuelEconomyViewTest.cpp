@@ -99,14 +99,14 @@ TEST_F(FuelEconomyViewTest, TwoCarsKeepTheirOwnUnits) {
   EXPECT_EQ(PanelTexts()[2], CString("Avg 3.3 L/100 km"));
   EXPECT_EQ(PanelTexts()[1].Left(8), CString("Cost/km "));
 
-  // A new car starts with these units; changing them leaves this car's alone.
-  driver.PressCancelOnNextDialog();  // the new car's profile
-  Command(ID_FILE_NEW_PROFILE);
+  // A new car's units are asked for after its details; choosing them leaves
+  // this car's alone.
+  driver.PressOKOnNextDialog();  // the new car's profile, "Untitled"
   driver.OnNextDialog([](CDialogDriver& d) {
     d.SetText(IDC_ECONOMY_UNITS, "km/L");
     EXPECT_TRUE(d.PressOK());
   });
-  Command(ID_TOOLS_PREFERENCES);
+  Command(ID_FILE_NEW_PROFILE);
   const CString petrol = CUserPreferences::CarSectionFor(docs + "/Petrol.cmr");
   EXPECT_EQ(store.GetProfileString(petrol, "EconomyUnits", ""), CString("L/100 km"));
   EXPECT_EQ(store.GetProfileString(CUserPreferences::CarSectionFor(docs + "/Untitled.cmr"),

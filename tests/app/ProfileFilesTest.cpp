@@ -2,6 +2,8 @@
 // failed save and the question that follows, damaged files.
 #include <sys/stat.h>
 
+#include <QTest>
+
 #include "AppFixture.h"
 
 namespace {
@@ -122,27 +124,47 @@ TEST_F(ProfileFilesTest, FailedSaveReportsKeepsTheFlagAndAsksBeforeNew) {
   EXPECT_EQ(driver.Messages().size(), 2u);
   EXPECT_EQ(Log()->GetRecordCount(), 2);
   EXPECT_TRUE(Doc()->IsModified());
-  // Don't Save goes on without saving; the new profile has nothing unsaved.
+  // Don't Save goes on without saving; Cancel on the new car's details
+  // then keeps the profile as it is, its changes still unsaved.
   driver.PressCancelOnNextDialog();
   driver.PressCancelOnNextDialog();
   Command(ID_FILE_NEW_PROFILE);
   EXPECT_EQ(driver.Dialogs().size(), 4u);
   EXPECT_EQ(driver.Dialogs()[2], IDD_SAVE_CHANGES);
+  EXPECT_EQ(driver.Dialogs()[3], IDD_CAR_PROFILE);
   EXPECT_EQ(driver.Messages().size(), 2u);
-  EXPECT_EQ(Log()->GetRecordCount(), 0);
-  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_TRUE(Doc()->IsModified());
 }
 
+// Esc on the new car's details cancels the New: the open profile stays,
+// with its records, its name and its file. A New that goes on never
+// writes over the previous profile.
 TEST_F(ProfileFilesTest, NewProfileNeverWritesOverThePreviousProfile) {
   StartWithRoadster();
   const std::vector<BYTE> before = Bytes(docs + "/Roadster.cmr");
-  driver.PressCancelOnNextDialog();
+  const unsigned shown = view->GetTree().GetCount();
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_EQ(d.GetTemplateID(), UINT(IDD_CAR_PROFILE));
+    QTest::keyClick(d.GetWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(d.IsOpen());
+  });
+  Command(ID_FILE_NEW_PROFILE);
+  EXPECT_EQ(view->GetTree().GetCount(), shown);
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_EQ(Doc()->GetTitle(), CString("Roadster"));
+  EXPECT_EQ(Setting("ProfileName"), CString("Roadster"));
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), before);
+  EXPECT_FALSE(CFile::Exists(docs + "/Untitled.cmr"));
+
+  driver.PressOKOnNextDialog();  // the new car, named "Untitled"
+  driver.PressOKOnNextDialog();  // its units
   Command(ID_FILE_NEW_PROFILE);
   EXPECT_EQ(view->GetTree().GetCount(), 1u);  // the old records are gone from the tree too
-  ConfirmPreferences();                       // a change before the profile was named
   EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), before);
   EXPECT_EQ(Setting("ProfileName"), CString("Untitled"));
   EXPECT_TRUE(CFile::Exists(docs + "/Untitled.cmr"));
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 TEST_F(ProfileFilesTest, CarProfileDialogRangesAndNames) {

@@ -86,6 +86,7 @@ TEST_P(ReplaceOtherProfileTest, AsksFirstAndNoKeepsTheDialogOpenOnTheName) {
     driver.PressCancelOnNextDialog();  // preferences
     Start();
   } else {
+    if (GetParam() == Landing::newProfile) driver.PressCancelOnNextDialog();  // the units
     Command(GetParam() == Landing::newProfile ? ID_FILE_NEW_PROFILE : ID_FILE_EDIT_PROFILE);
   }
   EXPECT_FALSE(closedOnNo);

@@ -37,6 +37,7 @@ TEST_P(FillUpDefaultsTest, NewFillUpStartsAtTheHighestOdometerAndShowsItsEconomy
       d.SetText(IDC_ORIGINAL_ODOMETER, "200");
       EXPECT_TRUE(d.PressOK());
     });
+    driver.PressOKOnNextDialog();  // the new car's units
     Command(ID_FILE_NEW_PROFILE);
     ASSERT_EQ(Log()->GetRecordCount(), 0);
     expectedStart = 200;

@@ -26,7 +26,8 @@ TEST_F(WindowDetailsTest, AfterNewTheTitleAndTheQuestionOnClosingNameTheNewLog) 
   // the changes.
   Doc()->SetModifiedFlag(TRUE);
   driver.PressCancelOnNextDialog();  // Don't Save
-  driver.PressCancelOnNextDialog();  // the car profile dialog
+  driver.PressOKOnNextDialog();      // the car profile dialog, with the name offered
+  driver.PressCancelOnNextDialog();  // the new car's units
   Command(ID_FILE_NEW_PROFILE);
   EXPECT_EQ(Doc()->GetTitle(), CString("Untitled 2"));
   EXPECT_GE(FromQString(Frame()->GetWidget()->windowTitle()).Find(CString("Untitled 2")), 0);
