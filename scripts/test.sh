@@ -4,10 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Test-only tools: a virtual display, a browser, two calendar clients, clang's fuzzer,
+# Test-only tools: a virtual display, a browser, two calendar clients, a CalDAV server and its sync tool, clang's fuzzer,
 # the desktop's file-type and AppStream tools, the Debian package tools, and a
 # screenshot of the real window read back by OCR.
-scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman python3 python3-icalendar desktop-file-utils \
+scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman python3 python3-icalendar radicale vdirsyncer desktop-file-utils \
   appstream shared-mime-info xdg-utils libglib2.0-bin file man-db dpkg-dev lintian \
   x11-apps netpbm tesseract-ocr
 
