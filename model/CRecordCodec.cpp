@@ -10,6 +10,7 @@
 #include "CFuelMileageRecord.h"
 #include "CMaintenanceRecord.h"
 #include "CRecordStore.h"
+#include "LittleEndian.h"
 
 namespace {
 // The store aligns its room for 8-byte members.
@@ -31,8 +32,7 @@ struct Reader {
   }
   DWORD Dword() {
     if (!Has(4)) return 0;
-    const DWORD v = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                    (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
+    const DWORD v = LittleEndian::LoadDword(p);
     p += 4;
     return v;
   }
@@ -48,7 +48,7 @@ struct Reader {
     p += 4;
     if (length == 0xFF) {
       if (!Has(2)) return {};
-      length = static_cast<std::size_t>(p[0] | (p[1] << 8));
+      length = LittleEndian::LoadWord(p);
       p += 2;
       if (length >= 0xFFFE) ok = false;
     }
@@ -63,10 +63,7 @@ struct Writer {
   BYTE* p;
 
   void Dword(DWORD v) {
-    p[0] = static_cast<BYTE>(v);
-    p[1] = static_cast<BYTE>(v >> 8);
-    p[2] = static_cast<BYTE>(v >> 16);
-    p[3] = static_cast<BYTE>(v >> 24);
+    LittleEndian::StoreDword(p, v);
     p += 4;
   }
   void Float(float v) { Dword(std::bit_cast<DWORD>(v)); }
@@ -80,23 +77,15 @@ struct Writer {
       *p++ = static_cast<BYTE>(length);
     } else if (length < 0xFFFE) {
       *p++ = 0xFF;
-      *p++ = static_cast<BYTE>(length);
-      *p++ = static_cast<BYTE>(length >> 8);
+      LittleEndian::StoreWord(p, static_cast<WORD>(length));
+      p += 2;
     } else {
       *p++ = 0xFF;
       *p++ = 0xFF;
       *p++ = 0xFF;
       Dword(static_cast<DWORD>(length));
     }
-    if constexpr (std::endian::native == std::endian::little) {
-      if (length > 0) std::memcpy(p, text.data(), 2 * length);
-      p += 2 * length;
-    } else {
-      for (char16_t c : text) {
-        *p++ = static_cast<BYTE>(c);
-        *p++ = static_cast<BYTE>(c >> 8);
-      }
-    }
+    p = LittleEndian::StoreText(p, text);
   }
 };
 
@@ -111,13 +100,12 @@ constexpr std::size_t kFuelNumberBytes = 3 * 4;
 constexpr std::size_t kServiceNumberBytes = 9 * 4;
 }  // namespace
 
-
 CRecordBase* CRecordCodec::Read(CArchive& ar, CRecordStore& store) {
   const std::span<const BYTE> at = ar.Peek(kLookAhead);
   Reader in{at.data(), at.data() + at.size()};
   // The tag of a new object of a class described before.
   if (!in.Has(2)) return nullptr;
-  DWORD number = static_cast<DWORD>(in.p[0] | (in.p[1] << 8));
+  DWORD number = LittleEndian::LoadWord(in.p);
   in.p += 2;
   if (number == 0x7FFF) {
     number = in.Dword();

@@ -1,25 +1,15 @@
 #include "CRecordTexts.h"
 
-#include <bit>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "CRecordStore.h"
+#include "LittleEndian.h"
 
 namespace {
 char16_t* CharactersOf(std::uint32_t* block, std::size_t count) {
   return reinterpret_cast<char16_t*>(block + 1 + count);
-}
-
-void CopyStored(char16_t* out, const std::uint8_t* in, std::size_t size) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (size > 0) std::memcpy(out, in, 2 * size);
-  } else {
-    for (std::size_t i = 0; i < size; ++i) {
-      out[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
-    }
-  }
 }
 }  // namespace
 
@@ -110,7 +100,7 @@ void CRecordTexts::PlaceIn(CRecordStore& store, const StoredText* texts, std::si
   char16_t* out = CharactersOf(block, count);
   for (std::size_t j = 0; j < count; ++j) {
     block[1 + j] = static_cast<std::uint32_t>(texts[j].size);
-    CopyStored(out, texts[j].bytes, texts[j].size);
+    LittleEndian::LoadText(texts[j].bytes, texts[j].size, out);
     out += texts[j].size;
   }
   m_bits = reinterpret_cast<std::uintptr_t>(block);

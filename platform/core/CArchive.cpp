@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CFile.h"
+#include "LittleEndian.h"
 
 namespace {
 constexpr WORD kNullTag = 0x0000;
@@ -46,7 +47,8 @@ CArchive::CArchive(CFile* file, Mode mode, int /*bufferSize*/) : m_mode(mode), m
   if (mode == load) m_total = static_cast<std::size_t>(file->GetLength());
 }
 
-CArchive::CArchive(std::span<const BYTE> bytes) : m_mode(load), m_in(bytes), m_total(bytes.size()) {}
+CArchive::CArchive(std::span<const BYTE> bytes)
+    : m_mode(load), m_in(bytes), m_total(bytes.size()) {}
 
 void CArchive::Flush() {
   if (m_mode != store || m_file == nullptr || m_used == 0) return;
@@ -143,15 +145,12 @@ CArchive& CArchive::operator<<(BYTE v) {
 }
 
 CArchive& CArchive::operator<<(WORD v) {
-  const BYTE b[2] = {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8)};
-  Put(b, 2);
+  LittleEndian::StoreWord(Extend(2), v);
   return *this;
 }
 
 CArchive& CArchive::operator<<(DWORD v) {
-  const BYTE b[4] = {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
-                     static_cast<BYTE>(v >> 24)};
-  Put(b, 4);
+  LittleEndian::StoreDword(Extend(4), v);
   return *this;
 }
 
@@ -176,12 +175,8 @@ CArchive& CArchive::operator<<(const CString& v) {
   } else {
     *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(length);
   }
-  // The characters little-endian, in one step.
-  BYTE* out = Extend(2 * length);
-  for (char16_t c : v.str()) {
-    *out++ = static_cast<BYTE>(c);
-    *out++ = static_cast<BYTE>(c >> 8);
-  }
+  // The characters in one step.
+  LittleEndian::StoreText(Extend(2 * length), v.str());
   return *this;
 }
 
@@ -191,15 +186,12 @@ CArchive& CArchive::operator>>(BYTE& v) {
 }
 
 CArchive& CArchive::operator>>(WORD& v) {
-  const BYTE* p = Take(2);
-  v = static_cast<WORD>(p[0] | (p[1] << 8));
+  v = LittleEndian::LoadWord(Take(2));
   return *this;
 }
 
 CArchive& CArchive::operator>>(DWORD& v) {
-  const BYTE* p = Take(4);
-  v = static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-      (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
+  v = LittleEndian::LoadDword(Take(4));
   return *this;
 }
 
@@ -270,9 +262,7 @@ CString CArchive::ReadStringBody(bool wide, std::size_t length) {
     return CString::FromWindows1252(std::string_view(reinterpret_cast<const char*>(p), bytes));
   }
   std::u16string text(length, u'\0');
-  for (std::size_t i = 0; i < length; ++i) {
-    text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-  }
+  LittleEndian::LoadText(p, length, text.data());
   return CString(std::move(text));
 }
 

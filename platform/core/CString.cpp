@@ -169,6 +169,27 @@ std::u16string DecodeUtf8(std::string_view s, bool keepBytes) {
   }
   return out;
 }
+
+// UTF-16 to UTF-8, added to `out`. A pair of surrogates is one character; a
+// lone surrogate has no UTF-8 form and becomes U+FFFD, except, with
+// `keepBytes`, one of U+DC80 to U+DCFF, which gives back the byte that
+// DecodeUtf8 kept in it.
+void EncodeUtf8(std::u16string_view text, std::string& out, bool keepBytes) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (keepBytes && cp >= 0xDC80 && cp <= 0xDCFF) {
+      out += static_cast<char>(cp - 0xDC00);
+      continue;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    AppendUtf8(out, cp);
+  }
+}
 }  // namespace
 
 CString CString::FromUtf8(std::string_view s) { return CString(DecodeUtf8(s, false)); }
@@ -178,20 +199,7 @@ CString CString::FromFileName(std::string_view bytes) { return CString(DecodeUtf
 std::string CString::ToFileName() const {
   std::string out;
   out.reserve(m_str.size());
-  for (std::size_t i = 0; i < m_str.size(); ++i) {
-    char32_t cp = m_str[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_str.size() && m_str[i + 1] >= 0xDC00 &&
-        m_str[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (m_str[i + 1] - 0xDC00);
-      ++i;
-    } else if (cp >= 0xDC80 && cp <= 0xDCFF) {
-      out += static_cast<char>(cp - 0xDC00);  // a byte that FromFileName kept
-      continue;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;
-    }
-    AppendUtf8(out, cp);
-  }
+  EncodeUtf8(m_str, out, true);
   return out;
 }
 
@@ -212,19 +220,7 @@ std::string CString::ToUtf8() const {
   return out;
 }
 
-void CString::AppendUtf8To(std::string& out) const {
-  for (std::size_t i = 0; i < m_str.size(); ++i) {
-    char32_t cp = m_str[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_str.size() && m_str[i + 1] >= 0xDC00 &&
-        m_str[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (m_str[i + 1] - 0xDC00);
-      ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    }
-    AppendUtf8(out, cp);
-  }
-}
+void CString::AppendUtf8To(std::string& out) const { EncodeUtf8(m_str, out, false); }
 
 CString CString::Left(int count) const {
   if (count <= 0) return {};
