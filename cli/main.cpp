@@ -30,7 +30,7 @@ const char kUsage[] =
     "                      [--summary totals|averages] [--layout histogram|months]\n"
     "  motlog-cli html FILE.cmr OUT.htm|-\n"
     "  motlog-cli csv FILE.cmr [--kind fuel|maintenance]\n"
-    "  motlog-cli import [--format fuelio|lubelogger|fuelly|generic] IN OUT.cmr\n"
+    "  motlog-cli import [--format fuelio|lubelogger|fuelly|motlog|generic] IN OUT.cmr\n"
     "                    [--into EXISTING.cmr] [--map FIELD=COLUMN,...]\n"
     "                    [--date-order auto|ymd|dmy|mdy] [--decimal .|,]\n"
     "                    [--separator ,|;|tab] [--no-header] [--distance km|mi]\n"
@@ -114,7 +114,7 @@ int Run(int argc, char** argv) {
       app.add_subcommand("import", "Records of another tracker's export file, into a profile");
   importer
       ->add_option("--format", importFormat,
-                   "fuelio, lubelogger, fuelly or generic "
+                   "fuelio, lubelogger, fuelly, motlog or generic "
                    "(default: recognised from the headers)")
       ->check(CLI::IsMember(CImportFormat::Names()));
   importer->add_option("IN", import.in, "Export file to read")->required();

@@ -12,6 +12,7 @@
 #include "CLocaleFormatter.h"
 #include "CLubeLoggerReader.h"
 #include "CMoneySum.h"
+#include "CMotlogCsvReader.h"
 
 namespace {
 void TrimFields(std::vector<std::string>& fields) {
@@ -59,16 +60,6 @@ bool IsDrivvo(std::string_view text) {
   TrimFields(row.fields);
   return CImportValues::Column(row.fields, {"Full tank?", "Full tank", "Tank full"}) >= 0 &&
          CImportValues::Column(row.fields, {"Odometer"}) >= 0;
-}
-
-// Motlog's own CSV begins with the columns every record has.
-bool IsOwnCsv(const std::vector<std::string>& header) {
-  const char* const first[] = {"index", "type", "date", "odometer", "cost", "note"};
-  if (header.size() < std::size(first)) return false;
-  for (std::size_t i = 0; i < std::size(first); ++i) {
-    if (header[i] != first[i]) return false;
-  }
-  return true;
 }
 
 // The fill-up after each fill-up row left out, in the file's order of time,
@@ -137,7 +128,8 @@ void TellAmountsNotKept(CImportFile& file) {
 }  // namespace
 
 const std::vector<std::string>& CImportFormat::Names() {
-  static const std::vector<std::string> names = {"fuelio", "lubelogger", "fuelly", "generic"};
+  static const std::vector<std::string> names = {"fuelio", "lubelogger", "fuelly", "motlog",
+                                                 "generic"};
   return names;
 }
 
@@ -156,6 +148,8 @@ std::string CImportFormat::DisplayName(ImportFormat format) {
       return "LubeLogger";
     case ImportFormat::fuelly:
       return "Fuelly";
+    case ImportFormat::motlog:
+      return "Motlog CSV";
     case ImportFormat::generic:
       return "CSV";
   }
@@ -170,12 +164,12 @@ std::optional<ImportFormat> CImportFormat::Recognise(std::string_view text) {
     return ImportFormat::lubeLogger;
   }
   if (CFuellyReader::Recognise(header) != CFuellyReader::none) return ImportFormat::fuelly;
+  if (CMotlogCsvReader::Recognises(header)) return ImportFormat::motlog;
   return std::nullopt;
 }
 
 std::string CImportFormat::OtherLayout(std::string_view text) {
   if (IsDrivvo(text)) return "Drivvo";
-  if (IsOwnCsv(FirstRow(text))) return "Motlog CSV";
   return std::string();
 }
 
@@ -244,6 +238,9 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
       break;
     case ImportFormat::fuelly:
       file = CFuellyReader::Read(text, mapping);
+      break;
+    case ImportFormat::motlog:
+      file = CMotlogCsvReader::Read(text, mapping);
       break;
     case ImportFormat::generic:
       file = CGenericCsvReader::Read(TableText(text), mapping);

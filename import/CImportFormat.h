@@ -11,11 +11,12 @@
 #include "CGenericCsvReader.h"
 #include "CImportTypes.h"
 
-enum class ImportFormat { fuelio, lubeLogger, fuelly, generic };
+enum class ImportFormat { fuelio, lubeLogger, fuelly, motlog, generic };
 
 class CImportFormat {
  public:
-  // "fuelio", "lubelogger", "fuelly", "generic": the names the command line takes.
+  // "fuelio", "lubelogger", "fuelly", "motlog", "generic": the names the
+  // command line takes, in the order of ImportFormat.
   static const std::vector<std::string>& Names();
   static std::optional<ImportFormat> FromName(const std::string& name);
   static std::string DisplayName(ImportFormat format);
@@ -25,14 +26,14 @@ class CImportFormat {
   static std::optional<ImportFormat> Recognise(std::string_view text);
   // The name of another layout that the text is, which Motlog reads as a
   // generic CSV file with the columns its header suggests: "Drivvo" for a
-  // Drivvo export, "Motlog CSV" for Motlog's own CSV; empty for any other text.
+  // Drivvo export; empty for any other text.
   static std::string OtherLayout(std::string_view text);
   // The part of the text that holds the table a generic CSV reading reads:
   // the text, or of a Drivvo export with sections its refuelling section,
   // the lines before it blank, so that the line numbers stay the file's.
   static std::string TableText(std::string_view text);
-  // The mapping for a text of OtherLayout: the suggested columns, every
-  // column of Motlog's own CSV, and `options`.
+  // The mapping for a text of OtherLayout: the suggested columns and
+  // `options`.
   static CColumnMapping LayoutMapping(std::string_view text, const CImportOptions& options);
 
   // Reads the text as `format` (the generic CSV through `mapping`; a

@@ -10,6 +10,7 @@
 #include "CFuelUnits.h"
 #include "CImportValues.h"
 #include "CMaintenanceRecord.h"
+#include "CRecordFields.h"
 
 namespace {
 // Kind, local day, odometer and cost.
@@ -38,6 +39,34 @@ std::set<Key> KeysOf(const CMotlogord& log) {
 // the fill-up's own odometer.
 bool StartsNowhere(const CFuelMileageRecord& fuel) {
   return fuel.IsStartUnknown() && fuel.GetStartOdometer() == fuel.GetOdometer();
+}
+
+// Sets the field of `v` in `record`, its distances and volumes converted.
+template <typename Distance, typename Volume>
+void Apply(const CImportValue& v, CRecordBase& record, const Distance& distance,
+           const Volume& volume) {
+  const CRecordField& f = *v.field;
+  switch (f.value) {
+    case CFieldValue::text:
+      if (f.setText) f.setText(record, v.text);
+      return;
+    case CFieldValue::number:
+      if (f.setNumber) {
+        f.setNumber(record, f.unit == CFieldUnit::distance ? distance(v.number)
+                            : f.unit == CFieldUnit::volume ? volume(v.number)
+                                                           : static_cast<float>(v.number));
+      }
+      return;
+    case CFieldValue::integer:
+      if (f.setInteger) f.setInteger(record, v.integer);
+      return;
+    case CFieldValue::flag:
+      if (f.setFlag) f.setFlag(record, v.flag);
+      return;
+    case CFieldValue::date:
+      if (f.setDate) f.setDate(record, v.date);
+      return;
+  }
 }
 
 // A copy of what the merge reads of a record.
@@ -106,6 +135,7 @@ std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImpor
     record->SetCost(static_cast<float>(e.cost));
     record->SetNote(e.note);
     record->SetOverdue(FALSE);
+    for (const CImportValue& v : e.values) Apply(v, *record, distance, volume);
     records.push_back(std::move(record));
   }
   return records;

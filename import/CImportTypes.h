@@ -15,6 +15,19 @@
 enum class DistanceUnit { unknown, kilometers, miles };
 enum class VolumeUnit { unknown, liters, usGallons, imperialGallons };
 
+struct CRecordField;
+
+// A field's value as Motlog's own CSV states it, set through the field's
+// description (CRecordFields) over what the entry's members make.
+struct CImportValue {
+  const CRecordField* field = nullptr;
+  CString text;
+  double number = 0;
+  long long integer = 0;
+  bool flag = false;
+  CTime date;
+};
+
 // One fill-up or service visit of the file.
 struct CImportEntry {
   int line = 0;  // the file line its row starts on, from 1
@@ -36,6 +49,7 @@ struct CImportEntry {
   int warranty = 0;
   bool reminder = false;  // a reminder of the next service is wanted
   CString note;
+  std::vector<CImportValue> values;  // Motlog's own CSV: every field it holds
 };
 
 // A row left out, or something about a row or the whole file that the user

@@ -28,7 +28,7 @@ std::function<int(CImportDlg&)>& Driver() {
 
 // The formats in the order of the format box; the generic CSV last.
 const ImportFormat kFormats[] = {ImportFormat::fuelio, ImportFormat::lubeLogger,
-                                 ImportFormat::fuelly, ImportFormat::generic};
+                                 ImportFormat::fuelly, ImportFormat::motlog, ImportFormat::generic};
 constexpr int kPreviewRows = 8;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }

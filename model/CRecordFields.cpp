@@ -125,6 +125,13 @@ const CRecordField kFuelFields[] = {
      .value = V::flag,
      .getFlag = [](R r) { return Fuel(r).IsStartUnknown() != 0; },
      .setFlag = [](W r, bool v) { Fuel(r).SetStartUnknown(v); }},
+    // The JSON has it among the flags.
+    {.name = "partialFill",
+     .label = MOTLOG_TEXT("Motlog", "Not filled up"),
+     .value = V::flag,
+     .outputs = CRecordField::csv,
+     .getFlag = [](R r) { return Fuel(r).IsPartialFill() != 0; },
+     .setFlag = [](W r, bool v) { Fuel(r).SetPartialFill(v); }},
     {.name = "conditions",
      .label = MOTLOG_TEXT("Motlog", "Driving Conditions:"),
      .value = V::text,
@@ -262,10 +269,11 @@ const CRecordField kServiceFields[] = {
      .outputs = CRecordField::json,
      .getInteger = [](R r) { return static_cast<long long>(Service(r).GetTaskOid()); },
      .setInteger = [](W r, long long v) { Service(r).SetTaskOid(static_cast<DWORD>(v)); }},
+    // The reminder of the next service travels with the CSV; the calendar's
+    // identifiers do not.
     {.name = "taskRequested",
      .label = MOTLOG_TEXT("Motlog", "Task?"),
      .value = V::flag,
-     .outputs = CRecordField::json,
      .getFlag = [](R r) { return Service(r).IsTaskRequested() != 0; },
      .setFlag = [](W r, bool v) { Service(r).SetTaskRequested(v); }},
     {.name = "taskArmed",

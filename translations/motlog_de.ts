@@ -1823,5 +1823,25 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>Last service: </source>
         <translation>Letzte Wartung: </translation>
     </message>
+    <message>
+        <source>the %1 %2 cannot be read</source>
+        <translation>%1 %2 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file is not Motlog&apos;s CSV: its first line does not begin with index, type, date, odometer, cost, note.</source>
+        <translation>Die Datei ist keine CSV-Datei von Motlog: ihre erste Zeile beginnt nicht mit index, type, date, odometer, cost, note.</translation>
+    </message>
+    <message>
+        <source>the type %1 is neither fuel nor maintenance</source>
+        <translation>der Typ %1 ist weder fuel noch maintenance</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>Not filled up</source>
+        <translation>Nicht vollgetankt</translation>
+    </message>
 </context>
 </TS>

@@ -1823,5 +1823,25 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>Last service: </source>
         <translation>Dernier entretien : </translation>
     </message>
+    <message>
+        <source>the %1 %2 cannot be read</source>
+        <translation>%1 %2 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The file is not Motlog&apos;s CSV: its first line does not begin with index, type, date, odometer, cost, note.</source>
+        <translation>Le fichier n&apos;est pas un CSV de Motlog : sa première ligne ne commence pas par index, type, date, odometer, cost, note.</translation>
+    </message>
+    <message>
+        <source>the type %1 is neither fuel nor maintenance</source>
+        <translation>le type %1 n&apos;est ni fuel ni maintenance</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>pas de date</translation>
+    </message>
+    <message>
+        <source>Not filled up</source>
+        <translation>Plein non fait</translation>
+    </message>
 </context>
 </TS>

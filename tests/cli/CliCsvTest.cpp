@@ -9,13 +9,15 @@
 
 namespace {
 const std::string kAllHeader =
-    "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,conditions,economy,"
-    "item,shop,laborCost,partsCost,nextServiceDate,nextServiceOdometer,warrantyLength\r\n";
+    "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,partialFill,conditions,"
+    "economy,item,shop,laborCost,partsCost,nextServiceDate,nextServiceOdometer,warrantyLength,"
+    "taskRequested\r\n";
 const std::string kFuelHeader =
-    "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,conditions,economy\r\n";
+    "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,partialFill,conditions,"
+    "economy\r\n";
 const std::string kServiceHeader =
     "index,type,date,odometer,cost,note,item,shop,laborCost,partsCost,nextServiceDate,"
-    "nextServiceOdometer,warrantyLength\r\n";
+    "nextServiceOdometer,warrantyLength,taskRequested\r\n";
 
 // A fill-up of nothing on 5 March 2004 at 08:00 plus `minute` minutes.
 void AddFill(CMotlogord& log, int minute, const char* note, const char* conditions = "") {
@@ -31,13 +33,14 @@ void AddFill(CMotlogord& log, int minute, const char* note, const char* conditio
 TEST_F(CliTest, CsvWritesTheRecordsOfEachKindInLogOrder) {
   // The golden file's fill-up and service visit.
   const std::string fill =
-      "0,fuel,2004-03-05 08:15:00,12345.6,25.5,,10.5,12000,false,City,32.91425";
+      "0,fuel,2004-03-05 08:15:00,12345.6,25.5,,10.5,12000,false,false,City,32.91425";
   const std::string service =
-      "1,maintenance,2004-03-20 17:00:00,12400,45,,Oil Change,,20,25,2004-06-20 17:00:00,15400,3";
-  const std::string both = kAllHeader + fill + ",,,,,,,\r\n" +
-                           "1,maintenance,2004-03-20 17:00:00,12400,45,,,,,,,Oil "
+      "1,maintenance,2004-03-20 17:00:00,12400,45,,Oil Change,,20,25,2004-06-20 17:00:00,15400,3,"
+      "false";
+  const std::string both = kAllHeader + fill + ",,,,,,,,\r\n" +
+                           "1,maintenance,2004-03-20 17:00:00,12400,45,,,,,,,,Oil "
                            "Change,,20,25,2004-06-20 17:00:00,15400,"
-                           "3\r\n";
+                           "3,false\r\n";
   struct Case {
     std::vector<std::string> args;
     std::string want;
@@ -50,7 +53,8 @@ TEST_F(CliTest, CsvWritesTheRecordsOfEachKindInLogOrder) {
       {{kExample2.string()}, both, {{"LC_ALL", "de_DE.UTF-8"}}},
       // Dates are local time: 08:15 UTC is 17:15 in Tokyo.
       {{kExample2.string(), "--kind", "fuel"},
-       kFuelHeader + "0,fuel,2004-03-05 17:15:00,12345.6,25.5,,10.5,12000,false,City,32.91425\r\n",
+       kFuelHeader +
+           "0,fuel,2004-03-05 17:15:00,12345.6,25.5,,10.5,12000,false,false,City,32.91425\r\n",
        {{"TZ", "Asia/Tokyo"}}},
       {{kExample1.string()}, kAllHeader},
       {{kExample1.string(), "--kind", "maintenance"}, kServiceHeader},
@@ -115,15 +119,16 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
   int index = 0;
   for (const Case& c : cases) {
     want += CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,", index, index).ToUtf8() + c.field +
-            ",0,0,false,,0,,,,,,,\r\n";
+            ",0,0,false,false,,0,,,,,,,,\r\n";
     ++index;
   }
-  want += CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,'-cold,0,,,,,,,\r\n", index,
-                          index)
+  want += CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,false,'-cold,0,,,,,,,,\r\n",
+                          index, index)
               .ToUtf8();
-  want += std::to_string(index + 1) +
-          ",maintenance,2004-03-06 08:00:00,-5,-1.5,,,,,,,'=1+1,'@sh\\x00op,0,0,2004-06-06 08:00:00,0,0"
-          "\r\n";
+  want +=
+      std::to_string(index + 1) +
+      ",maintenance,2004-03-06 08:00:00,-5,-1.5,,,,,,,,'=1+1,'@sh\\x00op,0,0,2004-06-06 08:00:00,0,"
+      "0,false\r\n";
   EXPECT_EQ(r.out, want);
 }
 

@@ -97,7 +97,8 @@ TEST_F(CliTest, JsonAndCsvShowTheSpanFigures) {
   EXPECT_EQ(j["figures"]["economy"], 24);
   const CliResult csv = m_cli.Run({"csv", file.string(), "--kind", "fuel"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find(",false,,0\r\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(",false,,20\r\n"), std::string::npos) << csv.out;
+  // The top-up says so in its own column.
+  EXPECT_NE(csv.out.find(",false,true,,0\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",false,false,,20\r\n"), std::string::npos) << csv.out;
 }
 }  // namespace

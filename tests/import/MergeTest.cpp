@@ -336,4 +336,88 @@ TEST_F(ImportTest, ATankThatRunsBackwardsIsListedAndNoFigureIsNegative) {
   EXPECT_EQ(FuelAt(*log, 2)->GetEconomy(), 0);
   EXPECT_EQ(log->GetCostPerDistance(), 0);
 }
+// A random log as a user keeps it: fill-ups full and partial, some after a
+// missed one, starts that do not always follow the fill-up before (a
+// record deleted), service visits with labour, parts, a next service and
+// its reminder, and texts a spreadsheet would take for formulas.
+std::unique_ptr<CMotlogord> RandomOwnLog(std::mt19937& random) {
+  auto log = std::make_unique<CMotlogord>();
+  log->GetProfile()->InitNew();
+  const char* const texts[] = {"", "City", "=1+1", "-cold", "Trip, \"fast\"\r\nback", " space"};
+  const auto text = [&] { return CString(texts[random() % std::size(texts)]); };
+  float odometer = 1000 + static_cast<float>(random() % 3000);
+  CTime date(2019, 6, 1, 7, 30, 0);
+  const int count = 1 + static_cast<int>(random() % 25);
+  for (int i = 0; i < count; ++i) {
+    date = CTime(date.GetTime() + 3600 + random() % (15 * 86400));
+    const float start = odometer;
+    odometer += static_cast<float>(random() % 90000) / 100;
+    if (random() % 4 == 0) {
+      auto service = std::make_unique<CMaintenanceRecord>();
+      service->InitNew();
+      service->SetDate(date);
+      service->SetOdometer(odometer);
+      service->SetLaborCost(static_cast<float>(random() % 10000) / 100);
+      service->SetPartsCost(static_cast<float>(random() % 10000) / 100);
+      service->SetCost(service->GetLaborCost() + service->GetPartsCost());
+      service->SetItem(text());
+      service->SetShop(text());
+      service->SetNote(text());
+      service->SetNextServiceDate(CTime(date.GetTime() + 180 * 86400));
+      service->SetNextOdometer(odometer + 5000);
+      service->SetWarrantyLength(static_cast<int>(random() % 24));
+      service->SetTaskRequested(random() % 2 == 0);
+      log->AddRecord(std::move(service));
+    } else {
+      auto fill = std::make_unique<CFuelMileageRecord>();
+      fill->InitNew();
+      fill->SetDate(date);
+      fill->SetOdometer(odometer);
+      fill->SetStartOdometer(random() % 6 == 0 ? start - 100 : start);
+      fill->SetQuantity(static_cast<float>(1 + random() % 6000) / 100);
+      fill->SetCost(static_cast<float>(random() % 12000) / 100);
+      fill->SetPartialFill(random() % 4 == 0);
+      fill->SetStartUnknown(random() % 7 == 0);
+      fill->SetConditions(text());
+      fill->SetNote(text());
+      fill->ComputeEconomy();
+      log->AddRecord(std::move(fill));
+    }
+  }
+  return log;
+}
+
+std::string CsvOf(CMotlogord& log) {
+  log.GetMaxOdometer();  // the economies as the figures make them
+  std::ostringstream csv;
+  CLogExport::WriteCsv(log, RECORD_ALL, csv);
+  return csv.str();
+}
+
+TEST_F(ImportTest, MotlogsOwnCsvComesBackWholeWithTheSameFigures) {
+  TimeZone zone("America/New_York");
+  std::mt19937 random(19700101);
+  for (int trial = 0; trial < 100; ++trial) {
+    SCOPED_TRACE(trial);
+    auto log = RandomOwnLog(random);
+    const std::string csv = CsvOf(*log);
+    EXPECT_EQ(CImportFormat::Recognise(csv), ImportFormat::motlog);
+    const CImportFile file = CImportFormat::Read(csv);
+    EXPECT_EQ(file.format, "Motlog CSV");
+    auto copy = Log(log->GetPrefs()->GetDistanceUnits().ToUtf8().c_str(),
+                    log->GetPrefs()->GetVolumeUnits().ToUtf8().c_str());
+    const CImportOutcome outcome =
+        CImportMerge::Merge(*copy, CImportMerge::MakeRecords(file, *copy->GetPrefs()),
+                            CImportMerge::Starts::asRecorded);
+    EXPECT_EQ(outcome.skipped, 0);
+    // Every field the CSV holds, record by record, and every figure.
+    EXPECT_EQ(CsvOf(*copy), csv);
+    EXPECT_EQ(copy->GetEconomy(), log->GetEconomy());
+    EXPECT_EQ(copy->GetLastEconomy(), log->GetLastEconomy());
+    EXPECT_EQ(copy->GetCostPerDistance(), log->GetCostPerDistance());
+    EXPECT_EQ(copy->GetTotalCost(), log->GetTotalCost());
+    EXPECT_EQ(copy->GetFuelPerMonth(), log->GetFuelPerMonth());
+    EXPECT_EQ(copy->GetMaxOdometer(), log->GetMaxOdometer());
+  }
+}
 }  // namespace

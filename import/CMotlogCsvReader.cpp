@@ -1,0 +1,161 @@
+#include "CMotlogCsvReader.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "CRecordFields.h"
+#include "CRowReader.h"
+
+namespace {
+using V = CImportValues;
+
+// The writer's "YYYY-MM-DD HH:MM:SS" in local time, also the first moment
+// the program can store (1970-01-01 00:00 UTC, an evening of 1969 west of
+// UTC): it reads back only if it names that moment again.
+std::optional<CTime> LocalDate(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
+      6) {
+    return std::nullopt;
+  }
+  if (y < 1969 || y > 2106 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
+    return std::nullopt;
+  }
+  const CTime date(y, mo, d, h, mi, s);
+  if (date.GetYear() != y || date.GetMonth() != mo || date.GetDay() != d || date.GetHour() != h ||
+      date.GetMinute() != mi || date.GetSecond() != s) {
+    return std::nullopt;
+  }
+  return date;
+}
+
+// A text the writer began with an apostrophe, so that a spreadsheet shows
+// it as text, without it.
+CString Unguarded(CString text) {
+  const std::u16string& s = text.str();
+  if (s.size() >= 2 && s[0] == u'\'' &&
+      std::u16string_view(u"=+-@\t\r").find(s[1]) != std::u16string_view::npos) {
+    return text.Mid(1);
+  }
+  return text;
+}
+
+// The value of `field` in `text`; false with the row failed when it is none.
+bool ReadValue(const CRecordField& field, const std::string& text, CRowReader& r,
+               CImportValue& value) {
+  value.field = &field;
+  switch (field.value) {
+    case CFieldValue::text:
+      value.text = Unguarded(V::Text(text));
+      return true;
+    case CFieldValue::number:
+      if (const std::optional<double> n = V::Number(text); n && !text.empty()) {
+        value.number = *n;
+        return true;
+      }
+      break;
+    case CFieldValue::integer: {
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value.integer);
+      if (ec == std::errc() && end == text.data() + text.size() && !text.empty() &&
+          value.integer >= 0 && value.integer <= 0xFFFFFFFFll) {
+        return true;
+      }
+      break;
+    }
+    case CFieldValue::flag:
+      if (text == "true" || text == "false") {
+        value.flag = text == "true";
+        return true;
+      }
+      break;
+    case CFieldValue::date:
+      if (const std::optional<CTime> date = LocalDate(text)) {
+        value.date = *date;
+        return true;
+      }
+      break;
+  }
+  r.Fail({MOTLOG_TEXT("Motlog", "the %1 %2 cannot be read"),
+          {CMessageText::Value(field.name), Shown(text)}});
+  return false;
+}
+
+bool Settable(const CRecordField& field) {
+  return (field.outputs & CRecordField::csv) != 0 &&
+         (field.setText || field.setNumber || field.setInteger || field.setFlag || field.setDate);
+}
+}  // namespace
+
+bool CMotlogCsvReader::Recognises(const std::vector<std::string>& header) {
+  const char* const first[] = {"index", "type", "date", "odometer", "cost", "note"};
+  if (header.size() < std::size(first)) return false;
+  for (std::size_t i = 0; i < std::size(first); ++i) {
+    if (header[i] != first[i]) return false;
+  }
+  return true;
+}
+
+CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& options) {
+  CImportFile file;
+  file.format = "Motlog CSV";
+  file.distance = options.distance;
+  file.volume = options.volume;
+  file.startsGiven = true;
+  const CCsvTable table = ReadTable(text, ',', file.problems);
+  const std::vector<std::string>& h = table.header.fields;
+  if (!Recognises(h)) {
+    throw CImportError(MOTLOG_TEXT(
+        "Motlog",
+        "The file is not Motlog's CSV: its first line does not begin with index, type, date, "
+        "odometer, cost, note."));
+  }
+  const int type = V::Column(h, {"type"});
+  for (const CCsvRow& row : table.rows) {
+    CRowReader r(row);
+    CImportEntry e;
+    e.line = row.line;
+    const std::string kind = r.Raw(type);
+    if (kind == CRecordFields::KindName(RECORD_FUEL)) {
+      e.kind = RECORD_FUEL;
+    } else if (kind == CRecordFields::KindName(RECORD_MAINTENANCE)) {
+      e.kind = RECORD_MAINTENANCE;
+    } else {
+      file.problems.push_back(
+          {row.line,
+           {MOTLOG_TEXT("Motlog", "the type %1 is neither fuel nor maintenance"), {Shown(kind)}}});
+      continue;
+    }
+    for (const CRecordField& field : CRecordFields::Of(e.kind)) {
+      const int column = V::Column(h, {field.name});
+      if (!Settable(field) || column < 0) continue;
+      // Texts as written, spaces and all; the other values trimmed.
+      const std::string raw = field.value == CFieldValue::text
+                                  ? (static_cast<std::size_t>(column) < row.fields.size()
+                                         ? row.fields[static_cast<std::size_t>(column)]
+                                         : std::string())
+                                  : r.Raw(column);
+      CImportValue value;
+      if (!ReadValue(field, raw, r, value)) break;
+      e.values.push_back(std::move(value));
+    }
+    // What the merge and the preview read of every entry.
+    for (const CImportValue& v : e.values) {
+      const std::string name = v.field->name;
+      if (name == "date") e.date = v.date;
+      if (name == "odometer") e.odometer = v.number;
+      if (name == "cost") e.cost = v.number;
+      if (name == "quantity") e.quantity = v.number;
+      if (name == "startOdometer") e.start = v.number;
+      if (name == "startUnknown") e.missed = v.flag;
+      if (name == "partialFill") e.partial = v.flag;
+    }
+    if (e.date.GetTime() == 0 && !r.Failed()) r.Fail(MOTLOG_TEXT("Motlog", "no date"));
+    if (r.Failed()) {
+      file.problems.push_back({row.line, r.Reason(), false, e.kind == RECORD_FUEL});
+    } else {
+      file.entries.push_back(std::move(e));
+    }
+  }
+  return file;
+}
