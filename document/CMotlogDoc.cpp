@@ -64,7 +64,14 @@ void CMotlogDoc::SaveHistoryFile() {
   if (m_bHistoryDamaged) return;
   const CString path = GetHistoryFilePath();
   CHistoryLists onDisk;
-  switch (CProfileFile::ReadHistory(path, onDisk, nullptr)) {
+  std::string why;
+  // Told once, not at every change, until a save of the file works again.
+  const auto unsaved = [&] {
+    if (m_bHistoryUnsaved) return;
+    m_bHistoryUnsaved = TRUE;
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
+  };
+  switch (CProfileFile::ReadHistory(path, onDisk, &why)) {
     case CProfileFile::Status::ok:
       for (int list : {HISTORY_ITEMS, HISTORY_SHOPS, HISTORY_CONDITIONS}) {
         const CStringArray& entries = *onDisk.GetList(list);
@@ -72,16 +79,26 @@ void CMotlogDoc::SaveHistoryFile() {
       }
       // The file already holds every entry, in this order: writing it again
       // would change nothing but cost a sync of the disk after every change.
-      if (m_historyLists == onDisk) return;
+      if (m_historyLists == onDisk) {
+        m_bHistoryUnsaved = FALSE;
+        return;
+      }
       break;
     case CProfileFile::Status::cannotOpen:
       // Something is there that cannot be read: it is not ours to replace.
-      if (CFile::Exists(path)) return;
+      if (CFile::Exists(path)) {
+        unsaved();
+        return;
+      }
       break;
     case CProfileFile::Status::damaged:
       return;
   }
-  CProfileFile::WriteHistory(path, m_historyLists, nullptr);
+  if (CProfileFile::WriteHistory(path, m_historyLists, &why)) {
+    m_bHistoryUnsaved = FALSE;
+  } else {
+    unsaved();
+  }
 }
 
 IMotlogDocObserver* CMotlogDoc::GetObserver() const {
@@ -105,6 +122,17 @@ void CMotlogDoc::LoadHistoryFile() {
       break;
     case CProfileFile::Status::cannotOpen:
       m_historyLists.AddDefaultEntries();
+      if (!CFile::Exists(path)) {
+        m_bHistoryDamaged = FALSE;  // a damaged file that was removed
+        break;
+      }
+      // Something is there that cannot be read (a folder, a file without
+      // permission): it is left alone like a damaged file, and said once.
+      if (!m_bHistoryDamaged) {
+        m_bHistoryDamaged = TRUE;
+        AfxMessageBox(
+            CString::Format(Motlog::Tr("Unable to open %s\n%s"), path, ShownFileReason(why)));
+      }
       break;
     case CProfileFile::Status::damaged:
       m_historyLists.AddDefaultEntries();
@@ -145,8 +173,7 @@ BOOL CMotlogDoc::DoFileSave() {
 }
 
 void CMotlogDoc::ReportSaveError(const CString& path, const std::string& why) {
-  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path,
-                                ShownFileReason(why)));
+  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
 }
 
 void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {

@@ -69,16 +69,18 @@ class CMotlogDoc : public CDocument {
   IMotlogDocObserver* GetObserver() const;
   // Writes the history file, unless a damaged or unreadable one is in its
   // place. Entries that the file gained since it was read (another copy of
-  // the program) are kept: the file never loses an entry.
+  // the program) are kept: the file never loses an entry. A write that
+  // fails is told ("Unable to save"), once until a write works again.
   void SaveHistoryFile();
   // Reads the history file into the lists, or offers the defaults when
-  // there is none. A damaged file is reported once, left alone and never
-  // written over.
+  // there is none. A damaged file, or one that cannot be read, is reported
+  // once, left alone and never written over.
   void LoadHistoryFile();
 
   int m_nStartupCount = 0;
   std::unique_ptr<CMotlogord> m_pCarLog;
   CHistoryLists m_historyLists;
   BOOL m_bHistoryDamaged = FALSE;
+  BOOL m_bHistoryUnsaved = FALSE;  // the last write of the history file failed
   std::optional<CFileStamp> m_fileStamp;
 };

@@ -23,23 +23,25 @@ void CMotlogView::OnExportHtml() {
   dialog.SetInitialFolder(GetDialogFolder());
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
-  // A file that cannot be made shows nothing; a write that fails on the way
-  // says why. Either way the older page, if any, stays as it was.
+  // A page that cannot be made (a read-only file, a pipe, a folder without
+  // room) or a write that fails on the way says why. Either way the older
+  // page, if any, stays as it was.
   CAtomicFile page;
-  if (!page.Open(path)) return;
   std::string why;
-  try {
-    CTextFile text(page.File());
-    CHtmlReport::WritePage(text, *GetLog(), UserGuideUrl());
-  } catch (const CFileException& e) {
-    why = e.what();
-  }
-  if (!why.empty() || !page.Commit(&why)) {
+  if (page.Open(path, &why)) {
+    try {
+      CTextFile text(page.File());
+      CHtmlReport::WritePage(text, *GetLog(), UserGuideUrl());
+    } catch (const CFileException& e) {
+      why = e.what();
+    }
+    if (why.empty() && page.Commit(&why)) {
+      OpenPageInBrowser(path);
+      return;
+    }
     page.Discard();
-    AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
-    return;
   }
-  OpenPageInBrowser(path);
+  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
 }
 
 void CMotlogView::OnDeleteRecord() {

@@ -270,3 +270,29 @@ TEST_F(ProfileFilesTest, TheHistoryFileIsWrittenOnlyWhenItLacksAnEntry) {
   EXPECT_EQ(saved.GetList(HISTORY_SHOPS)->Items().back(), CString("Hilltop Motors"));
   EXPECT_EQ(saved, *Doc()->GetHistoryLists());
 }
+
+// A history file that is there but cannot be read is named once, left alone
+// and not written over; once it is gone, the next save writes a new one.
+TEST_F(ProfileFilesTest, AHistoryFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
+  const CString history = CMotlogDoc::GetHistoryFilePath();
+  ASSERT_TRUE(QDir().mkpath(ToQString(history)));  // a folder in its place
+  StartWithRoadster();
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0].Left(history.GetLength() + 16),
+            "Unable to open " + history + "\n");
+  EXPECT_GT(driver.Messages()[0].GetLength(), history.GetLength() + 16);
+  ConfirmPreferences();
+  ConfirmPreferences();
+  EXPECT_EQ(driver.Messages().size(), 1u);
+  EXPECT_TRUE(QFileInfo(ToQString(history)).isDir());
+
+  ASSERT_TRUE(QDir(ToQString(history)).removeRecursively());
+  driver.AnswerNextFileDialog(docs + "/Roadster.cmr");
+  Command(ID_FILE_OPEN_PROFILE);
+  Doc()->GetHistoryLists()->AddEntry("Hilltop Motors", HISTORY_SHOPS);
+  ConfirmPreferences();
+  CHistoryLists saved;
+  ASSERT_EQ(CProfileFile::ReadHistory(history, saved, nullptr), CProfileFile::Status::ok);
+  EXPECT_EQ(saved.GetList(HISTORY_SHOPS)->Items().back(), CString("Hilltop Motors"));
+  EXPECT_EQ(driver.Messages().size(), 1u);
+}

@@ -1,6 +1,8 @@
 // The commands that only read the log: Tools -> Expense Log with the open
 // log's report, and File -> Export HTML with its save dialog, the question
 // before replacing a page, the page and the browser.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QUrl>
 
@@ -107,7 +109,7 @@ TEST_F(ReportCommandsTest, ExportHtmlCancelledDoesNothingAndConfirmedWritesAndOp
   ExpectLogUntouched();
 }
 
-TEST_F(ReportCommandsTest, ExportHtmlAsksBeforeReplacingAndAFailedWriteShowsNothing) {
+TEST_F(ReportCommandsTest, ExportHtmlAsksBeforeReplacingAndAFailedWriteSaysWhy) {
   const CString page = FromQString(home.filePath("old.htm"));
   ASSERT_TRUE(CAtomicFile::WriteAll(page, std::vector<BYTE>{'o', 'l', 'd'}));
 
@@ -129,12 +131,32 @@ TEST_F(ReportCommandsTest, ExportHtmlAsksBeforeReplacingAndAFailedWriteShowsNoth
   EXPECT_TRUE(PageText(page).startsWith(QStringLiteral("<html>")));
   EXPECT_EQ(driver.OpenedUrls().size(), 1u);
 
-  // A folder that does not exist: nothing is written, shown or opened.
+  // A folder that does not exist, a read-only page and a pipe: nothing is
+  // written or opened, and the user is told why.
   const CString nowhere = FromQString(home.filePath("missing/page.htm"));
   driver.AnswerNextFileDialog(nowhere);
   Command(ID_FILE_EXPORT_HTML);
   EXPECT_FALSE(CFile::Exists(nowhere));
-  EXPECT_EQ(driver.Messages().size(), 2u);
+  ASSERT_EQ(driver.Messages().size(), 3u);
+  EXPECT_EQ(driver.Messages()[2].Left(nowhere.GetLength() + 16),
+            "Unable to save " + nowhere + "\n");
+  EXPECT_GT(driver.Messages()[2].GetLength(), nowhere.GetLength() + 16);
+
+  const CString locked = FromQString(home.filePath("locked.htm"));
+  ASSERT_TRUE(CAtomicFile::WriteAll(locked, std::vector<BYTE>{'o', 'l', 'd'}));
+  ASSERT_TRUE(QFile::setPermissions(ToQString(locked), QFile::ReadOwner));
+  const CString pipe = FromQString(home.filePath("pipe.htm"));
+  ASSERT_EQ(mkfifo(pipe.ToUtf8().c_str(), 0600), 0);
+  for (const CString& path : {locked, pipe}) {
+    const std::size_t shown = driver.Messages().size();
+    driver.AnswerNextFileDialog(path);
+    driver.AnswerNextMessage(IDYES);  // replace it
+    Command(ID_FILE_EXPORT_HTML);
+    ASSERT_EQ(driver.Messages().size(), shown + 2) << path.ToUtf8();
+    EXPECT_EQ(driver.Messages()[shown + 1].Left(path.GetLength() + 16),
+              "Unable to save " + path + "\n");
+  }
+  EXPECT_EQ(PageText(locked), QStringLiteral("old"));
   EXPECT_EQ(driver.OpenedUrls().size(), 1u);
   EXPECT_TRUE(driver.AllUsed());
   EXPECT_TRUE(driver.Unexpected().empty());

@@ -85,19 +85,22 @@ TEST_F(SaveFaultsTest, AFailedProfileSaveSaysWhyKeepsTheFlagAndTheNextSaveWorks)
   }
 }
 
-// The history file fails silently, as remembered entries always have; the
-// profile is saved, the old history file stays, and the next save writes it.
-TEST_F(SaveFaultsTest, AFailedHistorySaveKeepsTheOldFileAndTheNextSaveWritesIt) {
+// A failed history save says why, once; the profile is saved, the old
+// history file stays, and the next save writes it.
+TEST_F(SaveFaultsTest, AFailedHistorySaveSaysWhyKeepsTheOldFileAndTheNextSaveWritesIt) {
   const CString history = CMotlogDoc::GetHistoryFilePath();
   for (const Fault& f : kFaults) {
     SCOPED_TRACE(f.name);
     const std::vector<BYTE> before = Bytes(history);
     const CString entry = CString::FromUtf8(f.name);
     Doc()->GetHistoryLists()->AddEntry(entry, 1034);
+    const std::size_t shown = driver.Messages().size();
     Arm(f, 2);  // the profile's own save takes the first call of each step
     Change();
     CFileFaults::Clear();
-    EXPECT_TRUE(driver.Messages().empty());
+    ASSERT_EQ(driver.Messages().size(), shown + 1);
+    EXPECT_EQ(driver.Messages().back(),
+              "Unable to save " + history + "\n" + CString::FromUtf8(std::strerror(f.error)));
     EXPECT_FALSE(Doc()->IsModified());
     if (f.step != FileStep::folderSync) {
       EXPECT_EQ(Bytes(history), before);
@@ -105,16 +108,26 @@ TEST_F(SaveFaultsTest, AFailedHistorySaveKeepsTheOldFileAndTheNextSaveWritesIt) 
     EXPECT_TRUE(NoTemporaryFiles());
 
     Change();
+    EXPECT_EQ(driver.Messages().size(), shown + 1);
     CHistoryLists saved;
     ASSERT_EQ(CProfileFile::ReadHistory(history, saved, nullptr), CProfileFile::Status::ok);
     const std::vector<CString>& shops = saved.GetList(1034)->Items();
     EXPECT_NE(std::find(shops.begin(), shops.end(), entry), shops.end());
   }
+  // A history file that fails at every save is told once, not at every change.
+  const std::size_t shown = driver.Messages().size();
+  for (int i = 0; i < 2; ++i) {
+    Doc()->GetHistoryLists()->AddEntry(CString::Format("Shop %d", i), 1034);
+    CFileFaults::Clear();
+    CFileFaults::FailAt(FileStep::open, 2, EACCES);
+    Change();
+  }
+  CFileFaults::Clear();
+  EXPECT_EQ(driver.Messages().size(), shown + 1);
 }
 
-// A page whose file cannot be made shows nothing; one whose writing fails
-// says why. The older page stays, the browser is not opened, and the next
-// export writes the page.
+// A page whose file cannot be made or written says why. The older page
+// stays, the browser is not opened, and the next export writes the page.
 TEST_F(SaveFaultsTest, AFailedExportKeepsTheOldPageAndTheNextExportWorks) {
   const CString page = docs + "/Roadster.htm";
   ASSERT_TRUE(CAtomicFile::WriteAll(page, std::vector<BYTE>{'o', 'l', 'd'}));
@@ -128,13 +141,9 @@ TEST_F(SaveFaultsTest, AFailedExportKeepsTheOldPageAndTheNextExportWorks) {
     Arm(f, 1);
     Command(ID_FILE_EXPORT_HTML);
     CFileFaults::Clear();
-    if (f.step == FileStep::open) {
-      EXPECT_EQ(driver.Messages().size(), shown + 1);  // the question only
-    } else {
-      ASSERT_EQ(driver.Messages().size(), shown + 2);
-      EXPECT_EQ(driver.Messages().back(),
-                "Unable to save " + page + "\n" + CString::FromUtf8(std::strerror(f.error)));
-    }
+    ASSERT_EQ(driver.Messages().size(), shown + 2);  // the question, then why
+    EXPECT_EQ(driver.Messages().back(),
+              "Unable to save " + page + "\n" + CString::FromUtf8(std::strerror(f.error)));
     EXPECT_EQ(driver.OpenedUrls().size(), opened);
     if (f.step != FileStep::folderSync) {
       EXPECT_EQ(Bytes(page), before);

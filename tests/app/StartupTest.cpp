@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "AppFixture.h"
 
 namespace {
@@ -142,8 +144,14 @@ TEST_F(StartupTest, NamedPipesForTheLastProfileAndTheHistoryFileDoNotHangTheStar
   ::alarm(60);  // a hang ends the test program instead of the whole run
   Start();
   ::alarm(0);
-  ASSERT_GE(driver.Messages().size(), 1u);
-  EXPECT_EQ(driver.Messages()[0], "Unable to open " + profile + "\nNot a regular file (a named pipe)");
+  // Each is named, the history file once.
+  const std::vector<CString>& shown = driver.Messages();
+  for (const CString& pipe : {profile, history}) {
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         "Unable to open " + pipe + "\nNot a regular file (a named pipe)"),
+              1)
+        << pipe.ToUtf8();
+  }
   for (const CString& pipe : {profile, history}) {
     struct stat st {};
     ASSERT_EQ(::lstat(CFile::NativePath(pipe).c_str(), &st), 0);
