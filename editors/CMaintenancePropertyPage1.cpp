@@ -2,6 +2,7 @@
 
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CDateTimeCtrl.h"
 #include "CHistoryLists.h"
 #include "EditorResources.h"
 #include "InputPanel.h"
@@ -35,7 +36,11 @@ void CMaintenancePropertyPage1::DoDataExchange(CDataExchange* pDX) {
   DDX_CBString(pDX, IDC_SHOP, m_strShop);
   DDX_Text(pDX, IDC_WARRANTY, m_nWarranty);
   DDV_MinMaxInt(pDX, m_nWarranty, 0, 1000);
-  DDX_DateTimeCtrl(pDX, IDC_NEXT_DATE, m_nextServiceDate);
+  // The next service may have no date: the picker can be left empty.
+  if (auto* picker = dynamic_cast<CDateTimeCtrl*>(GetDlgItem(IDC_NEXT_DATE))) {
+    picker->AllowNoDate(Motlog::Tr("No date"));
+  }
+  DDX_DateTimeCtrl(pDX, IDC_NEXT_DATE, m_nextServiceDate, m_bHasNextServiceDate);
   DDX_Text(pDX, IDC_NEXT_ODOMETER, m_fNextServiceOdometer);
   DDV_MinMaxFloat(pDX, m_fNextServiceOdometer, 0.f, 100000000.f);
   DDX_Check(pDX, IDC_APPOINTMENT, m_bAppointment);

@@ -48,6 +48,8 @@ class CMaintenancePropertyPage1 : public CPropertyPage {
   CString m_strShop;
   int m_nWarranty = 0;
   CTime m_nextServiceDate;
+  // FALSE: "no date" (the next service is due by the odometer only).
+  BOOL m_bHasNextServiceDate = 1;
   float m_fNextServiceOdometer = 0;
   BOOL m_bAppointment = 1;
   BOOL m_bTask = 0;

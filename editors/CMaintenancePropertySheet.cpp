@@ -25,6 +25,7 @@ void CMaintenancePropertySheet::LoadFromRecord(const CMaintenanceRecord& record)
   m_page1.m_nWarranty = record.GetWarrantyLength();
   m_page1.m_fNextServiceOdometer = record.GetNextOdometer();
   m_page1.m_nextServiceDate = record.GetNextServiceDate();
+  m_page1.m_bHasNextServiceDate = record.HasNextServiceDate();
   m_page1.m_bAppointment = record.GetAppointment();
   m_page1.m_bTask = record.IsTaskRequested();
   m_page1.m_strWarrantyUnits = m_strWarrantyUnits;
@@ -41,7 +42,13 @@ void CMaintenancePropertySheet::SaveToRecord(CMaintenanceRecord& record) const {
   record.SetShop(m_page1.m_strShop);
   record.SetWarrantyLength(m_page1.m_nWarranty);
   record.SetNextOdometer(m_page1.m_fNextServiceOdometer);
-  record.SetNextServiceDate(m_page1.m_nextServiceDate);
+  // "No date" is a next-service date no later than the visit's own day: one
+  // the record holds stays, otherwise the visit's own date is taken.
+  if (m_page1.m_bHasNextServiceDate) {
+    record.SetNextServiceDate(m_page1.m_nextServiceDate);
+  } else if (record.HasNextServiceDate()) {
+    record.SetNextServiceDate(m_page1.m_date);
+  }
   record.SetAppointment(m_page1.m_bAppointment);
   record.SetTaskRequested(m_page1.m_bTask);
   record.SetNote(m_page2.m_strNotes);

@@ -1843,5 +1843,9 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>Not filled up</source>
         <translation>Nicht vollgetankt</translation>
     </message>
+    <message>
+        <source>No date</source>
+        <translation>Kein Datum</translation>
+    </message>
 </context>
 </TS>

@@ -1843,5 +1843,9 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>Not filled up</source>
         <translation>Plein non fait</translation>
     </message>
+    <message>
+        <source>No date</source>
+        <translation>Aucune date</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertySheet.h"
+#include "CServiceList.h"
 
 namespace {
 using P1 = CMaintenancePropertyPage1;
@@ -212,6 +213,74 @@ TEST_F(ServiceRemindersTest, AProfileReadAgainAfterAnotherProgramChangedItMakesT
   EXPECT_NE(visit->GetTaskOid(), 0u) << "saved with the task";
   EXPECT_FALSE(visit->IsTaskRequested());
   EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(ServiceRemindersTest, ABackDatedVisitHasNoNextServiceDateUnlessOneIsChosen) {
+  const char* old = std::getenv("TZ");
+  const std::string oldZone = old != nullptr ? old : "";
+  for (const char* zone : {"Asia/Kolkata", "America/Los_Angeles"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    // Entered late, with only the next reading: "no date", and the preference
+    // asks for an appointment that a visit without a date cannot have.
+    driver.OnNextDialog([](CDialogDriver& d) {
+      EXPECT_FALSE(d.HasDate(P1::IDC_NEXT_DATE));
+      d.SetDate(P1::IDC_DATE, CTime(2003, 6, 1, 12, 0, 0));
+      d.SetText(P1::IDC_ITEM, "Timing Belt");
+      d.SetText(P1::IDC_NEXT_ODOMETER, "60000");
+      d.SetCheck(P1::IDC_APPOINTMENT, TRUE);
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_ADD_MAINTENANCE_RECORD);
+    CMaintenanceRecord* record = nullptr;
+    for (int i = 0; i < Log()->GetRecordCount(); ++i) {
+      auto* r = static_cast<CMaintenanceRecord*>(Log()->GetRecord(i));
+      if (r->GetType() == RECORD_MAINTENANCE && r->GetItem() == CString("Timing Belt")) record = r;
+    }
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->HasNextServiceDate());
+    for (const CServiceDue& due : CServiceList::Build(*Log(), CTime::GetCurrentTime())) {
+      if (due.index == Log()->FindRecord(record)) {
+        EXPECT_EQ(due.urgency, CServiceDue::later) << "not due now";
+        EXPECT_FALSE(due.hasDate);
+      }
+    }
+    EXPECT_EQ(record->GetTaskOid(), 0u);
+    EXPECT_EQ(record->GetAppointmentOid(), 0u);
+    EXPECT_EQ(ItemCount("appointments"), 0);
+
+    // A date chosen, then cleared again: the appointment comes and goes.
+    Tree().SelectItem(ItemOf(record));
+    driver.OnNextDialog([](CDialogDriver& d) {
+      d.SetDate(P1::IDC_NEXT_DATE, CTime(2004, 9, 1, 12, 0, 0));
+      EXPECT_TRUE(d.HasDate(P1::IDC_NEXT_DATE));
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_EDIT_EDIT_RECORD);
+    ASSERT_NE(record->GetAppointmentOid(), 0u);
+    EXPECT_EQ(AppointmentStart(record->GetAppointmentOid()), CTime(2004, 9, 1, 0, 0, 0));
+    Tree().SelectItem(ItemOf(record));
+    driver.OnNextDialog([](CDialogDriver& d) {
+      EXPECT_TRUE(d.HasDate(P1::IDC_NEXT_DATE));
+      d.ClearDate(P1::IDC_NEXT_DATE);
+      EXPECT_FALSE(d.HasDate(P1::IDC_NEXT_DATE));
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_EDIT_EDIT_RECORD);
+    EXPECT_FALSE(record->HasNextServiceDate());
+    EXPECT_EQ(ItemCount("appointments"), 0);
+    Tree().SelectItem(ItemOf(record));
+    driver.AnswerNextMessage(IDYES);
+    Command(ID_EDIT_DELETE_RECORD);
+  }
+  if (old != nullptr) {
+    setenv("TZ", oldZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 TEST_F(ServiceRemindersTest, ThePreferencesSetHowLongBeforeTheRemindersCome) {

@@ -121,6 +121,19 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
   }
 }
 
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value, BOOL& bHasDate) {
+  if (!pDX->IsActive()) return;
+  auto* picker = dynamic_cast<CDateTimeCtrl*>(pDX->PrepareCtrl(nIDC));
+  if (picker == nullptr) return;
+  if (pDX->m_bSaveAndValidate) {
+    bHasDate = picker->HasDate();
+    if (bHasDate) value = picker->GetTime();
+  } else {
+    picker->SetTime(value);
+    if (!bHasDate) picker->SetNoDate();
+  }
+}
+
 void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value) {
   if (!pDX->IsActive()) return;
   auto* picker = dynamic_cast<CDateTimeCtrl*>(pDX->PrepareCtrl(nIDC));

@@ -68,3 +68,6 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 // A date picker; the time of day of the value passes through unchanged.
 void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+// A date picker that may show no date (CDateTimeCtrl::AllowNoDate): `bHasDate`
+// says whether it shows one; without one, `value` keeps what it held.
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value, BOOL& bHasDate);

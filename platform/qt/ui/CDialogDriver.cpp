@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +86,18 @@ void CDialogDriver::SetDate(int nID, CTime date) {
 CTime CDialogDriver::GetDate(int nID) const {
   auto* picker = dynamic_cast<CDateTimeCtrl*>(GetControl(nID));
   return picker != nullptr ? picker->GetTime() : CTime();
+}
+
+void CDialogDriver::ClearDate(int nID) {
+  QWidget* picker = ControlWidget(nID);
+  if (picker == nullptr) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QCoreApplication::sendEvent(picker, &press);
+}
+
+BOOL CDialogDriver::HasDate(int nID) const {
+  auto* picker = dynamic_cast<CDateTimeCtrl*>(GetControl(nID));
+  return picker != nullptr ? picker->HasDate() : FALSE;
 }
 
 void CDialogDriver::Focus(int nID) {

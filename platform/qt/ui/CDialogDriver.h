@@ -41,6 +41,10 @@ class CDialogDriver {
   BOOL GetCheck(int nID) const;
   void SetDate(int nID, CTime date);
   CTime GetDate(int nID) const;
+  // Presses Delete in a date picker that may show no date; whether it
+  // shows a date.
+  void ClearDate(int nID);
+  BOOL HasDate(int nID) const;
   // Gives the control the keyboard focus (its window becomes active).
   void Focus(int nID);
   // Whether the control has (or will have, when its window is active) the
