@@ -587,3 +587,26 @@ TEST_F(ServiceLifecycleTest, ANewNextServiceReadingLeavesADoneTaskDoneAndMakesAN
     std::filesystem::remove_all(Collection(ITEM_TASK));
   }
 }
+
+TEST_F(ServiceLifecycleTest, TheAppointmentStaysOnItsDateWhenTheVisitIsEditedInAnotherZone) {
+  CMaintenanceRecord* r = AddOilChange();
+  DWORD oid = 0;
+  {
+    // Next service at 2004-06-20 01:00 in Kolkata: still June 19 in Los Angeles.
+    ScopedTimeZone zone("Asia/Kolkata");
+    r->SetNextServiceDate(CTime(2004, 6, 20, 1, 0, 0));
+    ConfirmAdd(r, true, false);
+    oid = r->GetAppointmentOid();
+  }
+  const std::string path = Collection(ITEM_APPOINTMENT) + "/" + std::to_string(oid) + ".ics";
+  ASSERT_NE(ReadText(path).find("\r\nDTSTART;VALUE=DATE:20040620\r\n"), std::string::npos);
+  {
+    ScopedTimeZone zone("America/Los_Angeles");
+    r->SetNote(u"opened on a trip");
+    ConfirmEdit(r, r->GetNextServiceDate(), true, false);
+  }
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:20040620\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("opened on a trip"), std::string::npos);
+  EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), 1u);
+}
