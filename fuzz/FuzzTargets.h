@@ -47,8 +47,8 @@ inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
 #include "CCalendarFileText.h"
 #include "CCalendarItem.h"
 
-// The calendar item reader, and the cutting of an item out of a file it
-// shares: text another program wrote into the store. The first few
+// The calendar item reader, the cutting of an item out of a file it shares
+// and its change in place there: text another program wrote into the store. The first few
 // identifiers it names are looked up (each a whole parse): more would only
 // repeat the same parse.
 inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
@@ -57,10 +57,20 @@ inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
   for (DWORD oid : CCalendarItem::OidsInICalendar(text)) {
     if (++lookups > 4) break;
     CCalendarFileText::Remove(text, oid);
+    CCalendarFileText::Alone(text, oid);
     if (auto item = CCalendarItem::FromICalendar(nullptr, text, oid)) {
       item->ToICalendar(oid, CTime(0));
       CTime end;
       item->GetEnd(end);
+      // The program's own change of the item in its place, over the file.
+      const CTime day(0x40000000u);
+      item->SetBody(u"x");
+      if (item->GetKind() == ITEM_TASK) {
+        item->SetDueDay(day);
+      } else {
+        item->SetStartDay(day);
+      }
+      item->UpdatedICalendar(text, day);
     }
   }
 }
