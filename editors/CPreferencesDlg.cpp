@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 
+#include "CComboBox.h"
 #include "CDataExchange.h"
 #include "CFuelUnits.h"
+#include "Locale.h"
 #include "Resource.h"
 #include "Translation.h"
 
@@ -49,6 +51,7 @@ void CPreferencesDlg::LoadFromPreferences(const CUserPreferences& prefs) {
   m_bApptDefault = prefs.GetApptDefault();
   const CString form = CFuelUnits::FindEconomyForm(prefs.GetEconomyUnits());
   m_strEconomyUnits = form.IsEmpty() ? CString(kLetters) : form;
+  m_currency = prefs.GetCarCurrency();
 }
 
 void CPreferencesDlg::SaveToPreferences(CUserPreferences& prefs) const {
@@ -57,6 +60,44 @@ void CPreferencesDlg::SaveToPreferences(CUserPreferences& prefs) const {
   prefs.SetWarrantyUnits(m_strWarrantyUnits);
   prefs.SetApptDefault(m_bApptDefault);
   prefs.SetEconomyUnits(CFuelUnits::FindEconomyForm(m_strEconomyUnits));
+  prefs.SetCarCurrency(m_currency);
+}
+
+CString CPreferencesDlg::CurrencyText(const CCurrency& currency) {
+  if (currency.symbol.IsEmpty()) {
+    return CString::Format(Motlog::Tr("Locale's currency (%s)"),
+                           GetLocaleSource().GetLocaleInfo(LocaleItem::CurrencySymbol));
+  }
+  if (currency.code.IsEmpty() || currency.code == currency.symbol) return currency.symbol;
+  return CString::Format("%s (%s)", currency.code, currency.symbol);
+}
+
+BOOL CPreferencesDlg::OnInitDialog() {
+  // The locale's currency first, then the known ones, the locale's own with
+  // the locale's symbol, and the car's when it is none of them.
+  const ILocaleSource& locale = GetLocaleSource();
+  const CCurrency own{locale.GetLocaleInfo(LocaleItem::CurrencyCode),
+                      locale.GetLocaleInfo(LocaleItem::CurrencySymbol)};
+  m_offered = {CCurrency()};
+  bool ownKnown = false;
+  for (const CCurrency& known : CCurrencies::Known()) {
+    const bool isOwn = !own.code.IsEmpty() && known.code == own.code;
+    m_offered.push_back(isOwn ? own : known);
+    ownKnown = ownKnown || isOwn;
+  }
+  if (!ownKnown && !own.code.IsEmpty()) m_offered.push_back(own);
+  const auto offered = [&](const CCurrency& c) {
+    for (const CCurrency& o : m_offered) {
+      if (o.code == c.code && o.symbol == c.symbol) return true;
+    }
+    return false;
+  };
+  if (!offered(m_currency)) m_offered.push_back(m_currency);
+  if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CURRENCY))) {
+    combo->ResetContent();
+    for (const CCurrency& c : m_offered) combo->AddString(CurrencyText(c));
+  }
+  return CDialog::OnInitDialog();
 }
 
 void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
@@ -73,7 +114,12 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_REMINDER_MINUTES, m_nReminderMinutes);
   DDV_MinMaxInt(pDX, m_nReminderMinutes, 0, 365 * 24 * 60);
   DDX_CBString(pDX, IDC_ECONOMY_UNITS, economy);
+  CString currency = CurrencyText(m_currency);
+  DDX_CBString(pDX, IDC_CURRENCY, currency);
   if (pDX->m_bSaveAndValidate) {
+    for (const CCurrency& c : m_offered) {
+      if (CurrencyText(c) == currency) m_currency = c;
+    }
     m_strDistanceUnits = StoredUnit(distance);
     m_strVolumeUnits = StoredUnit(volume);
     m_strWarrantyUnits = StoredUnit(warranty);

@@ -34,7 +34,9 @@ void CLogExport::PrintTrees(CMotlogord& log, CTreePrinter::Form form, std::ostre
 
 void CLogExport::WriteCsv(const CMotlogord& log, int kind, std::ostream& out) {
   CCsvWriter csv(out);
-  const CRecordTable table(static_cast<DWORD>(kind));
+  const CCurrency currency = log.GetPrefs()->GetCarCurrency();
+  const CRecordTable table(static_cast<DWORD>(kind),
+                           currency.code.IsEmpty() ? currency.symbol : currency.code);
   table.WriteHeader(csv);
   for (int i = 0; i < log.GetRecordCount(); ++i) table.WriteRow(csv, i, *log.GetRecord(i));
 }

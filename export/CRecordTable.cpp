@@ -20,7 +20,8 @@ void Value(CCsvWriter& csv, const CRecordField& field, const CRecordBase& record
 }
 }  // namespace
 
-CRecordTable::CRecordTable(DWORD kind) : m_kind(kind) {
+CRecordTable::CRecordTable(DWORD kind, const CString& currency)
+    : m_kind(kind), m_currency(currency.ToUtf8()) {
   for (DWORD k : {RECORD_FUEL, RECORD_MAINTENANCE}) {
     for (const CRecordField& field : CRecordFields::Of(k)) {
       if ((field.outputs & CRecordField::csv) == 0) continue;
@@ -41,6 +42,7 @@ void CRecordTable::WriteHeader(CCsvWriter& csv) const {
     if (!Holds(k)) continue;
     for (const CRecordField* field : Own(k)) csv.Field(field->name);
   }
+  csv.Field("currency");
   csv.EndRow();
 }
 
@@ -60,5 +62,6 @@ void CRecordTable::WriteRow(CCsvWriter& csv, int index, const CRecordBase& recor
       }
     }
   }
+  csv.Text(m_currency);
   csv.EndRow();
 }

@@ -3,6 +3,7 @@
 // field tables (CRecordFields) give them to the CSV.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "CRecordBase.h"
@@ -14,10 +15,12 @@ class CRecordTable {
  public:
   // `kind`: RECORD_FUEL or RECORD_MAINTENANCE for the records and columns of
   // that kind only, RECORD_ALL for every record and every kind's columns.
-  explicit CRecordTable(DWORD kind);
+  // `currency`: the code (or, without one, the symbol) of the currency the
+  // car's amounts are in; empty when it has none of its own.
+  CRecordTable(DWORD kind, const CString& currency = CString());
 
   // The column names: index and type, the shared fields (date, odometer,
-  // cost, note), then those of fuel and of maintenance.
+  // cost, note), then those of fuel and of maintenance, then currency.
   void WriteHeader(CCsvWriter& csv) const;
   // The row of the log's record `index`, empty in the columns of the other
   // kind; nothing for a record of a kind the table does not hold. Numbers are
@@ -31,6 +34,7 @@ class CRecordTable {
   const Fields& Own(DWORD kind) const { return kind == RECORD_FUEL ? m_fuel : m_service; }
 
   DWORD m_kind;
+  std::string m_currency;
   // The CSV's fields: the shared ones, then each kind's own.
   Fields m_shared, m_fuel, m_service;
 };

@@ -64,7 +64,7 @@ void AddDialogs() {
       {IDD_PREFERENCES,
        QT_TRANSLATE_NOOP("Motlog", "User Preferences"),
        140,
-       201,
+       233,
        0,
        {{IDC_LABEL_DISTANCE_UNITS, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Distance units:"),
          6, 6, 128, 10, 0},
@@ -92,9 +92,12 @@ void AddDialogs() {
              "Motlog",
              "Letters of the units (MPG)\nmpg\nmpg (UK)\nkm/L\nL/100 km\nkWh/100 km\nmi/kWh"),
          6, 145, 128, 80, CBS_DROPDOWNLIST},
-        {IDOK, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "OK"), 30, 178, 48, 15,
+        {IDC_LABEL_CURRENCY, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Currency:"), 6, 166, 128,
+         10, 0},
+        {IDC_CURRENCY, CtlKind::comboBox, "", 6, 177, 128, 80, CBS_DROPDOWNLIST},
+        {IDOK, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "OK"), 30, 210, 48, 15,
          BS_DEFPUSHBUTTON},
-        {IDCANCEL, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "Cancel"), 86, 178, 48, 15,
+        {IDCANCEL, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "Cancel"), 86, 210, 48, 15,
          0}}});
 
   CResources::AddDialog(

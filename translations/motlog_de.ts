@@ -1847,5 +1847,13 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>No date</source>
         <translation>Kein Datum</translation>
     </message>
+    <message>
+        <source>Locale&apos;s currency (%s)</source>
+        <translation>Landeswährung (%s)</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Währung:</translation>
+    </message>
 </context>
 </TS>

@@ -1847,5 +1847,13 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>No date</source>
         <translation>Aucune date</translation>
     </message>
+    <message>
+        <source>Locale&apos;s currency (%s)</source>
+        <translation>Devise locale (%s)</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Devise :</translation>
+    </message>
 </context>
 </TS>

@@ -41,8 +41,8 @@ TEST_F(CliTest, SummaryInTheCarsUnitsOrThoseOfUnits) {
   const fs::path file = Write("car.cmr", TopUpLog());
   // Spans: 300 / 10 = 30 and (100 + 200) / (5 + 10) = 20; average 600 / 25 = 24.
   const struct {
-    const char* units;     // --units, or null
-    bool carSettings;      // the car's own section: km, litres, L/100 km
+    const char* units;  // --units, or null
+    bool carSettings;   // the car's own section: km, litres, L/100 km
     const char* want;
   } cases[] = {
       {nullptr, false,
@@ -98,7 +98,43 @@ TEST_F(CliTest, JsonAndCsvShowTheSpanFigures) {
   const CliResult csv = m_cli.Run({"csv", file.string(), "--kind", "fuel"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   // The top-up says so in its own column.
-  EXPECT_NE(csv.out.find(",false,true,,0\r\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(",false,false,,20\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",false,true,,0,\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",false,false,,20,\r\n"), std::string::npos) << csv.out;
 }
 }  // namespace
+
+// A copy of a euro car kept in kilometres and litres shows its own figures,
+// labels and currency under any HOME, whatever that HOME's settings say,
+// with the locale's digits and placement.
+TEST_F(CliTest, ACarsOwnUnitsAndCurrencyComeFromItsFileUnderAnyHome) {
+  fs::create_directories(m_cli.Home() / "backup");
+  const fs::path copy = Write("backup/Copy.cmr", ReadFileText(kData / "example2-car-units.cmr"));
+  struct Case {
+    const char* settings;  // the HOME's settings file, none when null
+    const char* locale;
+    const char* want;
+  } const cases[] = {
+      {nullptr, "C",
+       "Untitled\nCost/km \u20ac0.20\nAvg 3.0 L/100 km\nFuel/Mo. \u20ac25.50\n"
+       "Total/Mo. \u20ac70.50\nTotal \u20ac70.50\nLast 3.0 L/100 km\n"},
+      {"[MotlogPrefs]\nDistanceUnits=Miles\nVolumeUnits=Gallons\nEconomyUnits=mpg\n"
+       "DollarString=$\n",
+       "C",
+       "Untitled\nCost/km \u20ac0.20\nAvg 3.0 L/100 km\nFuel/Mo. \u20ac25.50\n"
+       "Total/Mo. \u20ac70.50\nTotal \u20ac70.50\nLast 3.0 L/100 km\n"},
+      {nullptr, "de_DE.UTF-8", "Untitled\nCost/km 0,20 \u20ac\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    fs::remove_all(m_cli.Home() / ".config");
+    if (c.settings != nullptr) {
+      fs::create_directories(m_cli.SettingsFile().parent_path());
+      WriteFileBytes(m_cli.SettingsFile(), c.settings);
+    }
+    const CliResult r = m_cli.Run({"summary", copy.string()}, {{"LC_ALL", c.locale}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, std::string(c.want).size()), c.want);
+  }
+  const CliResult csv = m_cli.Run({"csv", copy.string()}, {{"LC_ALL", "C"}});
+  EXPECT_NE(csv.out.find(",32.91425,,,,,,,,,EUR\r\n"), std::string::npos) << csv.out;
+}
