@@ -23,9 +23,11 @@ namespace {
 
 constexpr const char* kAppointments = "appointments";
 constexpr const char* kTasks = "tasks";
-// A single item's file is a few hundred bytes; anything far larger is not one
-// of ours and is not worth reading into memory.
-constexpr std::uint64_t kMaxItemFileBytes = 1u << 20;
+// An item's own file is a few hundred bytes, but a calendar shared with
+// other programs may hold our item among years of other events and tasks:
+// files up to 64 MiB are read, far above any real calendar, and a larger
+// file (hostile, or not a calendar) is not read into memory.
+constexpr std::uint64_t kMaxItemFileBytes = 64u << 20;
 constexpr int kOidAttempts = 64;
 
 std::string HomeFolder() {

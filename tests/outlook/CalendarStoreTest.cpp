@@ -196,10 +196,13 @@ TEST_F(OutlookTest, FilesOtherProgramsWroteBadlyAreSkippedWithoutHarm) {
       {"foreign.ics",
        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:someone-else@example.org\r\n"
        "DTSTART:20040620T170000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
-      {"huge.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:motlog-7\r\nSUMMARY:" +
-                       std::string(3u << 20, 'x') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
   };
   for (const auto& [name, text] : damaged) WriteText(folder + "/" + name, text);
+  // Beyond the 64 MiB any calendar needs (the rest of the file a hole).
+  const std::string huge = folder + "/huge.ics";
+  WriteText(huge,
+            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:motlog-7\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  std::filesystem::resize_file(huge, (64u << 20) + 1);
   ASSERT_TRUE(std::filesystem::create_directory(folder + "/folder.ics"));
   ASSERT_EQ(::mkfifo((folder + "/pipe.ics").c_str(), 0600), 0) << "a reader would block on it";
   // Under another name the item is found only by going through every file.
@@ -218,4 +221,29 @@ TEST_F(OutlookTest, FilesOtherProgramsWroteBadlyAreSkippedWithoutHarm) {
   for (const auto& [name, text] : damaged) {
     EXPECT_EQ(ReadText(folder + "/" + name), text) << name << " is never rewritten";
   }
+  EXPECT_EQ(std::filesystem::file_size(huge), (64u << 20) + 1);
+}
+
+TEST_F(OutlookTest, AnItemInALargeSharedCalendarIsFoundAndDeletedAlone) {
+  ASSERT_TRUE(m_store.Open());
+  // Years of someone's tasks, over 2 MiB, with the program's task among them.
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n";
+  for (int i = 0; i < 16000; ++i) {
+    if (i == 8000) text += "BEGIN:VTODO\r\nUID:motlog-42\r\nSUMMARY:Oil change\r\nEND:VTODO\r\n";
+    text += "BEGIN:VTODO\r\nUID:chore-" + std::to_string(i) +
+            "@example.org\r\nSUMMARY:Water the plants, feed the cat, take out the bins " +
+            std::to_string(i) + "\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n";
+  }
+  const std::string path = Collection(ITEM_TASK) + "/shared.ics";
+  WriteText(path, text + "END:VCALENDAR\r\n");
+  ASSERT_GT(std::filesystem::file_size(path), 2u << 20);
+  auto item = m_store.GetItemFromOid(42);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetSubject(), CString(u"Oil change"));
+  EXPECT_TRUE(item->Delete());
+  EXPECT_EQ(m_store.GetItemFromOid(42), nullptr);
+  const std::string rest = ReadText(path);
+  EXPECT_EQ(rest.find("motlog-42"), std::string::npos);
+  EXPECT_NE(rest.find("UID:chore-0@example.org"), std::string::npos);
+  EXPECT_NE(rest.find("UID:chore-15999@example.org"), std::string::npos);
 }
