@@ -7,6 +7,7 @@
 #include "CCliError.h"
 #include "CExpenseReport.h"
 #include "CFile.h"
+#include "CFuelUnits.h"
 #include "CHtmlReport.h"
 #include "CLogExport.h"
 #include "CMaintenanceRecord.h"
@@ -16,9 +17,8 @@
 #include "CServiceList.h"
 #include "CSummaryPanel.h"
 #include "CTextFile.h"
-#include "CFuelUnits.h"
-#include "CUserPreferences.h"
 #include "CTreePrinter.h"
+#include "CUserPreferences.h"
 #include "CValueText.h"
 
 void CCliCommands::Show(const std::string& file, bool json, std::ostream& out) {
@@ -104,11 +104,12 @@ void CCliCommands::Upcoming(const std::string& file, bool json, std::ostream& ou
       entry["dueByDistance"] = due.dueByDistance;
       entry["nextDate"] = due.hasDate ? nlohmann::ordered_json(CValueText::IsoDate(due.nextDate))
                                       : nlohmann::ordered_json();
-      entry["daysLeft"] = due.hasDate ? nlohmann::ordered_json(due.daysLeft) : nlohmann::ordered_json();
-      entry["nextOdometer"] = due.hasOdometer ? nlohmann::ordered_json(due.nextOdometer)
-                                              : nlohmann::ordered_json();
-      entry["distanceLeft"] = due.hasOdometer ? nlohmann::ordered_json(due.distanceLeft)
-                                              : nlohmann::ordered_json();
+      entry["daysLeft"] =
+          due.hasDate ? nlohmann::ordered_json(due.daysLeft) : nlohmann::ordered_json();
+      entry["nextOdometer"] =
+          due.hasOdometer ? nlohmann::ordered_json(due.nextOdometer) : nlohmann::ordered_json();
+      entry["distanceLeft"] =
+          due.hasOdometer ? nlohmann::ordered_json(due.distanceLeft) : nlohmann::ordered_json();
       entry["projectedDate"] = due.hasProjection
                                    ? nlohmann::ordered_json(CValueText::IsoDate(due.projectedDate))
                                    : nlohmann::ordered_json();

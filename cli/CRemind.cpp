@@ -54,24 +54,29 @@ std::vector<TaskState> TaskStates(CMotlogord& log) {
   return states;
 }
 
-// Checks one profile; returns false after a problem it has reported.
-bool RemindProfile(const std::string& path, CCalendarStore& calendar, std::ostream& out,
-                   std::ostream& err) {
+enum class Outcome { checked, skipped, failed };
+
+// Checks one profile; `failed` after a problem it has reported.
+Outcome RemindProfile(const std::string& path, CCalendarStore& calendar, std::ostream& out,
+                      std::ostream& err) {
   const CString file = CFile::FromNativePath(path);
   CProfileLock lock(file);
   CString holder;
-  if (lock.TryLock(&holder) == CProfileLock::Result::heldElsewhere) {
-    // Not a failure: the program that has it open runs the same check.
-    err << "motlog-cli: " << Shown(path) << " is open in Motlog (" << holder.ToUtf8()
-        << "); skipped\n";
-    return true;
+  CString program;
+  if (lock.TryLock(&holder, &program) == CProfileLock::Result::heldElsewhere) {
+    // The program that has it open runs the same check; another motlog-cli
+    // (a second timer, a second user command) does it now.
+    err << "motlog-cli: " << Shown(path) << " is open in "
+        << (program.IsEmpty() ? std::string("another program") : Shown(program.ToUtf8())) << " ("
+        << holder.ToUtf8() << "); skipped\n";
+    return Outcome::skipped;
   }
   std::unique_ptr<CMotlogord> log;
   try {
     log = CProfileInput::Open(path);
   } catch (const CCliError& e) {
     err << "motlog-cli: " << e.what() << '\n';
-    return false;
+    return Outcome::failed;
   }
 
   // The program's own check, with the same formatter and calendar.
@@ -80,7 +85,7 @@ bool RemindProfile(const std::string& path, CCalendarStore& calendar, std::ostre
   const int due = CServiceScheduler(log.get(), &formatter, &calendar).CheckDueServices();
   if (due == 0) {
     out << Shown(path) << ": nothing due\n";
-    return true;
+    return Outcome::checked;
   }
 
   bool ok = true;
@@ -98,9 +103,9 @@ bool RemindProfile(const std::string& path, CCalendarStore& calendar, std::ostre
   std::string error;
   if (!CProfileFile::Write(file, *log, &error)) {
     err << "motlog-cli: " << error << '\n';
-    return false;
+    return Outcome::failed;
   }
-  return ok;
+  return ok ? Outcome::checked : Outcome::failed;
 }
 
 }  // namespace
@@ -139,11 +144,16 @@ int CRemind::Run(const std::vector<std::string>& files, std::ostream& out, std::
   }
   calendar.Close();
 
-  bool ok = true;
+  bool failed = false;
+  bool skipped = false;
   std::set<std::string> seen;
   for (const std::string& path : profiles) {
     if (!seen.insert(SameFileKey(path)).second) continue;
-    if (!RemindProfile(path, calendar, out, err)) ok = false;
+    const Outcome outcome = RemindProfile(path, calendar, out, err);
+    failed = failed || outcome == Outcome::failed;
+    skipped = skipped || outcome == Outcome::skipped;
   }
-  return ok ? 0 : CCliError::badFile;
+  // A timer sees only the status: a profile left unchecked must show in it.
+  if (failed) return CCliError::badFile;
+  return skipped ? CCliError::skipped : 0;
 }

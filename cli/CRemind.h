@@ -13,11 +13,12 @@ class CRemind {
   // takes the profile's lock, reads it, runs the program's due check, which
   // makes a task in the calendar for every service that has come due, and
   // saves the profile atomically when the check changed it. A profile whose
-  // lock a running program holds is skipped with a message: the program
-  // checks it itself. A profile that cannot be read or saved is reported and
-  // the others are still checked. One line per profile on `out`; problems on
-  // `err`. Returns 0, or CCliError::badFile when a profile could not be read
-  // or saved or a task could not be made.
+  // lock a running program holds is skipped with a message naming that
+  // program. A profile that cannot be read or saved is reported and the
+  // others are still checked. One line per profile on `out`; problems on
+  // `err`. Returns CCliError::badFile when a profile could not be read or
+  // saved or a task could not be made, else CCliError::skipped when a
+  // profile was skipped, else 0.
   static int Run(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
   // The profile the program opens at start, when its file exists, and every

@@ -149,8 +149,10 @@ int Run(int argc, char** argv) {
       ->check(CLI::Range(0.0, 10000000.0));
 
   std::vector<std::string> profiles;
-  CLI::App* remind =
-      app.add_subcommand("remind", "Make the reminder tasks of the services that are due");
+  CLI::App* remind = app.add_subcommand(
+      "remind",
+      "Make the reminder tasks of the services that are due; exits 3 when a profile was "
+      "skipped because another program has it open");
   remind->add_option("PROFILE", profiles,
                      "Profile files (default: the last profile and every profile in the "
                      "documents folder)");

@@ -1,6 +1,10 @@
 // motlog-cli remind: the program's due-service check on profile files, with
 // the tasks in the calendar, the profile saved once, and the lock of a
 // running program respected.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QLockFile>
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -126,17 +130,40 @@ TEST_F(CliRemindTest, SkipsAProfileThatARunningProgramHasOpen) {
   // The lock the program holds beside the profile it has open.
   QLockFile programLock(QString::fromStdString((m_cli.Home() / ".car.cmr.lock").string()));
   ASSERT_TRUE(programLock.tryLock(0));
-
   const CliResult r = Remind({file.string(), other.string()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find(file.string() + " is open in Motlog (process "), std::string::npos) << r.err;
+  // The other profile is checked, but a timer must see the one left out.
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find(file.string() + " is open in cli_tests (process "), std::string::npos)
+      << r.err;
   EXPECT_NE(r.err.find("); skipped\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, other.string() + ": task made: Oil Change\n");
   EXPECT_EQ(ReadFileText(file), bytes);
+
+  // A lock that a running motlog-cli holds names motlog-cli: a process of
+  // that name, with the lock file as it writes one (our own, but its process).
+  const std::string lockText = ReadFileText(m_cli.Home() / ".car.cmr.lock");
+  programLock.unlock();
+  const fs::path holder = m_cli.Home() / "motlog-cli";
+  fs::copy_file("/bin/sleep", holder);
+  pid_t pid = 0;
+  const char* const args[] = {"motlog-cli", "60", nullptr};
+  ASSERT_EQ(
+      ::posix_spawn(&pid, holder.c_str(), nullptr, nullptr, const_cast<char**>(args), environ), 0);
+  const std::string rest = lockText.substr(lockText.find('\n', lockText.find('\n') + 1));
+  WriteFileBytes(m_cli.Home() / ".car.cmr.lock", std::to_string(pid) + "\nmotlog-cli" + rest);
+  const CliResult held = Remind({file.string()});
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(held.status, 3) << held.err;
+  EXPECT_NE(
+      held.err.find(file.string() + " is open in motlog-cli (process " + std::to_string(pid) + " "),
+      std::string::npos)
+      << held.err;
+  EXPECT_EQ(ReadFileText(file), bytes);
+  fs::remove(m_cli.Home() / ".car.cmr.lock");
   EXPECT_EQ(Tasks().size(), 1u);
 
   // Once the program has closed it, the next run checks it.
-  programLock.unlock();
   const CliResult later = Remind({file.string()});
   EXPECT_EQ(later.status, 0) << later.err;
   EXPECT_EQ(later.out, file.string() + ": task made: Oil Change\n");
@@ -189,7 +216,8 @@ TEST_F(CliRemindTest, ReportsWhatItCannotDoAndKeepsTheRequests) {
   // a later run.
   WriteFileBytes(file, bytes);
   WriteFileBytes(m_cli.Home() / "plain-file", "x");
-  WriteSettings("[Motlog]\nCalendarFolder=" + (m_cli.Home() / "plain-file/calendar").string() + "\n");
+  WriteSettings("[Motlog]\nCalendarFolder=" + (m_cli.Home() / "plain-file/calendar").string() +
+                "\n");
   const CliResult blocked = Remind({file.string()});
   EXPECT_EQ(blocked.status, 2);
   EXPECT_NE(blocked.err.find("cannot open the calendar in "), std::string::npos) << blocked.err;

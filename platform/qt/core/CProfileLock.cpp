@@ -28,15 +28,17 @@ CString CProfileLock::LockFilePath(const CString& path) {
                     QStringLiteral(".lock"));
 }
 
-CProfileLock::Result CProfileLock::TryLock(CString* holder) {
+CProfileLock::Result CProfileLock::TryLock(CString* holder, CString* program) {
   if (m_lock->isLocked() || m_lock->tryLock(0)) return Result::held;
   if (m_lock->error() != QLockFile::LockFailedError) return Result::unavailable;
+  qint64 pid = 0;
+  QString host;
+  QString name;
+  const bool known = m_lock->getLockInfo(&pid, &host, &name);
+  if (program != nullptr) *program = known ? CString::FromUtf8(name.toStdString()) : CString();
   if (holder != nullptr) {
-    qint64 pid = 0;
-    QString host;
-    QString program;
     *holder =
-        m_lock->getLockInfo(&pid, &host, &program)
+        known
             ? CString::Format(
                   QCoreApplication::translate("Motlog", "process %lld on %s").toUtf8().constData(),
                   static_cast<long long>(pid), CString::FromUtf8(host.toStdString()))

@@ -27,8 +27,9 @@ class CProfileLock {
 
   // Takes the lock without waiting. A lock left by a process that has ended
   // is taken over, however old. With heldElsewhere, `holder` says who holds
-  // it ("process 4242 on host").
-  Result TryLock(CString* holder = nullptr);
+  // it ("process 4242 on host") and `program` the holder's program name as
+  // its lock file records it ("motlog", "motlog-cli"; empty when unknown).
+  Result TryLock(CString* holder = nullptr, CString* program = nullptr);
 
   // The lock file of the profile file `path`.
   static CString LockFilePath(const CString& path);
