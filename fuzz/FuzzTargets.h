@@ -75,3 +75,58 @@ inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
   }
 }
 #endif
+
+#ifdef MOTLOG_FUZZ_IMPORT
+#include <string_view>
+
+#include "CImportFormat.h"
+#include "CImportMerge.h"
+#include "Settings.h"
+
+// The readers of other trackers' export files, as each format and as a
+// generic CSV through the mapping its header suggests, and the merge of what
+// they read into a car log twice (the second merge adds nothing).
+inline void FuzzImportRead(std::string_view text, ImportFormat format,
+                           const CColumnMapping& mapping) {
+  try {
+    const CImportFile file = CImportFormat::Read(text, format, mapping);
+    CMotlogord log;
+    log.GetPrefs()->SetDistanceUnits("Kilometers");
+    log.GetPrefs()->SetVolumeUnits("Imperial Gallons");
+    const auto starts =
+        file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog;
+    const auto preview =
+        CImportMerge::Preview(log, CImportMerge::MakeRecords(file, *log.GetPrefs()), starts);
+    const auto first =
+        CImportMerge::Merge(log, CImportMerge::MakeRecords(file, *log.GetPrefs()), starts);
+    if (preview.added != first.added) __builtin_trap();
+    if (CImportMerge::Merge(log, CImportMerge::MakeRecords(file, *log.GetPrefs()), starts).added !=
+        0) {
+      __builtin_trap();
+    }
+    log.GetMaxOdometer();
+    if (log.GetCostPerDistance() < 0) __builtin_trap();
+  } catch (const CImportError&) {
+  }
+}
+
+inline void FuzzImportReader(const std::uint8_t* data, std::size_t size) {
+  static CMemorySettingsStore settings;
+  SetSettingsStore(&settings);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (ImportFormat format : {ImportFormat::fuelio, ImportFormat::lubeLogger, ImportFormat::fuelly,
+                              ImportFormat::motlog}) {
+    FuzzImportRead(text, format, CColumnMapping());
+  }
+  CColumnMapping mapping = CGenericCsvReader::Suggest(text);
+  if (mapping.date < 0) mapping.date = 0;
+  FuzzImportRead(text, ImportFormat::generic, mapping);
+  mapping.decimal = ',';
+  mapping.header = false;
+  mapping.dateOrder = DateOrder::dayMonthYear;
+  FuzzImportRead(text, ImportFormat::generic, mapping);
+  CGenericCsvReader::Preview(text, mapping.separator, 5);
+  CImportFormat::TableText(text);
+  SetSettingsStore(nullptr);
+}
+#endif

@@ -50,7 +50,9 @@ bool ReadValue(const CRecordField& field, const std::string& text, CRowReader& r
       value.text = Unguarded(V::Text(text));
       return true;
     case CFieldValue::number:
-      if (const std::optional<double> n = V::Number(text); n && !text.empty()) {
+      // Any sign, as the program stores it; nothing beyond what a float keeps.
+      if (const std::optional<double> n = V::Number(text);
+          n && !text.empty() && *n >= -kMaxAmount && *n <= kMaxAmount) {
         value.number = *n;
         return true;
       }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #define MOTLOG_FUZZ_CALENDAR
+#define MOTLOG_FUZZ_IMPORT
 #include "CFile.h"
 #include "FuzzTargets.h"
 #include "Locale.h"
@@ -23,6 +24,7 @@ TEST(FuzzFindings, EachKeptInputRunsCleanlyThroughItsTarget) {
       {"profile_reader", FuzzProfileReader},
       {"history_reader", FuzzHistoryReader},
       {"calendar_item", FuzzCalendarItem},
+      {"import_reader", FuzzImportReader},
   };
   int inputs = 0;
   for (const auto& [name, run] : targets) {
