@@ -248,14 +248,20 @@ std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order)
 
 DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback) {
   bool either = false;  // a date that reads otherwise month first
+  // Dates that read only one way. A file whose dates disagree follows the
+  // many; the few are then refused with their lines, never read the other way.
+  std::size_t dayFirst = 0;
+  std::size_t monthFirst = 0;
   for (const std::string& text : texts) {
     const std::optional<DateParts> p = SplitDate(text);
     if (!p || p->aDigits == 4) continue;
-    if (p->a > 12) return DateOrder::dayMonthYear;
-    if (p->b > 12) return DateOrder::monthDayYear;
+    dayFirst += p->a > 12 && p->b <= 12;
+    monthFirst += p->b > 12 && p->a <= 12;
     either = either || (p->a != p->b && p->a >= 1 && p->b >= 1);
   }
-  return either ? DateOrder::automatic : fallback;
+  if (dayFirst > monthFirst) return DateOrder::dayMonthYear;
+  if (monthFirst > dayFirst) return DateOrder::monthDayYear;
+  return either || dayFirst > 0 ? DateOrder::automatic : fallback;
 }
 
 std::pair<std::string, std::string> CImportValues::BothReadings(std::string_view text) {

@@ -52,10 +52,11 @@ class CImportValues {
   // A time of day "14:30", "14:30:15" or "2:30 PM" as seconds after midnight.
   static std::optional<int> TimeOfDay(std::string_view text);
   // The order of day and month the texts use: day first when a first part
-  // is above 12, month first when a second part is; `fallback` when every
+  // is above 12, month first when a second part is, and where texts of both
+  // kinds are found the order of the more of them; `fallback` when every
   // text reads the same either way; automatic when the texts cannot tell
-  // (a date such as 03/01/2026 and none whose day is above 12). Texts that
-  // begin with a four-digit year do not count.
+  // (a date such as 03/01/2026 and none whose day is above 12, or as many
+  // texts of each kind). Texts that begin with a four-digit year do not count.
   static DateOrder GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback);
   // The date of `text` read day first and month first, "YYYY-MM-DD" each
   // (empty where it is no date that way), for the user to compare.

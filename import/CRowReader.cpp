@@ -10,11 +10,23 @@ CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* w
     return CTime();
   }
   const std::optional<CTime> date = CImportValues::Date(text, order);
-  if (!date) {
+  if (date) return *date;
+  // A date that reads only the other way (13/1/2024 in a file of month-first
+  // dates) is refused as well, but says why.
+  const bool monthFirst = order == DateOrder::monthDayYear;
+  if ((monthFirst || order == DateOrder::dayMonthYear) &&
+      CImportValues::Date(text, monthFirst ? DateOrder::dayMonthYear : DateOrder::monthDayYear)) {
+    Fail({monthFirst ? MOTLOG_TEXT("Motlog",
+                                   "the %1 %2 reads only day first, and the file's dates are "
+                                   "month first")
+                     : MOTLOG_TEXT("Motlog",
+                                   "the %1 %2 reads only month first, and the file's dates are "
+                                   "day first"),
+          {what, Shown(text)}});
+  } else {
     Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is not a date"), {what, Shown(text)}});
-    return CTime();
   }
-  return *date;
+  return CTime();
 }
 
 double CRowReader::Number(int column, const char* what, double min, double max,

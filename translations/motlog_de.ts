@@ -1855,5 +1855,13 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>Currency:</source>
         <translation>Währung:</translation>
     </message>
+    <message>
+        <source>the %1 %2 reads only day first, and the file&apos;s dates are month first</source>
+        <translation>%1 %2 lässt sich nur mit dem Tag zuerst lesen, die Daten der Datei stehen aber mit dem Monat zuerst</translation>
+    </message>
+    <message>
+        <source>the %1 %2 reads only month first, and the file&apos;s dates are day first</source>
+        <translation>%1 %2 lässt sich nur mit dem Monat zuerst lesen, die Daten der Datei stehen aber mit dem Tag zuerst</translation>
+    </message>
 </context>
 </TS>

@@ -1855,5 +1855,13 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>Currency:</source>
         <translation>Devise :</translation>
     </message>
+    <message>
+        <source>the %1 %2 reads only day first, and the file&apos;s dates are month first</source>
+        <translation>la valeur %2 (%1) ne se lit que jour d’abord, alors que les dates du fichier sont mois d’abord</translation>
+    </message>
+    <message>
+        <source>the %1 %2 reads only month first, and the file&apos;s dates are day first</source>
+        <translation>la valeur %2 (%1) ne se lit que mois d’abord, alors que les dates du fichier sont jour d’abord</translation>
+    </message>
 </context>
 </TS>

@@ -130,6 +130,16 @@ TEST(ImportValuesTest, DatesInEveryOrderAndTheirLimits) {
   EXPECT_EQ(CImportValues::GuessDateOrder({"01/01/2024", "2024-05-06", "7.7.2024"},
                                           DateOrder::dayMonthYear),
             DateOrder::dayMonthYear);
+  // Dates that disagree: the many decide, whichever comes first; as many of
+  // each cannot tell.
+  EXPECT_EQ(CImportValues::GuessDateOrder({"13/1/2024", "1/20/2024", "2/25/2024"},
+                                          DateOrder::dayMonthYear),
+            DateOrder::monthDayYear);
+  EXPECT_EQ(CImportValues::GuessDateOrder({"1/20/2024", "13/1/2024", "14/2/2024"},
+                                          DateOrder::monthDayYear),
+            DateOrder::dayMonthYear);
+  EXPECT_EQ(CImportValues::GuessDateOrder({"13/1/2024", "1/20/2024"}, DateOrder::monthDayYear),
+            DateOrder::automatic);
   EXPECT_EQ(CImportValues::BothReadings("03/01/2026"),
             std::make_pair(std::string("2026-01-03"), std::string("2026-03-01")));
   EXPECT_EQ(CImportValues::BothReadings("03/13/2026"),

@@ -234,6 +234,35 @@ TEST_F(ImportTest, TheMappingsFieldsEachHaveALabelAndAColumn) {
   EXPECT_EQ(m.ColumnOf("startOdometer"), nullptr);
 }
 
+TEST_F(ImportTest, ADateThatReadsOnlyTheOtherWayIsRefusedWithItsLine) {
+  // Month first, as its other dates say, with a day-first date first.
+  const std::string text =
+      "Date,Odometer,Litres,Cost\n"
+      "13/1/2024,1000,40,50\n"
+      "1/20/2024,1500,40,50\n"
+      "2/25/2024,2000,40,50\n"
+      "3/4/2024,2500,40,50\n";
+  const CImportFile file =
+      CImportFormat::Read(text, ImportFormat::generic, CGenericCsvReader::Suggest(text));
+  ASSERT_EQ(file.entries.size(), 3u);
+  EXPECT_EQ(file.entries[0].date, CTime(2024, 1, 20, 0, 0, 0));
+  EXPECT_EQ(file.entries[2].date, CTime(2024, 3, 4, 0, 0, 0));  // 4 March, not 3 April
+  ASSERT_FALSE(file.problems.empty());
+  EXPECT_EQ(file.problems[0].line, 2);
+  EXPECT_TRUE(file.problems[0].LeavesRowOut());
+  EXPECT_EQ(file.problems[0].reason.English(),
+            "the date \"13/1/2024\" reads only day first, and the file's dates are month first");
+
+  // A file read day first says so the other way round.
+  CColumnMapping dayFirst = CGenericCsvReader::Suggest(text);
+  dayFirst.dateOrder = DateOrder::dayMonthYear;
+  const CImportFile other = CImportFormat::Read(text, ImportFormat::generic, dayFirst);
+  ASSERT_FALSE(other.problems.empty());
+  EXPECT_EQ(other.problems[0].line, 3);
+  EXPECT_EQ(other.problems[0].reason.English(),
+            "the date \"1/20/2024\" reads only month first, and the file's dates are day first");
+}
+
 TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   const auto message = [](const std::string& fixture, ImportFormat format) {
     try {
