@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "CChartsWindow.h"
 #include "CDC.h"
 #include "CFrameWnd.h"
 #include "CMotlogDoc.h"
@@ -35,7 +34,8 @@ constexpr int kSortButtonWidth = 50;
 CMotlogView::CMotlogView()
     : m_presenter(m_tree, m_formatter, [this] { return GetLog(); }),
       m_files(*this),
-      m_startup(*this, m_files) {
+      m_startup(*this, m_files),
+      m_windows(*this, m_formatter) {
   MapCommand(ID_FILE_NEW_PROFILE, &CMotlogView::OnNewProfile);
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);
   MapCommand(ID_FILE_EDIT_PROFILE, &CMotlogView::OnEditCarProfile);
@@ -65,11 +65,9 @@ CMotlogView::CMotlogView()
   }
 }
 
-// The Charts window asks this view for the log: it goes first.
-CMotlogView::~CMotlogView() {
-  delete m_pCharts.data();
-  CLocaleFormatter::SetCurrencySymbol(CString());
-}
+// The Charts window, which asks this view for the log, goes with the
+// window commands, the last member.
+CMotlogView::~CMotlogView() { CLocaleFormatter::SetCurrencySymbol(CString()); }
 
 CMotlogDoc* CMotlogView::GetDocument() const {
   return dynamic_cast<CMotlogDoc*>(CView::GetDocument());
@@ -254,9 +252,7 @@ void CMotlogView::FillTree(BOOL keepItems) {
   if (!m_presenter.Fill(keepItems)) return;
   // The caption names the car, whose details may just have changed.
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle();
-  RefreshServiceList();
-  // An open Charts window shows what the tree shows.
-  if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
+  m_windows.Refresh();
 }
 
 int CMotlogView::GetSelectedRecordIndex() const { return m_presenter.GetSelectedRecordIndex(); }

@@ -19,11 +19,10 @@
 #include "CProfileStartup.h"
 #include "CRecordTreeCtrl.h"
 #include "CRecordTreePresenter.h"
-#include "CServiceListDock.h"
 #include "CView.h"
+#include "CWindowCommands.h"
 #include "IMotlogDocObserver.h"
 
-#include <QPointer>
 #include <memory>
 #include <set>
 #include <vector>
@@ -33,7 +32,7 @@
 class QUndoStack;
 class CChartsWindow;
 class CMotlogDoc;
-class QMainWindow;
+class CServiceListDock;
 class CMotlogord;
 
 class CMotlogView : public CView, public IMotlogDocObserver {
@@ -106,29 +105,20 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   void OnToggleFuel();
   void OnEditCarProfile();
   void OnPreferences();
-  void OnExpenseLog();
-  // Tools, Service List: shows the dock of services to come.
-  void OnServiceList();
-  // The dock of services to come, made beside the tree on first use; null
-  // before the view has a frame.
-  CServiceListDock* GetServiceList();
-  // Looks at the services to come again (the dock shows them once it is
-  // made); a service that has come due since the last time brings the list
-  // up with a notice in the status bar.
-  void RefreshServiceList();
-  // Selects the record's item in the tree.
-  void SelectRecord(int index);
-  // Tools, Charts...: shows the Charts window of the open log (one per
-  // view, kept up to date as the tree is).
-  void OnCharts();
-  // The Charts window, once it was opened (tests, pictures); else null.
-  CChartsWindow* GetChartsWindow() const;
-  void OnExportHtml();
   // Reads another tracker's export file, shows what it brings in the import
   // dialog, and on Import merges the records and saves as every change does.
   void OnImport();
+  // The commands that open other windows (handed to them, which say more).
+  void OnExpenseLog();
+  void OnServiceList();
+  CServiceListDock* GetServiceList();
+  void OnCharts();
+  CChartsWindow* GetChartsWindow() const;
+  void OnExportHtml();
   void OnExportCsv();
   void OnExportJson();
+  // Selects the record's item in the tree.
+  void SelectRecord(int index);
   void OnRecordsChanged();
   // Steps back or forward through the changes of this run (Edit, Undo and
   // Redo); each step ends in OnRecordsChanged.
@@ -151,10 +141,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CBitmapButton& GetFuelButton() { return m_btnFuel; }
 
  private:
-  // The dock of services to come, made (empty) if it is not there yet.
-  CServiceListDock* MakeServiceList();
-  // The window the view lies in; null before it has one.
-  QMainWindow* MainWindow() const;
   CMotlogord* GetLog() const;
   // RebuildTree, or with `keepItems` UpdateTree.
   void FillTree(BOOL keepItems);
@@ -191,16 +177,12 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   // What the tree shows, in which order and of which kinds.
   CRecordTreePresenter m_presenter;
   CCalendarStore m_calendar;
-  // The service list dock (owned by the frame's window), which services were
-  // due at the last look, and the log and file it last showed.
-  CServiceListDock* m_pServiceList = nullptr;
-  CServicesDueNow m_servicesDue;
-  const CMotlogord* m_pServiceLog = nullptr;
-  CString m_strServiceFile;
   std::unique_ptr<QUndoStack> m_pUndoStack;
-  QPointer<CChartsWindow> m_pCharts;
 
   // The profile's file, and the routine that opens one at start-up.
   CProfileFiles m_files;
   CProfileStartup m_startup;
+  // Last, so that the Charts window, which asks the view for the log, goes
+  // first.
+  CWindowCommands m_windows;
 };

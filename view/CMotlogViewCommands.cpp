@@ -1,48 +1,15 @@
 // The record view's commands on records, the order and the filters, the
-// car profile and preferences dialogs, and the after-change routine.
+// car profile and preferences dialogs, help, and the after-change routine.
 #include "Browser.h"
 #include "CCarProfileDlg.h"
-#include "CFileDialog.h"
-#include "CHtmlReport.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CPreferencesDlg.h"
 #include "CServiceScheduler.h"
-#include "CTextFile.h"
 #include "CWinApp.h"
-#include "MessageBox.h"
 #include "Translation.h"
 #include "UserGuide.h"
-
-void CMotlogView::OnExportHtml() {
-  // The page is proposed under the profile's name; replacing a page asks first.
-  CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
-                     OFN_EXPLORER | OFN_OVERWRITEPROMPT, Motlog::Tr("HTML files (*.htm)|*.htm||"),
-                     this);
-  dialog.SetInitialFolder(GetDialogFolder());
-  if (dialog.DoModal() != IDOK) return;
-  const CString path = dialog.GetPathName();
-  // A page that cannot be made (a read-only file, a pipe, a folder without
-  // room) or a write that fails on the way says why. Either way the older
-  // page, if any, stays as it was.
-  CAtomicFile page;
-  std::string why;
-  if (page.Open(path, &why)) {
-    try {
-      CTextFile text(page.File());
-      CHtmlReport::WritePage(text, *GetLog(), UserGuideUrl());
-    } catch (const CFileException& e) {
-      why = e.what();
-    }
-    if (why.empty() && page.Commit(&why)) {
-      OpenPageInBrowser(path);
-      return;
-    }
-    page.Discard();
-  }
-  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
-}
 
 void CMotlogView::OnDeleteRecord() {
   // A profile read again first shows its own records: the selection after

@@ -1,8 +1,5 @@
 // The record view's commands that open the record editors: add a fill-up,
-// add a service visit, edit the selected record, and the expense report.
-#include "CChartsWindow.h"
-#include "CExpenseReportDlg.h"
-#include "CFrameWnd.h"
+// add a service visit, edit the selected record.
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertySheet.h"
@@ -109,24 +106,3 @@ void CMotlogView::OnEditRecord() {
   OnRecordsChanged();
   RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Record"), std::move(before));
 }
-
-void CMotlogView::OnExpenseLog() {
-  CExpenseReportDlg dialog(this);
-  dialog.SetCarLog(GetLog());
-  dialog.DoModal();
-}
-
-void CMotlogView::OnCharts() {
-  if (m_pCharts == nullptr) {
-    // A window of its own that closes with the main window.
-    CFrameWnd* frame = GetParentFrame();
-    m_pCharts = new CChartsWindow([this]() -> const CMotlogord* { return GetLog(); },
-                                  frame != nullptr ? frame->GetWidget() : nullptr);
-  }
-  m_pCharts->Refresh();
-  m_pCharts->show();
-  m_pCharts->raise();
-  m_pCharts->activateWindow();
-}
-
-CChartsWindow* CMotlogView::GetChartsWindow() const { return m_pCharts.data(); }

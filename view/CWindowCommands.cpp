@@ -1,0 +1,226 @@
+// The record view's commands that open other windows: the exports and the
+// import, the expense report, the Charts window and the service list.
+#include "CWindowCommands.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "Browser.h"
+#include "CChartsWindow.h"
+#include "CExpenseReportDlg.h"
+#include "CFileDialog.h"
+#include "CFrameWnd.h"
+#include "CHtmlReport.h"
+#include "CImportDlg.h"
+#include "CLogExport.h"
+#include "CMotlogDoc.h"
+#include "CMotlogView.h"
+#include "CTextFile.h"
+#include "MessageBox.h"
+#include "QtString.h"
+#include "Translation.h"
+#include "UserGuide.h"
+
+namespace {
+constexpr int kNoticeMilliseconds = 15000;
+
+// The file the user chooses, proposed under the profile's name; replacing a
+// file asks first. Empty when the user cancels.
+CString AskExportPath(CWnd* parent, const CString& name, const char* extension,
+                      const CString& filter) {
+  CFileDialog dialog(FALSE, extension, name + "." + extension, OFN_EXPLORER | OFN_OVERWRITEPROMPT,
+                     filter, parent);
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+// Named like the failed save of a profile, with the reason under it.
+void ReportFailure(const CString& path, const std::string& error) {
+  AfxMessageBox(
+      CString::Format(Motlog::Tr("Unable to export %s\n%s"), path, CString::FromUtf8(error)));
+}
+}  // namespace
+
+CWindowCommands::CWindowCommands(CMotlogView& view, const CLocaleFormatter& formatter)
+    : m_view(view), m_formatter(formatter) {}
+
+CWindowCommands::~CWindowCommands() { delete m_pCharts.data(); }
+
+CMotlogord* CWindowCommands::GetLog() const {
+  CMotlogDoc* doc = m_view.GetDocument();
+  return doc != nullptr ? doc->GetCarLog() : nullptr;
+}
+
+void CWindowCommands::ExportHtml() {
+  // The page is proposed under the profile's name; replacing a page asks first.
+  CFileDialog dialog(FALSE, "htm", GetLog()->GetProfile()->GetName() + ".htm",
+                     OFN_EXPLORER | OFN_OVERWRITEPROMPT, Motlog::Tr("HTML files (*.htm)|*.htm||"),
+                     &m_view);
+  dialog.SetInitialFolder(m_view.GetDialogFolder());
+  if (dialog.DoModal() != IDOK) return;
+  const CString path = dialog.GetPathName();
+  // A page that cannot be made (a read-only file, a pipe, a folder without
+  // room) or a write that fails on the way says why. Either way the older
+  // page, if any, stays as it was.
+  CAtomicFile page;
+  std::string why;
+  if (page.Open(path, &why)) {
+    try {
+      CTextFile text(page.File());
+      CHtmlReport::WritePage(text, *GetLog(), UserGuideUrl());
+    } catch (const CFileException& e) {
+      why = e.what();
+    }
+    if (why.empty() && page.Commit(&why)) {
+      OpenPageInBrowser(path);
+      return;
+    }
+    page.Discard();
+  }
+  AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
+}
+
+void CWindowCommands::ExportCsv() {
+  CMotlogord* log = GetLog();
+  const CString path = AskExportPath(&m_view, log->GetProfile()->GetName(), "csv",
+                                     Motlog::Tr("CSV files (*.csv)|*.csv||"));
+  if (path.IsEmpty()) return;
+  std::string error;
+  if (!CLogExport::ExportCsv(path, *log, &error)) ReportFailure(path, error);
+}
+
+void CWindowCommands::ExportJson() {
+  CMotlogord* log = GetLog();
+  const CString path = AskExportPath(&m_view, log->GetProfile()->GetName(), "json",
+                                     Motlog::Tr("JSON files (*.json)|*.json||"));
+  if (path.IsEmpty()) return;
+  std::string error;
+  if (!CLogExport::ExportJson(path, *log, &error)) ReportFailure(path, error);
+}
+
+std::vector<std::unique_ptr<CRecordBase>> CWindowCommands::AskForImport(
+    CImportMerge::Starts* starts) {
+  CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER | OFN_FILEMUSTEXIST,
+                     Motlog::Tr("Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||"),
+                     &m_view);
+  if (dialog.DoModal() != IDOK) return {};
+  std::string text;
+  try {
+    text = CImportFormat::ReadFile(dialog.GetPathName());
+  } catch (const CImportError& e) {
+    AfxMessageBox(CString::Format(Motlog::Tr("Unable to import %s\n%s"), dialog.GetPathName(),
+                                  e.GetMessage().Shown(ShownToUser)));
+    return {};
+  }
+  CMotlogord* log = GetLog();
+  CImportDlg importer(std::move(text), ToQString(dialog.GetFileName()), *log, m_view.GetWidget());
+  // Nothing changes until the user presses Import.
+  if (importer.Run() != QDialog::Accepted) return {};
+  *starts = importer.Starts();
+  return importer.TakeRecords();
+}
+
+void CWindowCommands::ShowExpenseLog() {
+  CExpenseReportDlg dialog(&m_view);
+  dialog.SetCarLog(GetLog());
+  dialog.DoModal();
+}
+
+void CWindowCommands::ShowCharts() {
+  if (m_pCharts == nullptr) {
+    // A window of its own that closes with the main window.
+    CFrameWnd* frame = m_view.GetParentFrame();
+    m_pCharts = new CChartsWindow([this]() -> const CMotlogord* { return GetLog(); },
+                                  frame != nullptr ? frame->GetWidget() : nullptr);
+  }
+  m_pCharts->Refresh();
+  m_pCharts->show();
+  m_pCharts->raise();
+  m_pCharts->activateWindow();
+}
+
+CChartsWindow* CWindowCommands::GetChartsWindow() const { return m_pCharts.data(); }
+
+CServiceListDock* CWindowCommands::GetServiceList() {
+  const bool made = m_pServiceList == nullptr;
+  CServiceListDock* dock = MakeServiceList();
+  if (made && dock != nullptr) {
+    if (CMotlogord* log = GetLog()) {
+      dock->Fill(CServiceList::Build(*log, CTime::GetCurrentTime()), *log, m_formatter);
+    }
+  }
+  return dock;
+}
+
+CServiceListDock* CWindowCommands::MakeServiceList() {
+  if (m_pServiceList != nullptr) return m_pServiceList;
+  QMainWindow* window = MainWindow();
+  if (window == nullptr) return nullptr;
+  // Made when it is first shown or asked for; the window owns it, and it
+  // starts hidden beside the tree.
+  m_pServiceList = new CServiceListDock(window);
+  window->addDockWidget(Qt::RightDockWidgetArea, m_pServiceList);
+  m_pServiceList->hide();
+  m_pServiceList->SetOnActivated([this](int index) { m_view.SelectRecord(index); });
+  return m_pServiceList;
+}
+
+QMainWindow* CWindowCommands::MainWindow() const {
+  CFrameWnd* frame = m_view.GetParentFrame();
+  return frame != nullptr ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+}
+
+void CWindowCommands::RefreshServiceList() {
+  CMotlogord* log = GetLog();
+  QMainWindow* window = MainWindow();
+  if (log == nullptr || window == nullptr) return;
+  // Another profile (or a new one) starts afresh: what it has due is told,
+  // but only a service that comes due while the user works brings the list up.
+  const CString file = m_view.GetProfileFilePath();
+  const bool sameProfile = log == m_pServiceLog && file == m_strServiceFile;
+  if (!sameProfile) m_servicesDue.Reset();
+  m_pServiceLog = log;
+  m_strServiceFile = file;
+  const std::vector<CServiceDue> list = CServiceList::Build(*log, CTime::GetCurrentTime());
+  const QStringList newlyDue = m_servicesDue.Look(list, *log);
+  if (!newlyDue.isEmpty()) MakeServiceList();
+  if (m_pServiceList != nullptr) m_pServiceList->Fill(list, *log, m_formatter);
+  if (!newlyDue.isEmpty()) {
+    window->statusBar()->showMessage(
+        ToQString(Motlog::Tr("Service due now: %1")).arg(newlyDue.join(QStringLiteral(", "))),
+        kNoticeMilliseconds);
+    if (m_pServiceList != nullptr) {
+      m_pServiceList->show();
+      m_pServiceList->raise();
+    }
+    return;
+  }
+  if (!sameProfile) {
+    const auto dueNow = std::count_if(list.begin(), list.end(), [](const CServiceDue& entry) {
+      return entry.urgency == CServiceDue::dueNow;
+    });
+    if (dueNow > 0) {
+      window->statusBar()->showMessage(
+          dueNow == 1 ? ToQString(Motlog::Tr("1 service is due now (Tools, Service List)"))
+                      : ToQString(Motlog::Tr("%1 services are due now (Tools, Service List)"))
+                            .arg(int(dueNow)),
+          kNoticeMilliseconds);
+    }
+  }
+}
+
+void CWindowCommands::ShowServiceList() {
+  CServiceListDock* dock = MakeServiceList();
+  if (dock == nullptr) return;
+  RefreshServiceList();
+  dock->show();
+  dock->raise();
+  dock->GetList()->setFocus();
+}
+
+void CWindowCommands::Refresh() {
+  RefreshServiceList();
+  if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
+}

@@ -1,0 +1,76 @@
+// CWindowCommands: the record view's commands that open other windows. The
+// exports (HTML page, CSV, JSON) and the import's file and preview, the
+// expense report, the Charts window and the dock of services to come. They
+// only read the log; the import hands the records it brings back to the
+// view, which adds them as every change is made.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "CImportMerge.h"
+#include "CLocaleFormatter.h"
+#include "CServiceListDock.h"
+
+class CChartsWindow;
+class CMotlogView;
+class CMotlogord;
+class CRecordBase;
+class QMainWindow;
+
+class CWindowCommands {
+ public:
+  // `view` holds the document and gives the windows their parent.
+  CWindowCommands(CMotlogView& view, const CLocaleFormatter& formatter);
+  // The Charts window asks the view for the log: it goes first.
+  ~CWindowCommands();
+  CWindowCommands(const CWindowCommands&) = delete;
+  CWindowCommands& operator=(const CWindowCommands&) = delete;
+
+  // File, Export HTML: the page, then the browser shows it.
+  void ExportHtml();
+  void ExportCsv();
+  void ExportJson();
+  // File, Import: reads another tracker's export file and shows what it
+  // brings in the import dialog. The records the user chose to import, and
+  // in `starts` where their fill-ups' starts come from; none when the user
+  // cancelled or the file could not be read (said so).
+  std::vector<std::unique_ptr<CRecordBase>> AskForImport(CImportMerge::Starts* starts);
+  void ShowExpenseLog();
+
+  // Tools, Charts...: shows the Charts window of the open log (one per
+  // view, kept up to date as the tree is).
+  void ShowCharts();
+  // The Charts window, once it was opened; else null.
+  CChartsWindow* GetChartsWindow() const;
+
+  // Tools, Service List: shows the dock of services to come.
+  void ShowServiceList();
+  // The dock, made beside the tree on first use; null before the view has
+  // a frame.
+  CServiceListDock* GetServiceList();
+  // After the tree was filled: the service list looks at the services to
+  // come again (a service that has come due since the last time brings it
+  // up with a notice in the status bar), and an open Charts window shows
+  // what the tree shows.
+  void Refresh();
+
+ private:
+  CMotlogord* GetLog() const;
+  // The dock of services to come, made (empty) if it is not there yet.
+  CServiceListDock* MakeServiceList();
+  void RefreshServiceList();
+  // The window the view lies in; null before it has one.
+  QMainWindow* MainWindow() const;
+
+  CMotlogView& m_view;
+  const CLocaleFormatter& m_formatter;
+  QPointer<CChartsWindow> m_pCharts;
+  // The service list dock (owned by the frame's window), which services were
+  // due at the last look, and the log and file it last showed.
+  CServiceListDock* m_pServiceList = nullptr;
+  CServicesDueNow m_servicesDue;
+  const CMotlogord* m_pServiceLog = nullptr;
+  CString m_strServiceFile;
+};
