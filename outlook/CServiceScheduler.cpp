@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "CCalendarItem.h"
 #include "CCalendarStore.h"
@@ -198,6 +199,32 @@ bool CServiceScheduler::RemoveServiceTask(CMaintenanceRecord* pRecord) {
   std::unique_ptr<CCalendarItem> item = FindItem(pRecord->GetTaskOid(), ITEM_TASK);
   if (!item) return false;
   return item->Delete();
+}
+
+int CServiceScheduler::UpdateServiceTexts() {
+  CConnection store(m_pStore);
+  if (!store) return 0;
+  int written = 0;
+  for (int i = 0; i < m_pLog->GetRecordCount(); ++i) {
+    const CRecordBase* record = m_pLog->GetRecord(i);
+    if (record->GetType() != RECORD_MAINTENANCE) continue;
+    const auto* service = static_cast<const CMaintenanceRecord*>(record);
+    for (const auto& [oid, kind] : {std::pair{service->GetAppointmentOid(), int(ITEM_APPOINTMENT)},
+                                    std::pair{service->GetTaskOid(), int(ITEM_TASK)}}) {
+      std::unique_ptr<CCalendarItem> item = FindItem(oid, kind);
+      if (!item) continue;
+      const CString subject = item->GetSubject();
+      const CString body = item->GetBody();
+      const CString location = item->GetLocation();
+      SetTexts(*item, *service);
+      if (item->GetSubject() == subject && item->GetBody() == body &&
+          item->GetLocation() == location) {
+        continue;
+      }
+      if (item->Save()) ++written;
+    }
+  }
+  return written;
 }
 
 int CServiceScheduler::CreateTasksForDueServices() {

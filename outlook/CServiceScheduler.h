@@ -72,6 +72,11 @@ class CServiceScheduler {
   // stays as it is in the store, done or not, with the item's texts
   // brought up to date.
   void UpdateServiceItems(CMaintenanceRecord* pRecord, CTime oldNextService, bool bAppointment);
+  // After the car's details changed: every item of the log's visits that is
+  // still in the store gets the texts the visit gives it now, in place, and
+  // nothing else of it changes; items whose texts are the same are not
+  // written. Returns how many were written.
+  int UpdateServiceTexts();
   // Deletes the record's appointment when its end lies on the local day of
   // `date`; an appointment the user moved to another day stays. The record
   // keeps its identifier. True when an appointment was deleted.

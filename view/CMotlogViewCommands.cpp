@@ -73,6 +73,8 @@ void CMotlogView::OnEditCarProfile() {
   dialog.SaveToProfile(*profile);
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
   m_files.SetProfileName(profile->GetName());
+  // The items name the car: they follow its new details in place.
+  CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).UpdateServiceTexts();
   OnRecordsChanged();
   // A profile renamed is offered under its new file.
   if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());

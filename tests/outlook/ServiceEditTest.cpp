@@ -142,3 +142,22 @@ TEST_F(ServiceLifecycleTest, TheAppointmentStaysOnItsDateWhenTheVisitIsEditedInA
   EXPECT_NE(text.find("opened on a trip"), std::string::npos);
   EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), 1u);
 }
+
+TEST_F(ServiceLifecycleTest, NewDetailsOfTheCarRenameItsItemsInPlace) {
+  AddFillUp(15200.0f);
+  CMaintenanceRecord* r = AddOilChange();
+  ConfirmAdd(r, true, true);
+  MarkDone(r->GetTaskOid());
+  m_log.GetProfile()->SetModel(u"Roadster S");
+  EXPECT_EQ(m_scheduler.UpdateServiceTexts(), 2);
+  for (const DWORD oid : {r->GetAppointmentOid(), r->GetTaskOid()}) {
+    auto item = Find(oid);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetSubject().ToUtf8(), "Acme Roadster S: Oil Change");
+    EXPECT_EQ(item->GetSequence(), 1);
+  }
+  EXPECT_TRUE(Find(r->GetTaskOid())->IsCompleted());
+  EXPECT_EQ(Items(ITEM_APPOINTMENT).size(), 1u);
+  EXPECT_EQ(Items(ITEM_TASK).size(), 1u);
+  EXPECT_EQ(m_scheduler.UpdateServiceTexts(), 0) << "nothing new to write";
+}
