@@ -58,6 +58,8 @@ void CCarProfileDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_CAR_MAKE, m_strMake);
   DDX_Text(pDX, IDC_CAR_MODEL, m_strModel);
   DDX_Text(pDX, IDC_PROFILE_NAME, m_strName);
+  // Spaces around the name would make a second file ("Roadster .cmr").
+  if (pDX->m_bSaveAndValidate) m_strName = m_strName.Trimmed();
   // The name becomes the file's name: a name with a folder in it would
   // send the save elsewhere.
   if (pDX->m_bSaveAndValidate && pDX->IsActive() && !IsPlainFileName(m_strName)) {

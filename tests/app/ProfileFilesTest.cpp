@@ -79,6 +79,33 @@ TEST_F(ProfileFilesTest, RenamingSavesUnderTheNewNameAndKeepsTheOldFile) {
   EXPECT_EQ(Setting("ProfileName"), CString("Roadster2"));
 }
 
+TEST_F(ProfileFilesTest, SpacesAroundANameAreDroppedAndMakeNoSecondFile) {
+  StartWithRoadster();
+  const std::vector<BYTE> before = Bytes(docs + "/Roadster.cmr");
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetText(IDC_PROFILE_NAME, " Roadster\t ");
+    d.SetText(IDC_CAR_MAKE, "Zenith");
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_EQ(Log()->GetProfile()->GetName(), CString("Roadster"));
+  EXPECT_EQ(Setting("ProfileName"), CString("Roadster"));
+  EXPECT_EQ(QDir(ToQString(docs)).entryList({QStringLiteral("*.cmr")}, QDir::Files),
+            QStringList{QStringLiteral("Roadster.cmr")});
+  EXPECT_NE(Bytes(docs + "/Roadster.cmr"), before);  // the change went to the profile's file
+
+  // A name of spaces only is no name.
+  BOOL closed = TRUE;
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    d.SetText(IDC_PROFILE_NAME, "   ");
+    closed = d.PressOK();
+    d.PressCancel();
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(Log()->GetProfile()->GetName(), CString("Roadster"));
+}
+
 TEST_F(ProfileFilesTest, SaveAsWritesACopyAndLaterSavesGoToTheProfile) {
   StartWithRoadster();
   const CString copy = FromQString(home.filePath("Copy"));

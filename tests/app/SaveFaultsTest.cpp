@@ -85,6 +85,25 @@ TEST_F(SaveFaultsTest, AFailedProfileSaveSaysWhyKeepsTheFlagAndTheNextSaveWorks)
   }
 }
 
+// Save (Ctrl+S) after a failed save tries the profile's own file again; it
+// never asks for another file.
+TEST_F(SaveFaultsTest, SaveAfterAFailedSaveRetriesTheProfilesOwnFile) {
+  const CString path = docs + "/Roadster.cmr";
+  Log()->GetProfile()->SetDealership("Hilltop Motors");
+  Arm(kFaults[1], 1);  // a full disk
+  Change();
+  CFileFaults::Clear();
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  ASSERT_TRUE(Doc()->IsModified());
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(driver.FileDialogs().empty());
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(CProfileFile::Read(path, nullptr, nullptr)->GetProfile()->GetDealership(),
+            CString("Hilltop Motors"));
+  EXPECT_EQ(driver.Messages().size(), 1u);
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
 // A failed history save says why, once; the profile is saved, the old
 // history file stays, and the next save writes it.
 TEST_F(SaveFaultsTest, AFailedHistorySaveSaysWhyKeepsTheOldFileAndTheNextSaveWritesIt) {

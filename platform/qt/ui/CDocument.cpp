@@ -118,7 +118,9 @@ CString CDocument::GetSaveFolder() const {
   return slash > 0 ? m_strPathName.Left(slash) : CString();
 }
 
-void CDocument::OnFileSave() { DoSave(m_strPathName); }
+// Through DoFileSave, which a document may take over: after a failed save,
+// Save retries its own file rather than asking for another.
+void CDocument::OnFileSave() { DoFileSave(); }
 
 void CDocument::OnFileSaveAs() { DoSave(CString()); }
 
@@ -144,9 +146,9 @@ void CDocument::RemoveView(CView* pView) {
 }
 
 void CDocument::ReportSaveError(const CString& path, const std::string& why) {
-  AfxMessageBox(CString::Format(Motlog::Tr("%s could not be saved.\n%s"), path,
-                                ShownFileReason(why)),
-                MB_OK | MB_ICONWARNING);
+  AfxMessageBox(
+      CString::Format(Motlog::Tr("%s could not be saved.\n%s"), path, ShownFileReason(why)),
+      MB_OK | MB_ICONWARNING);
 }
 
 void CDocument::ReportLoadError(const CString& path, const std::string& why) {
