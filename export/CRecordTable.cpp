@@ -1,5 +1,6 @@
 #include "CRecordTable.h"
 
+#include <cmath>
 #include <string>
 
 #include "CCsvWriter.h"
@@ -11,7 +12,10 @@ void Value(CCsvWriter& csv, const CRecordField& field, const CRecordBase& record
   struct Write {
     CCsvWriter& csv;
     void operator()(const CString& text) const { csv.Text(text.ToUtf8()); }
-    void operator()(float number) const { csv.Field(CValueText::Float(number)); }
+    // A number that is not there (a fill-up without an economy): a dash.
+    void operator()(float number) const {
+      csv.Field(std::isfinite(number) ? CValueText::Float(number) : "\u2013");
+    }
     void operator()(long long integer) const { csv.Field(std::to_string(integer)); }
     void operator()(bool flag) const { csv.Field(flag ? "true" : "false"); }
     void operator()(CTime date) const { csv.Field(CValueText::LocalDate(date)); }

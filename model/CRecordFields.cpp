@@ -1,6 +1,7 @@
 #include "CRecordFields.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "CFuelMileageRecord.h"
 #include "CLocaleFormatter.h"
@@ -113,10 +114,14 @@ const CRecordField kFuelFields[] = {
      .setNumber = [](W r, float v) { Fuel(r).SetStartOdometer(v); },
      .pageColumn = 7,
      .pageHeading = u"Start<BR>Mileage",
-     // Also when the start is marked unknown: the line shows what is stored.
+     // A start marked unknown is not claimed: the line shows a dash for it.
      .treeOrder = 2,
      .treeLine =
          [](R r, S show) {
+           if (Fuel(r).IsStartUnknown()) {
+             return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %s-%.1f")),
+                                    CString(u"\u2013"), r.GetOdometer());
+           }
            return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f-%.1f")),
                                   Fuel(r).GetStartOdometer(), r.GetOdometer());
          }},
@@ -155,7 +160,14 @@ const CRecordField kFuelFields[] = {
      .label = MOTLOG_TEXT("Motlog", "Fuel economy"),
      .value = V::number,
      .unit = U::economy,
-     .getNumber = [](R r) { return Fuel(r).GetEconomy(); }},
+     // A fill-up without an economy (a top-up, the end of a span that
+     // reaches an unknown start) has no number: NaN, which the CSV shows
+     // as a dash and the JSON as null.
+     .getNumber =
+         [](R r) {
+           const float economy = Fuel(r).GetEconomy();
+           return economy != 0 ? economy : std::numeric_limits<float>::quiet_NaN();
+         }},
 };
 
 const CRecordField kServiceFields[] = {

@@ -1863,5 +1863,9 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
         <source>the %1 %2 reads only month first, and the file&apos;s dates are day first</source>
         <translation>%1 %2 lässt sich nur mit dem Monat zuerst lesen, die Daten der Datei stehen aber mit dem Tag zuerst</translation>
     </message>
+    <message>
+        <source>Odom: %s-%.1f</source>
+        <translation>Tacho: %s-%.1f</translation>
+    </message>
 </context>
 </TS>

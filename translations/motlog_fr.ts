@@ -1863,5 +1863,9 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
         <source>the %1 %2 reads only month first, and the file&apos;s dates are day first</source>
         <translation>la valeur %2 (%1) ne se lit que mois d’abord, alors que les dates du fichier sont jour d’abord</translation>
     </message>
+    <message>
+        <source>Odom: %s-%.1f</source>
+        <translation>Compteur : %s-%.1f</translation>
+    </message>
 </context>
 </TS>

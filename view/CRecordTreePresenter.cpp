@@ -84,11 +84,16 @@ CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
     for (const CString& problem : m_checks.Of(*log, index, ShownToUser)) {
       why += (why.IsEmpty() ? "" : "\n") + problem;
     }
-    look.text =
-        fill->IsPartialFill()
-            ? CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost)
-            : CString::Format("%s %s %.1f %s", date, cost, prefs->ShowEconomy(fill->GetEconomy()),
-                              prefs->GetEconomyLabel());
+    // A full tank without an economy (its span reaches an unknown start)
+    // shows a dash, not a figure of 0.
+    if (fill->IsPartialFill()) {
+      look.text = CString::Format(Motlog::Tr("%s %s (not filled up)"), date, cost);
+    } else if (fill->GetEconomy() == 0) {
+      look.text = CString::Format("%s %s %s", date, cost, CString(u"\u2013"));
+    } else {
+      look.text = CString::Format("%s %s %.1f %s", date, cost,
+                                  prefs->ShowEconomy(fill->GetEconomy()), prefs->GetEconomyLabel());
+    }
     look.nImage = why.IsEmpty() ? 1 : 4;
     // The tip keeps the item's own text first.
     if (!why.IsEmpty()) look.toolTip = look.text + "\n" + why;

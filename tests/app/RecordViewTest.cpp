@@ -52,11 +52,12 @@ TEST_F(RecordViewTest, TreeShowsRecordsNewestFirstWithTheirDetailLines) {
   EXPECT_TRUE(Tree().IsItemExpanded(root));
   const CString zero = fmt.FormatCurrency(0);
   EXPECT_EQ(Children(root), (std::vector<CString>{fmt.FormatDate(may3) + " " + zero + " 10.0 KPL",
-                                                  fmt.FormatDate(may2) + " " + zero + " 0.0 KPL",
+                                                  fmt.FormatDate(may2) + " " + zero + u" \u2013",
                                                   fmt.FormatDate(may1) + " " + zero + " "}));
   EXPECT_EQ(Children(RecordItem(0)),
             (std::vector<CString>{" 40.0 Lit", "Odom: 1000.0-1400.0", "Conditions: "}));
-  EXPECT_EQ(Children(RecordItem(1))[1], CString("Odom: 900.0-1000.0"));
+  // Its start is unknown: the line does not claim the stored 900.
+  EXPECT_EQ(Children(RecordItem(1))[1], CString(u"Odom: \u2013-1000.0"));
   const std::vector<CString> service = Children(RecordItem(2));
   ASSERT_EQ(service.size(), 6u);
   EXPECT_EQ(service[4], CString("Warranty: 12  Months"));

@@ -119,11 +119,11 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
   int index = 0;
   for (const Case& c : cases) {
     want += CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,", index, index).ToUtf8() + c.field +
-            ",0,0,false,false,,0,,,,,,,,,\r\n";
+            ",0,0,false,false,,\u2013,,,,,,,,,\r\n";
     ++index;
   }
   want +=
-      CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,false,'-cold,0,,,,,,,,,\r\n",
+      CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,false,'-cold,\u2013,,,,,,,,,\r\n",
                       index, index)
           .ToUtf8();
   want +=

@@ -91,14 +91,14 @@ TEST_F(CliTest, JsonAndCsvShowTheSpanFigures) {
   ASSERT_EQ(json.status, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);
   EXPECT_EQ(j["records"][0]["economy"], 30);
-  EXPECT_EQ(j["records"][1]["economy"], 0);  // a top-up has none of its own
+  EXPECT_TRUE(j["records"][1]["economy"].is_null());  // a top-up has none of its own
   EXPECT_EQ(j["records"][1]["flags"], 2);
   EXPECT_EQ(j["records"][2]["economy"], 20);
   EXPECT_EQ(j["figures"]["economy"], 24);
   const CliResult csv = m_cli.Run({"csv", file.string(), "--kind", "fuel"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   // The top-up says so in its own column.
-  EXPECT_NE(csv.out.find(",false,true,,0,\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",false,true,,\u2013,\r\n"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find(",false,false,,20,\r\n"), std::string::npos) << csv.out;
 }
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(CliTest, ShowCarriesEveryFieldAndKeepsTextsIntact) {
   EXPECT_EQ(j["records"][0]["note"], "two\nlines <b>&\" \x1B[2J");
   EXPECT_EQ(j["records"][0]["economy"], 30);
   EXPECT_EQ(j["records"][1]["startUnknown"], true);
-  EXPECT_EQ(j["records"][1]["economy"], 0);
+  EXPECT_TRUE(j["records"][1]["economy"].is_null());
   const auto& service = j["records"][2];
   EXPECT_EQ(service["type"], "maintenance");
   EXPECT_EQ(service["taskRequested"], true);
