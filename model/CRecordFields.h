@@ -101,6 +101,9 @@ template <typename... F>
 struct COverloaded : F... {
   using F::operator()...;
 };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... F>
+COverloaded(F...) -> COverloaded<F...>;
 
 class CRecordFields {
  public:
