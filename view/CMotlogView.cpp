@@ -33,6 +33,7 @@ constexpr int kSortButtonWidth = 50;
 
 CMotlogView::CMotlogView()
     : m_presenter(m_tree, m_formatter, [this] { return GetLog(); }),
+      m_reminders(m_formatter),
       m_files(*this),
       m_startup(*this, m_files),
       m_windows(*this, m_formatter) {

@@ -12,13 +12,13 @@
 
 #include "CBitmapButton.h"
 #include "CButton.h"
-#include "CCalendarStore.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
 #include "CProfileFiles.h"
 #include "CProfileStartup.h"
 #include "CRecordTreeCtrl.h"
 #include "CRecordTreePresenter.h"
+#include "CReminders.h"
 #include "CView.h"
 #include "CWindowCommands.h"
 #include "IMotlogDocObserver.h"
@@ -176,7 +176,8 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CRecordTreeCtrl m_tree;
   // What the tree shows, in which order and of which kinds.
   CRecordTreePresenter m_presenter;
-  CCalendarStore m_calendar;
+  // The services' appointments and tasks.
+  CReminders m_reminders;
   std::unique_ptr<QUndoStack> m_pUndoStack;
 
   // The profile's file, and the routine that opens one at start-up.

@@ -25,7 +25,7 @@ void CMotlogView::OnDeleteRecord() {
   CLogSnapshot before = TakeSnapshot();
   if (record->GetType() == RECORD_MAINTENANCE) {
     auto* service = static_cast<CMaintenanceRecord*>(record);
-    CServiceScheduler scheduler(log, &m_formatter, &m_calendar, &ShownToUser);
+    CServiceScheduler scheduler = m_reminders.For(log);
     if (service->GetAppointmentOid() != 0) {
       scheduler.RemoveServiceAppointment(service, service->GetNextServiceDate());
     }
@@ -74,7 +74,7 @@ void CMotlogView::OnEditCarProfile() {
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
   m_files.SetProfileName(profile->GetName());
   // The items name the car: they follow its new details in place.
-  CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).UpdateServiceTexts();
+  m_reminders.For(log).UpdateServiceTexts();
   OnRecordsChanged();
   // A profile renamed is offered under its new file.
   if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());
@@ -97,7 +97,7 @@ void CMotlogView::OnPreferences() {
 void CMotlogView::OnProfileReadAgain() {
   CMotlogord* log = GetLog();
   if (log == nullptr || IsReadOnly()) return;
-  if (CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).CheckDueServices() == 0) {
+  if (m_reminders.For(log).CheckDueServices() == 0) {
     return;
   }
   GetDocument()->SetModifiedFlag(TRUE);
@@ -112,7 +112,7 @@ void CMotlogView::OnRecordsChanged() {
   CMotlogord* log = doc->GetCarLog();
   log->Invalidate();
   doc->SetModifiedFlag(TRUE);
-  CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser).CheckDueServices();
+  m_reminders.For(log).CheckDueServices();
   UpdateTree();
   SaveProfile();
   Invalidate(TRUE);

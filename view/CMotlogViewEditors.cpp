@@ -51,8 +51,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   record->SetTaskArmed(record->IsTaskRequested());
   log->AddRecord(std::move(created));
   if (sheet.m_page1.m_bAppointment) {
-    CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser)
-        .ScheduleServiceAppointment(record);
+    m_reminders.For(log).ScheduleServiceAppointment(record);
   }
   m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
@@ -84,8 +83,8 @@ void CMotlogView::OnEditRecord() {
       sheet.SaveToRecord(*record);
       // The items follow the record in place: what the user did with them
       // in a calendar stays.
-      CServiceScheduler(log, &m_formatter, &m_calendar, &ShownToUser)
-          .UpdateServiceItems(record, oldNextService, sheet.m_page1.m_bAppointment != FALSE);
+      m_reminders.For(log).UpdateServiceItems(record, oldNextService,
+                                              sheet.m_page1.m_bAppointment != FALSE);
       record->SetTaskArmed(record->IsTaskRequested());
     }
   } else if (base->GetType() == RECORD_FUEL) {

@@ -23,7 +23,7 @@ CLogSnapshot CMotlogView::TakeSnapshot(const std::set<DWORD>& oids) {
   snapshot.strName = m_files.GetProfileName();
   std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
   items.insert(oids.begin(), oids.end());
-  snapshot.ReadCalendar(&m_calendar, items);
+  snapshot.ReadCalendar(&m_reminders.GetCalendar(), items);
   return snapshot;
 }
 
@@ -62,7 +62,7 @@ void CMotlogView::PutBack(const CLogSnapshot& snapshot) {
   if (snapshot.strPath != GetProfileFilePath()) {
     SetProfileFile(snapshot.strPath, snapshot.strName);
   }
-  snapshot.RestoreCalendar(&m_calendar);
+  snapshot.RestoreCalendar(&m_reminders.GetCalendar());
   GetLog()->GetMaxOdometer();
   OnRecordsChanged();
 }
