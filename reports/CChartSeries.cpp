@@ -37,10 +37,24 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   // The spans are those of the whole log, so that a span that began before
   // From keeps its whole distance and fuel.
   std::vector<const CFuelMileageRecord*> fills;
+  // A month's distance is how far the odometer went at its fill-ups, every
+  // one of them: from the reading of the fill-up before, or, at the first,
+  // from its own start when that is known.
+  float lastReading = 0;
+  bool haveReading = false;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     const CRecordBase* record = log.GetRecord(i);
+    float advance = 0;
     if (record->GetType() == RECORD_FUEL) {
-      fills.push_back(static_cast<const CFuelMileageRecord*>(record));
+      const auto* fill = static_cast<const CFuelMileageRecord*>(record);
+      fills.push_back(fill);
+      if (haveReading) {
+        advance = fill->GetOdometer() - lastReading;
+      } else if (!fill->IsStartUnknown()) {
+        advance = fill->GetOdometer() - fill->GetStartOdometer();
+      }
+      lastReading = fill->GetOdometer();
+      haveReading = true;
     }
     const CTime date = record->GetDate();
     if (!Counts(kind, record->GetType()) || date < from || date > to) continue;
@@ -49,8 +63,7 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
     Month& month = m_months[static_cast<std::size_t>(bucket)];
     if (record->GetType() == RECORD_FUEL) {
       month.fuel += record->GetCost();
-      const auto* fill = static_cast<const CFuelMileageRecord*>(record);
-      if (!fill->IsStartUnknown()) month.distance += fill->GetOdometer() - fill->GetStartOdometer();
+      month.distance += advance;
     } else if (record->GetType() == RECORD_MAINTENANCE) {
       month.service += record->GetCost();
     }
@@ -59,7 +72,9 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
 
   // The economy as the car shows it, its form found once for all the points.
   const CString form = prefs.GetEconomyForm();
-  const auto show = [&](float distancePerVolume) { return prefs.ShowEconomy(distancePerVolume, form); };
+  const auto show = [&](float distancePerVolume) {
+    return prefs.ShowEconomy(distancePerVolume, form);
+  };
 
   const CFuelSpans spans(fills);
   m_price.reserve(fills.size());

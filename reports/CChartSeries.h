@@ -29,7 +29,7 @@ class CChartSeries {
   };
   // One local calendar month of the period.
   struct Month {
-    CString label;  // "Mar 2003"
+    CString label;          // "Mar 2003"
     int calendarMonth = 1;  // 1 (January) to 12
     double fuel = 0;
     double service = 0;
@@ -49,8 +49,10 @@ class CChartSeries {
   // quantity, money per one of the car's volume units.
   const std::vector<Point>& PricePerVolume() const { return m_price; }
   // Every month from From's to To's (none when From lies in a later month):
-  // the fuel and service costs dated in it, and the distance of the
-  // fill-ups dated in it whose start odometer is known.
+  // the fuel and service costs dated in it, and the distance driven in it:
+  // the odometer's advance at each of its fill-ups from the fill-up before
+  // (a missed fill-up or a top-up too; at the log's first fill-up, from its
+  // start when that is known).
   const std::vector<Month>& Months() const { return m_months; }
 
   // What the axes say: "L/100 km" or "MPG"; "$ per Liter"-style texts are

@@ -99,7 +99,9 @@ TEST_F(ChartSeriesTest, EconomyPricesAndMonthsOfEveryRecord) {
     double fuel, service, distance;
   } months[] = {{"Jan 2021", 45, 0, 700},
                 {"Feb 2021", 40, 100, 500},
-                {"Mar 2021", 44, 0, 300},  // the missed fill-up's distance is unknown
+                // The odometer went from 2200 to 2900, the missed fill-up's
+                // 400 as well as the 300 after it.
+                {"Mar 2021", 44, 0, 700},
                 {"Apr 2021", 43, 50, 700}};
   ASSERT_EQ(s.Months().size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -233,8 +235,8 @@ TEST(ChartSvgNumber, PointDecimalsWhateverTheLocale) {
 // ties, against the same text made from llround's count.
 TEST(ChartSvgNumber, RoundsAsLlroundAtEverySize) {
   std::mt19937_64 random(11);
-  std::vector<double> values = {0.05, -0.05, 0.15, 2.25, -2.25, 0.049999999999999996, 0x1p49,
-                                0x1p49 + 0.05, -0x1p49, 1e300, -1e300};
+  std::vector<double> values = {0.05,   -0.05,         0.15,    2.25,  -2.25, 0.049999999999999996,
+                                0x1p49, 0x1p49 + 0.05, -0x1p49, 1e300, -1e300};
   for (int i = 0; i < 20000; ++i) {
     const auto tie = static_cast<long long>(random() % 2000001) - 1000000;
     values.push_back((static_cast<double>(tie) + 0.5) / 10);
@@ -242,12 +244,14 @@ TEST(ChartSvgNumber, RoundsAsLlroundAtEverySize) {
     double any;
     std::memcpy(&any, &bits, sizeof any);
     if (std::isfinite(any)) values.push_back(any);
-    values.push_back(std::ldexp(static_cast<double>(random() % 1000000), static_cast<int>(random() % 64)) / 1000);
+    values.push_back(
+        std::ldexp(static_cast<double>(random() % 1000000), static_cast<int>(random() % 64)) /
+        1000);
   }
   for (const double value : values) {
     const long long tenths = std::llround(value * 10);
-    const unsigned long long magnitude =
-        tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
+    const unsigned long long magnitude = tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths)
+                                                    : static_cast<unsigned long long>(tenths);
     std::string want = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
     if (magnitude % 10 != 0) want += "." + std::to_string(magnitude % 10);
     ASSERT_EQ(CChartSvg::Number(value).ToUtf8(), want) << value;
