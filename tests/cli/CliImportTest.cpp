@@ -31,8 +31,12 @@ TEST_F(CliTest, ImportMakesANewProfileAndListsTheRowsLeftOut) {
   // Dates are the file's local days, here in New York.
   EXPECT_EQ(log["records"][0]["date"], "2024-01-05T05:00:00Z");
   EXPECT_EQ(log["records"][2]["flags"], 2);  // partial
-  // Kilometres in the file: the new car counts them as they are.
+  // Kilometres and litres in the file: the new car counts them as they are,
+  // and its file says so.
   EXPECT_EQ(log["records"][2]["startOdometer"], 45210);
+  const CliResult summary = m_cli.Run({"summary", golf.string()});
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  EXPECT_NE(summary.out.find("\nAvg KPL "), std::string::npos) << summary.out;
   EXPECT_EQ(log["records"][3]["item"], "Ferry ticket");
   EXPECT_EQ(log["records"][4]["startUnknown"], true);  // after a missed fill-up
 }
