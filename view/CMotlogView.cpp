@@ -2,7 +2,6 @@
 #include "CMotlogView.h"
 
 #include <QFontMetrics>
-#include <QUndoStack>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,6 +35,7 @@ CMotlogView::CMotlogView()
       m_reminders(m_formatter),
       m_files(*this),
       m_startup(*this, m_files),
+      m_history(*this, m_files, m_reminders),
       m_windows(*this, m_formatter) {
   MapCommand(ID_FILE_NEW_PROFILE, &CMotlogView::OnNewProfile);
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);

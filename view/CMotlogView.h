@@ -12,6 +12,7 @@
 
 #include "CBitmapButton.h"
 #include "CButton.h"
+#include "CChangeHistory.h"
 #include "CImageList.h"
 #include "CLocaleFormatter.h"
 #include "CProfileFiles.h"
@@ -27,9 +28,6 @@
 #include <set>
 #include <vector>
 
-#include "CLogSnapshot.h"
-
-class QUndoStack;
 class CChartsWindow;
 class CMotlogDoc;
 class CServiceListDock;
@@ -159,12 +157,6 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   int LineHeight() const;
   int StripHeight() const;
   int PanelHeight() const;
-  // Undo: the profile as it stands now (with the calendar items of its
-  // service visits and of `oids`); a change, from the snapshot taken before
-  // it to now, put on the stack; a snapshot put back.
-  CLogSnapshot TakeSnapshot(const std::set<DWORD>& oids = {});
-  void RecordChange(const char* what, CLogSnapshot before);
-  void PutBack(const CLogSnapshot& snapshot);
   // Asks before a record goes: TRUE to delete it.
   BOOL ConfirmDelete(int index);
 
@@ -178,11 +170,12 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CRecordTreePresenter m_presenter;
   // The services' appointments and tasks.
   CReminders m_reminders;
-  std::unique_ptr<QUndoStack> m_pUndoStack;
 
   // The profile's file, and the routine that opens one at start-up.
   CProfileFiles m_files;
   CProfileStartup m_startup;
+  // The changes that Edit, Undo and Redo step through.
+  CChangeHistory m_history;
   // Last, so that the Charts window, which asks the view for the log, goes
   // first.
   CWindowCommands m_windows;

@@ -22,7 +22,7 @@ void CMotlogView::OnDeleteRecord() {
   if (record == nullptr) return;
   // The record goes only when the user says so; No is the answer Enter gives.
   if (!ConfirmDelete(index)) return;
-  CLogSnapshot before = TakeSnapshot();
+  CLogSnapshot before = m_history.TakeSnapshot();
   if (record->GetType() == RECORD_MAINTENANCE) {
     auto* service = static_cast<CMaintenanceRecord*>(record);
     CServiceScheduler scheduler = m_reminders.For(log);
@@ -33,7 +33,7 @@ void CMotlogView::OnDeleteRecord() {
   }
   log->DeleteRecordAt(index);
   OnRecordsChanged();
-  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Delete Record"), std::move(before));
+  m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Delete Record"), std::move(before));
 }
 
 void CMotlogView::OnReverseSort() {
@@ -69,7 +69,7 @@ void CMotlogView::OnEditCarProfile() {
   if (dialog.DoModal() != IDOK) return;
   // A new profile's first details are no change to step back from.
   const BOOL record = !m_files.IsUnnamed();
-  CLogSnapshot before = record ? TakeSnapshot() : CLogSnapshot();
+  CLogSnapshot before = record ? m_history.TakeSnapshot() : CLogSnapshot();
   dialog.SaveToProfile(*profile);
   if (log->GetRecordCount() == 0) log->SetMaxOdometer(profile->GetOriginalOdometer());
   m_files.SetProfileName(profile->GetName());
@@ -78,7 +78,8 @@ void CMotlogView::OnEditCarProfile() {
   OnRecordsChanged();
   // A profile renamed is offered under its new file.
   if (!GetDocument()->IsModified()) AfxGetApp()->AddToRecentFileList(GetProfileFilePath());
-  if (record) RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Car Profile"), std::move(before));
+  if (record)
+    m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Car Profile"), std::move(before));
 }
 
 void CMotlogView::OnPreferences() {

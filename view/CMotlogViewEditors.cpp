@@ -22,13 +22,13 @@ void CMotlogView::OnAddFuelRecord() {
   dialog.SetCarLog(log, nullptr);
   dialog.LoadFromRecord(*record);
   if (dialog.DoModal() != IDOK) return;
-  CLogSnapshot before = TakeSnapshot();
+  CLogSnapshot before = m_history.TakeSnapshot();
   dialog.SaveToRecord(*record);
   record->ComputeEconomy();
   log->AddRecord(std::move(created));
   m_presenter.ShowFuel(TRUE);
   OnRecordsChanged();
-  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"), std::move(before));
+  m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"), std::move(before));
 }
 
 void CMotlogView::OnAddMaintenanceRecord() {
@@ -46,7 +46,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   record->SetAppointment(log->GetPrefs()->GetApptDefault());
   sheet.LoadFromRecord(*record);
   if (sheet.DoModal() != IDOK) return;
-  CLogSnapshot before = TakeSnapshot();
+  CLogSnapshot before = m_history.TakeSnapshot();
   sheet.SaveToRecord(*record);
   record->SetTaskArmed(record->IsTaskRequested());
   log->AddRecord(std::move(created));
@@ -55,7 +55,7 @@ void CMotlogView::OnAddMaintenanceRecord() {
   }
   m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
-  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Maintenance Record"), std::move(before));
+  m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Add Maintenance Record"), std::move(before));
 }
 
 void CMotlogView::OnEditRecord() {
@@ -79,7 +79,7 @@ void CMotlogView::OnEditRecord() {
     const CTime oldNextService = record->GetNextServiceDate();
     if (sheet.DoModal() == IDOK) {
       confirmed = TRUE;
-      before = TakeSnapshot();
+      before = m_history.TakeSnapshot();
       sheet.SaveToRecord(*record);
       // The items follow the record in place: what the user did with them
       // in a calendar stays.
@@ -95,7 +95,7 @@ void CMotlogView::OnEditRecord() {
     dialog.LoadFromRecord(*record);
     if (dialog.DoModal() == IDOK) {
       confirmed = TRUE;
-      before = TakeSnapshot();
+      before = m_history.TakeSnapshot();
       dialog.SaveToRecord(*record);
       record->ComputeEconomy();
     }
@@ -103,5 +103,5 @@ void CMotlogView::OnEditRecord() {
   if (!confirmed) return;
   log->ResortRecord(base);
   OnRecordsChanged();
-  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Record"), std::move(before));
+  m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Edit Record"), std::move(before));
 }

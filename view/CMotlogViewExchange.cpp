@@ -10,12 +10,12 @@ void CMotlogView::OnImport() {
   std::vector<std::unique_ptr<CRecordBase>> records = m_windows.AskForImport(&starts);
   if (records.empty()) return;
   CMotlogord* log = GetLog();
-  CLogSnapshot before = TakeSnapshot();
+  CLogSnapshot before = m_history.TakeSnapshot();
   CImportMerge::Merge(*log, std::move(records), starts);
   m_presenter.ShowFuel(TRUE);
   m_presenter.ShowMaintenance(TRUE);
   OnRecordsChanged();
-  RecordChange(QT_TRANSLATE_NOOP("Motlog", "Import"), std::move(before));
+  m_history.RecordChange(QT_TRANSLATE_NOOP("Motlog", "Import"), std::move(before));
 }
 
 void CMotlogView::OnExpenseLog() { m_windows.ShowExpenseLog(); }

@@ -1,0 +1,93 @@
+// The record view's undo: every confirmed change of the open profile (a
+// record added, edited or deleted, the car's details, an import) goes on a
+// stack with the profile and its calendar items from before and after it;
+// Edit, Undo and Redo put one or the other back and run the after-change
+// routine.
+#include "CChangeHistory.h"
+
+#include <QUndoStack>
+
+#include "CArchive.h"
+#include "CFrameWnd.h"
+#include "CLogChangeCommand.h"
+#include "CMotlogDoc.h"
+#include "CMotlogView.h"
+#include "CProfileFile.h"
+#include "CProfileFiles.h"
+#include "CReminders.h"
+#include "QtString.h"
+#include "Translation.h"
+
+CChangeHistory::CChangeHistory(CMotlogView& view, CProfileFiles& files, CReminders& reminders)
+    : m_view(view), m_files(files), m_reminders(reminders) {}
+
+CChangeHistory::~CChangeHistory() = default;
+
+CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
+  CLogSnapshot snapshot;
+  CMotlogord* log = m_view.GetDocument() != nullptr ? m_view.GetDocument()->GetCarLog() : nullptr;
+  if (log == nullptr) return snapshot;
+  snapshot.profile = CProfileFile::Store(*log);
+  snapshot.strPath = m_files.GetProfileFilePath();
+  snapshot.strName = m_files.GetProfileName();
+  std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
+  items.insert(oids.begin(), oids.end());
+  snapshot.ReadCalendar(&m_reminders.GetCalendar(), items);
+  return snapshot;
+}
+
+void CChangeHistory::RecordChange(const char* what, CLogSnapshot before) {
+  std::set<DWORD> touched;
+  for (const auto& entry : before.calendar) touched.insert(entry.first);
+  CLogSnapshot after = TakeSnapshot(touched);
+  // Items made by the change had no file before it.
+  for (const auto& entry : after.calendar) before.calendar.try_emplace(entry.first, std::nullopt);
+  if (before == after) return;
+  if (m_pUndoStack == nullptr) {
+    m_pUndoStack = std::make_unique<QUndoStack>();
+    // The menu items and Ctrl+Z follow what there is to undo.
+    QObject::connect(m_pUndoStack.get(), &QUndoStack::indexChanged, m_pUndoStack.get(), [this] {
+      if (CFrameWnd* frame = m_view.GetParentFrame()) frame->UpdateCommandStates();
+    });
+  }
+  m_pUndoStack->push(new CLogChangeCommand(ToQString(Motlog::Tr(what)), std::move(before),
+                                           std::move(after),
+                                           [this](const CLogSnapshot& s) { PutBack(s); }));
+}
+
+void CChangeHistory::PutBack(const CLogSnapshot& snapshot) {
+  CMotlogDoc* doc = m_view.GetDocument();
+  if (doc == nullptr || snapshot.profile.empty()) return;
+  std::unique_ptr<CMotlogord> log;
+  try {
+    log = CProfileFile::Load(snapshot.profile);
+  } catch (const CArchiveException&) {
+    return;  // bytes the program wrote itself; nothing to put back otherwise
+  }
+  log->GetPrefs()->SetProfileFile(snapshot.strPath);
+  log->GetPrefs()->LoadFromSettings();
+  doc->SetCarLog(std::move(log));
+  // The profile goes back to the file it had (an undone rename).
+  if (snapshot.strPath != m_files.GetProfileFilePath()) {
+    m_files.SetProfileFile(snapshot.strPath, snapshot.strName);
+  }
+  snapshot.RestoreCalendar(&m_reminders.GetCalendar());
+  doc->GetCarLog()->GetMaxOdometer();
+  m_view.OnRecordsChanged();
+}
+
+void CChangeHistory::Undo() {
+  if (CanUndo()) m_pUndoStack->undo();
+}
+
+void CChangeHistory::Redo() {
+  if (CanRedo()) m_pUndoStack->redo();
+}
+
+BOOL CChangeHistory::CanUndo() const { return m_pUndoStack != nullptr && m_pUndoStack->canUndo(); }
+
+BOOL CChangeHistory::CanRedo() const { return m_pUndoStack != nullptr && m_pUndoStack->canRedo(); }
+
+void CChangeHistory::Forget() {
+  if (m_pUndoStack != nullptr) m_pUndoStack->clear();
+}

@@ -1,0 +1,45 @@
+// CChangeHistory: the changes of this run that Edit, Undo and Redo step
+// through. Each is the open profile as it stood before and after it (its
+// file's bytes, which file, and the calendar items of its service visits);
+// a step puts one of them back and runs the view's after-change routine.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "CLogSnapshot.h"
+#include "WinTypes.h"
+
+class QUndoStack;
+class CMotlogView;
+class CProfileFiles;
+class CReminders;
+
+class CChangeHistory {
+ public:
+  CChangeHistory(CMotlogView& view, CProfileFiles& files, CReminders& reminders);
+  ~CChangeHistory();
+  CChangeHistory(const CChangeHistory&) = delete;
+  CChangeHistory& operator=(const CChangeHistory&) = delete;
+
+  // The profile as it stands now, with the calendar items of its service
+  // visits and of `oids`.
+  CLogSnapshot TakeSnapshot(const std::set<DWORD>& oids = {});
+  // A change named `what` (translated when shown), from `before` to now, put
+  // on the stack; nothing when it changed nothing.
+  void RecordChange(const char* what, CLogSnapshot before);
+  void Undo();
+  void Redo();
+  BOOL CanUndo() const;
+  BOOL CanRedo() const;
+  // Another profile is open: the changes of the last one cannot be undone.
+  void Forget();
+
+ private:
+  void PutBack(const CLogSnapshot& snapshot);
+
+  CMotlogView& m_view;
+  CProfileFiles& m_files;
+  CReminders& m_reminders;
+  std::unique_ptr<QUndoStack> m_pUndoStack;
+};
