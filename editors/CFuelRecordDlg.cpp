@@ -73,6 +73,7 @@ void CFuelRecordDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CFuelRecordDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (m_pEditing != nullptr) SetWindowText(Motlog::Tr("Edit Fuel Record"));
   if (CWnd* box = GetDlgItem(IDC_START_UNKNOWN)) {
     box->SetToolTipText(
         Motlog::Tr("A fill-up was missed before this one: the distance since the last fill-up "

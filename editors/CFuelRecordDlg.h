@@ -1,6 +1,6 @@
 // CFuelRecordDlg: the "Add Fuel Record" dialog, in which a fill-up is
-// entered or changed. It edits copies: the caller copies a record in before
-// DoModal and back only after OK.
+// entered or changed (then titled "Edit Fuel Record"). It edits copies: the
+// caller copies a record in before DoModal and back only after OK.
 //
 // Calling order: construct, SetHistoryLists, LoadFromRecord, DoModal; when
 // it returns IDOK, SaveToRecord (then the caller recomputes the economy and

@@ -1356,6 +1356,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wartungsbeleg bearbeiten</translation>
     </message>
     <message>
+        <source>Edit Fuel Record</source>
+        <translation>Tankeintrag bearbeiten</translation>
+    </message>
+    <message>
         <source>CSV files (*.csv)|*.csv||</source>
         <translation>CSV-Dateien (*.csv)|*.csv||</translation>
     </message>

@@ -1356,6 +1356,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Modifier l’entretien</translation>
     </message>
     <message>
+        <source>Edit Fuel Record</source>
+        <translation>Modifier le plein</translation>
+    </message>
+    <message>
         <source>CSV files (*.csv)|*.csv||</source>
         <translation>Fichiers CSV (*.csv)|*.csv||</translation>
     </message>

@@ -66,6 +66,7 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
   EXPECT_EQ(CString(CResources::FindDialog(IDD_PREFERENCES)->caption),
             CString("Benutzereinstellungen"));
   EXPECT_EQ(Motlog::Tr("Miles"), CString("Meilen"));
+  EXPECT_EQ(Motlog::Tr("Edit Fuel Record"), CString("Tankeintrag bearbeiten"));
   // The summary panel's labels, the service list and the charts window.
   const std::vector<CString> panel = PanelTexts();
   ASSERT_GE(panel.size(), 6u);

@@ -151,7 +151,7 @@ TEST_F(RecordEditorsTest, EditingToAnEarlierDateMovesTheRecordInTheTree) {
   // its economy is computed again.
   Tree().SelectItem(RecordItem(0));
   driver.OnNextDialog([](CDialogDriver& d) {
-    EXPECT_EQ(d.GetCaption(), CString("Add Fuel Record"));
+    EXPECT_EQ(d.GetCaption(), CString("Edit Fuel Record"));
     d.SetDate(Fuel::IDC_DATE, CTime(2003, 2, 1, 0, 0, 0));
     d.SetText(Fuel::IDC_QUANTITY, "20");
     EXPECT_TRUE(d.PressOK());
@@ -197,7 +197,7 @@ TEST_F(RecordEditorsTest, CancelledEditorsChangeNothing) {
   }
   EXPECT_EQ(driver.DialogCaptions(),
             (std::vector<CString>{"Add Fuel Record", "Add Maintenance Record",
-                                  "Edit Maintenance Record", "Add Fuel Record"}));
+                                  "Edit Maintenance Record", "Edit Fuel Record"}));
   EXPECT_EQ(Log()->GetRecordCount(), 2);
   EXPECT_EQ(Log()->GetRecord(0)->GetDate(), CTime(2003, 3, 5, 12, 0, 0));
   EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), before);
