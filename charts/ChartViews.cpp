@@ -13,12 +13,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <string_view>
 
+#include "CQtLocaleSource.h"
 #include "QtString.h"
 
 namespace {
@@ -49,6 +50,9 @@ QChart* NewChart(const QString& title, bool empty) {
           ? QCoreApplication::translate("Motlog", "%1: nothing to draw for this period").arg(title)
           : title);
   chart->setAnimationOptions(QChart::NoAnimation);
+  // The axes' numbers and months as the user's locale writes them.
+  chart->setLocale(CQtLocaleSource::CategoryLocale("LC_NUMERIC"));
+  chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
 }
@@ -58,7 +62,8 @@ qint64 Msecs(CTime date) { return qint64(date.GetTime()) * 1000; }
 // A date axis over the points' dates (a day either side, so that the first
 // and last points are not drawn on the frame); over the period of `series`
 // when there are none.
-QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points, const CChartSeries& series) {
+QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points,
+                        const CChartSeries& series) {
   auto* axis = new QDateTimeAxis;
   axis->setFormat(QStringLiteral("MMM yyyy"));
   axis->setTickCount(4);
@@ -102,8 +107,8 @@ QImage PointMarker(const QColor& color, int diameter) {
 // One round point per value, without a line between them. The points are
 // painted from one image, not made into a graphics item each, so a log of
 // years of fill-ups draws as quickly as a short one.
-QXYSeries* Points(const QString& name, const std::vector<CChartSeries::Point>& points,
-                  double* low, double* high) {
+QXYSeries* Points(const QString& name, const std::vector<CChartSeries::Point>& points, double* low,
+                  double* high) {
   auto* series = new QLineSeries;
   series->setName(name);
   series->setPen(Qt::NoPen);
@@ -251,7 +256,7 @@ QChart* PriceChart(const CChartSeries& s) {
   double low = s.PricePerVolume().empty() ? 0 : s.PricePerVolume().front().value;
   double high = low;
   QXYSeries* prices = Points(QCoreApplication::translate("Motlog", "Each fill-up"),
-                                   s.PricePerVolume(), &low, &high);
+                             s.PricePerVolume(), &low, &high);
   Attach(
       chart, prices, DateAxis(s.PricePerVolume(), s),
       ValueAxis(QCoreApplication::translate("Motlog", "Cost per %1").arg(unit), low, high, "%.2f"));

@@ -1,6 +1,7 @@
 #include "CMaintenancePropertyPage2.h"
 
 #include "CDataExchange.h"
+#include "CLocaleFormatter.h"
 #include "EditorResources.h"
 #include "InputPanel.h"
 #include "LenientNumber.h"
@@ -40,5 +41,7 @@ void CMaintenancePropertyPage2::OnCostChange() {
   const double parts = ReadLeadingNumber(GetDlgItemText(IDC_PARTS));
   const double labor = ReadLeadingNumber(GetDlgItemText(IDC_LABOR));
   const float total = static_cast<float>(parts + labor);
-  SetDlgItemText(IDC_TOTAL, CString::Format("%.2f", static_cast<double>(total)));
+  // In the locale's form, as the fields beside it; no digit groups, as in
+  // every field the dialog reads back.
+  SetDlgItemText(IDC_TOTAL, CLocaleFormatter().FormatNumber(total, 2, false));
 }

@@ -131,17 +131,18 @@ CLocaleFormatter::DateForm::DateForm()
     : m_order(DigitItem(LocaleItem::DateOrder)),
       m_separator(Item(LocaleItem::DateSeparator).str()) {}
 
-void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& local) const {
+void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& local,
+                                        bool padded) const {
   const int day = local.tm_mday;
   const int month = local.tm_mon + 1;
   const int year = local.tm_year + 1900;
   // Three fields between two separators; day and month padded to two places.
   const auto fields = [&](int a, bool padA, int b, bool padB, int c, bool padC) {
-    AppendInteger(out, a, padA);
+    AppendInteger(out, a, padA && padded);
     out += m_separator;
-    AppendInteger(out, b, padB);
+    AppendInteger(out, b, padB && padded);
     out += m_separator;
-    AppendInteger(out, c, padC);
+    AppendInteger(out, c, padC && padded);
   };
   switch (m_order) {
     case 1:
@@ -169,6 +170,26 @@ CString CLocaleFormatter::GetCurrencySymbol() { return CarCurrencySymbol(); }
 CString CLocaleFormatter::FormatDate(CTime date) const {
   std::u16string text;
   DateForm().Append(text, date.GetLocalTm());
+  return CString(std::move(text));
+}
+
+CString::NumberStyle CLocaleFormatter::GetNumberStyle(bool grouped) {
+  CString::NumberStyle style;
+  const CString point = Item(LocaleItem::NumberDecimalSep);
+  if (!point.IsEmpty()) style.point = point.str();
+  const CString group = Item(LocaleItem::NumberGroupSep);
+  // A separator that is also the point would make the number unreadable.
+  if (grouped && group != point) style.group = group.str();
+  return style;
+}
+
+CString CLocaleFormatter::FormatNumber(double value, int decimals, bool grouped) const {
+  return CString::FormatStyled(GetNumberStyle(grouped), "%.*f", decimals, value);
+}
+
+CString CLocaleFormatter::FormatUnpaddedDate(CTime date) const {
+  std::u16string text;
+  DateForm().Append(text, date.GetLocalTm(), false);
   return CString(std::move(text));
 }
 

@@ -29,6 +29,8 @@ class CLocaleFormatter {
   // Local date as month/day/year, day/month/year or year/month/day by the
   // locale's order; day and month padded to two places with a space.
   CString FormatDate(CTime date) const;
+  // The same without the padding, for a table's cells: "3/5/2003".
+  CString FormatUnpaddedDate(CTime date) const;
   // The locale's abbreviated name of `month` (1..12); empty otherwise.
   CString GetMonthAbbrev(int month) const;
   // "Mar 2003": the month `monthsAhead` months after the date's local month.
@@ -54,12 +56,26 @@ class CLocaleFormatter {
   class DateForm {
    public:
     DateForm();
-    void Append(std::u16string& out, const struct tm& local) const;
+    void Append(std::u16string& out, const struct tm& local, bool padded = true) const;
 
    private:
     int m_order;
     std::u16string m_separator;
   };
+
+  // The way the locale writes plain numbers: its decimal separator and
+  // its separator of digit groups (none when `grouped` is false, as in a
+  // field the user edits, or when the locale has none).
+  static CString::NumberStyle GetNumberStyle(bool grouped = true);
+  // `value` with `decimals` places in the locale's form ("1.234,5").
+  CString FormatNumber(double value, int decimals, bool grouped = true) const;
+  // CString::Format with every floating-point number in the locale's form:
+  // the texts the window shows ("Odom: 10.000,0"). Files and the command
+  // line use CString::Format.
+  template <typename... Args>
+  CString FormatShown(const CString& format, const Args&... args) const {
+    return CString::FormatStyled(GetNumberStyle(), format, args...);
+  }
 
   // `bit` 0..31; other bit numbers leave the word unchanged. Any non-zero
   // value sets the bit.

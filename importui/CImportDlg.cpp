@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "CFuelMileageRecord.h"
+#include "CLocaleFormatter.h"
 #include "CMaintenanceRecord.h"
 #include "CRowReader.h"
 #include "QtString.h"
@@ -43,11 +44,11 @@ QString Shown(const CMessageText& message) {
   }));
 }
 
-QString Number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
-
-QString DateText(CTime date) {
-  return QString::asprintf("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
-}
+// Numbers, amounts and dates as the record tree shows them, in the user's
+// locale.
+QString Number(float value) { return ToQString(CLocaleFormatter().FormatShown("%.7g", value)); }
+QString Amount(float value) { return ToQString(CLocaleFormatter().FormatCurrency(value)); }
+QString DateText(CTime date) { return ToQString(CLocaleFormatter().FormatUnpaddedDate(date)); }
 
 QComboBox* Choices(QWidget* parent, std::initializer_list<const char*> items) {
   auto* box = new QComboBox(parent);
@@ -378,7 +379,7 @@ void CImportDlg::ShowRecords() {
         kind,
         Number(record.GetOdometer()),
         fuel ? Number(fuel->GetQuantity()) : QString(),
-        Number(record.GetCost()),
+        Amount(record.GetCost()),
         service ? ToQString(service->GetItem()) : QString(),
         ToQString(record.GetNote()).replace(QStringLiteral("\r\n"), QStringLiteral("; "))};
     for (int c = 0; c < 7; ++c) m_records->setItem(r, c, new QTableWidgetItem(cells[c]));

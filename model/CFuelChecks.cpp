@@ -66,18 +66,23 @@ std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::
                               const CUserPreferences& prefs, const Totals& totals,
                               const SumOthers& others, TextShown shown) {
   std::vector<CString> problems;
+  // Shown to the user, the numbers are in the locale's form.
+  const auto format = [shown](const CString& pattern, const auto&... values) {
+    return shown != nullptr ? CLocaleFormatter().FormatShown(pattern, values...)
+                            : CString::Format(pattern, values...);
+  };
   if (!fill.IsStartUnknown()) {
     const float distance = fill.GetOdometer() - fill.GetStartOdometer();
     if (distance < 0) {
       problems.push_back(
-          CString::Format(ShowText(shown, MOTLOG_TEXT("Motlog",
-                                                      "The current odometer (%.1f) is below the "
-                                                      "start odometer (%.1f).")),
-                          fill.GetOdometer(), fill.GetStartOdometer()));
+          format(ShowText(shown, MOTLOG_TEXT("Motlog",
+                                             "The current odometer (%.1f) is below the "
+                                             "start odometer (%.1f).")),
+                 fill.GetOdometer(), fill.GetStartOdometer()));
     } else if (distance > CFuelChecks::kMaxTankDistance) {
-      problems.push_back(CString::Format(
-          ShowText(shown, MOTLOG_TEXT("Motlog", "%.1f %s in one tank is more than 3,000.")),
-          distance, ShowText(shown, prefs.GetDistanceUnits())));
+      problems.push_back(
+          format(ShowText(shown, MOTLOG_TEXT("Motlog", "%.1f %s in one tank is more than 3,000.")),
+                 distance, ShowText(shown, prefs.GetDistanceUnits())));
     }
   }
   if (fill.GetQuantity() == 0 && fill.GetCost() != 0) {
@@ -99,7 +104,7 @@ std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::
       if (span.economy > CFuelChecks::kEconomyFactor * average ||
           span.economy * CFuelChecks::kEconomyFactor < average) {
         const CString label = prefs.GetEconomyLabel();
-        problems.push_back(CString::Format(
+        problems.push_back(format(
             ShowText(shown, MOTLOG_TEXT("Motlog",
                                         "The economy of %.1f %s is more than three times away "
                                         "from this car's average of %.1f %s.")),

@@ -27,6 +27,8 @@ class CFuelChecks {
   // For every record of `log`, by index, one sentence per thing that looks
   // wrong (as `shown` shows it); empty for a fill-up that looks right and for
   // every service visit.
+  // With a `shown` (the window) the numbers of the texts are in the
+  // locale's form, as everything the window shows.
   static std::vector<std::vector<CString>> CheckLog(CMotlogord& log, TextShown shown = nullptr);
   // The same checks, each fill-up's made when it is asked for: the log's
   // sums are made in one pass, and a fill-up's own tank span is summed

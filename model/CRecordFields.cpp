@@ -80,7 +80,8 @@ constexpr CRecordField ServiceOdometer() {
   CRecordField field = kOdometer;
   field.treeOrder = 1;
   field.treeLine = [](R r, S show) {
-    return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f")), r.GetOdometer());
+    return show.formatter.FormatShown(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f")),
+                                      r.GetOdometer());
   };
   return field;
 }
@@ -102,8 +103,8 @@ const CRecordField kFuelFields[] = {
      .treeOrder = 1,
      .treeLine =
          [](R r, S show) {
-           return CString::Format(" %.1f %s", Fuel(r).GetQuantity(),
-                                  Shown(show, show.prefs.GetVolumeUnits().Left(3)));
+           return show.formatter.FormatShown(" %.1f %s", Fuel(r).GetQuantity(),
+                                             Shown(show, show.prefs.GetVolumeUnits().Left(3)));
          },
      .importOrder = 3},
     {.name = "startOdometer",
@@ -119,11 +120,11 @@ const CRecordField kFuelFields[] = {
      .treeLine =
          [](R r, S show) {
            if (Fuel(r).IsStartUnknown()) {
-             return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %s-%.1f")),
-                                    CString(u"\u2013"), r.GetOdometer());
+             return show.formatter.FormatShown(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %s-%.1f")),
+                                               CString(u"\u2013"), r.GetOdometer());
            }
-           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f-%.1f")),
-                                  Fuel(r).GetStartOdometer(), r.GetOdometer());
+           return show.formatter.FormatShown(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f-%.1f")),
+                                             Fuel(r).GetStartOdometer(), r.GetOdometer());
          }},
     {.name = "startUnknown",
      .label = MOTLOG_TEXT("Motlog", "Unknown"),
@@ -230,10 +231,10 @@ const CRecordField kServiceFields[] = {
      .treeOrder = 2,
      .treeLine =
          [](R r, S show) {
-           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Next Service: %s or %.0f %s")),
-                                  show.formatter.FormatDate(Service(r).GetNextServiceDate()),
-                                  Service(r).GetNextOdometer(),
-                                  Shown(show, show.prefs.GetDistanceUnits()));
+           return show.formatter.FormatShown(
+               Shown(show, MOTLOG_TEXT("Motlog", "Next Service: %s or %.0f %s")),
+               show.formatter.FormatDate(Service(r).GetNextServiceDate()),
+               Service(r).GetNextOdometer(), Shown(show, show.prefs.GetDistanceUnits()));
          }},
     {.name = "nextServiceOdometer",
      .label = MOTLOG_TEXT("Motlog", "Next odometer"),

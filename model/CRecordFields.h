@@ -21,7 +21,8 @@ enum class CFieldValue : std::uint8_t { text, number, integer, flag, date };
 // What a number counts, where an output formats or names it by that.
 enum class CFieldUnit : std::uint8_t { none, distance, volume, money, economy };
 
-// What the record tree's detail lines are made with.
+// What the record tree's detail lines are made with. The lines are the
+// window's: numbers, dates and amounts in the user's locale.
 struct CFieldShow {
   const CLocaleFormatter& formatter;
   const CUserPreferences& prefs;

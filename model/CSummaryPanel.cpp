@@ -2,9 +2,17 @@
 
 #include "CLocaleFormatter.h"
 
-std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown) {
+std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool localNumbers) {
   const auto T = [shown](const char* english) { return ShowText(shown, english); };
   const CLocaleFormatter fmt;
+  const auto number = [&](const CString& format, const CString& label, float value) {
+    return localNumbers ? fmt.FormatShown(format, label, value)
+                        : CString::Format(format, label, value);
+  };
+  const auto numberFirst = [&](const CString& format, float value, const CString& label) {
+    return localNumbers ? fmt.FormatShown(format, value, label)
+                        : CString::Format(format, value, label);
+  };
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();
   const CString economy = prefs.GetEconomyLabel();
@@ -15,9 +23,9 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown) {
                       T(MOTLOG_TEXT("Motlog", "Cost/")) + prefs.GetCostPerDistanceLabel().Mid(5),
                       fmt.FormatCurrency(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),
       // A label such as "L/100 km" reads as a unit after the number.
-      form ? CString::Format(T(MOTLOG_TEXT("Motlog", "Avg %.1f %s")),
-                             prefs.ShowEconomy(log.GetEconomy()), economy)
-           : CString::Format(T(MOTLOG_TEXT("Motlog", "Avg %s %.1f")), economy, log.GetEconomy()),
+      form ? numberFirst(T(MOTLOG_TEXT("Motlog", "Avg %.1f %s")),
+                         prefs.ShowEconomy(log.GetEconomy()), economy)
+           : number(T(MOTLOG_TEXT("Motlog", "Avg %s %.1f")), economy, log.GetEconomy()),
       CString::Format(T(MOTLOG_TEXT("Motlog", "Fuel/Mo. %s")),
                       fmt.FormatCurrency(log.GetFuelPerMonth())),
       CString::Format(T(MOTLOG_TEXT("Motlog", "Total/Mo. %s")),
@@ -25,8 +33,8 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown) {
       CString::Format(T(MOTLOG_TEXT("Motlog", "Total %s")), fmt.FormatCurrency(log.GetTotalCost())),
   };
   if (form) {
-    texts.push_back(CString::Format(T(MOTLOG_TEXT("Motlog", "Last %.1f %s")),
-                                    prefs.ShowEconomy(log.GetLastEconomy()), economy));
+    texts.push_back(numberFirst(T(MOTLOG_TEXT("Motlog", "Last %.1f %s")),
+                                prefs.ShowEconomy(log.GetLastEconomy()), economy));
   }
   return texts;
 }

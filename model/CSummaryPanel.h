@@ -16,6 +16,9 @@ class CSummaryPanel {
   // The texts every panel has; a seventh, the last span, may follow.
   static constexpr int kTextCount = 6;
 
-  // Brings the log's figures up to date first; the words as `shown` shows them.
-  static std::vector<CString> Texts(CMotlogord& log, TextShown shown = nullptr);
+  // Brings the log's figures up to date first; the words as `shown` shows
+  // them; numbers in the locale's form with `localNumbers` (the window),
+  // else with a '.' point (the command line).
+  static std::vector<CString> Texts(CMotlogord& log, TextShown shown = nullptr,
+                                    bool localNumbers = false);
 };

@@ -33,7 +33,7 @@ QString DistanceUnitName(const CString& units) {
   return ToQString(units);
 }
 
-QString Distance(float value) { return QString::number(static_cast<double>(value), 'f', 0); }
+QString Distance(float value) { return ToQString(CLocaleFormatter().FormatNumber(value, 0)); }
 
 // "12 days, 250 km" or "3 days ago": what is left until the service.
 QString Left(const CServiceDue& due, const QString& distanceUnit) {

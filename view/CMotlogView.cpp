@@ -158,7 +158,7 @@ std::vector<CString> CMotlogView::PanelTexts() const {
   CMotlogord* log = GetLog();
   if (log == nullptr) return texts;
   // The panel's words in the user's language.
-  for (const CString& text : CSummaryPanel::Texts(*log, ShownToUser)) texts.push_back(text);
+  for (const CString& text : CSummaryPanel::Texts(*log, ShownToUser, true)) texts.push_back(text);
   return texts;
 }
 

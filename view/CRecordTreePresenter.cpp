@@ -91,7 +91,8 @@ CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
     } else if (fill->GetEconomy() == 0) {
       look.text = CString::Format("%s %s %s", date, cost, CString(u"\u2013"));
     } else {
-      look.text = CString::Format("%s %s %.1f %s", date, cost,
+      look.text =
+          m_formatter.FormatShown("%s %s %.1f %s", date, cost,
                                   prefs->ShowEconomy(fill->GetEconomy()), prefs->GetEconomyLabel());
     }
     look.nImage = why.IsEmpty() ? 1 : 4;

@@ -39,6 +39,34 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// A number as printf wrote it ("-12345.6", "  1.5e+07", "inf"), in `style`
+// (null: as written): its point replaced and the digits of its whole part
+// grouped in threes. A number in exponent form is never grouped.
+std::u16string Styled(const std::string& printed, const CString::NumberStyle* style) {
+  std::u16string plain = CString::FromUtf8(printed).str();
+  if (style == nullptr) return plain;
+  const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  std::size_t begin = 0;
+  while (begin < plain.size() && !isDigit(plain[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < plain.size() && isDigit(plain[end])) ++end;
+  const bool exponent = plain.find_first_of(u"eE") != std::u16string::npos;
+  std::u16string out = plain.substr(0, begin);
+  for (std::size_t i = begin; i < end; ++i) {
+    const std::size_t left = end - i;  // digits from here to the point
+    if (i > begin && left % 3 == 0 && end - begin > 3 && !exponent) out += style->group;
+    out += plain[i];
+  }
+  for (std::size_t i = end; i < plain.size(); ++i) {
+    if (plain[i] == u'.') {
+      out += style->point;
+    } else {
+      out += plain[i];
+    }
+  }
+  return out;
+}
+
 struct Conversion {
   std::string flags;
   int width = -1;  // -1: none
@@ -287,6 +315,11 @@ int CString::Replace(const CString& from, const CString& to) {
 }
 
 CString CString::FormatList(const char* format, const std::vector<FormatArg>& args) {
+  return FormatList(format, args, nullptr);
+}
+
+CString CString::FormatList(const char* format, const std::vector<FormatArg>& args,
+                            const NumberStyle* style) {
   std::u16string out;
   std::size_t next = 0;
   const std::string_view f(format ? format : "");
@@ -361,8 +394,7 @@ CString CString::FormatList(const char* format, const std::vector<FormatArg>& ar
       case 'G':
       case 'a':
       case 'A':
-        out +=
-            CString::FromUtf8(PrintNumber(PrintfFormat(conv, ""), 0, 0, AsDouble(*arg), 2)).m_str;
+        out += Styled(PrintNumber(PrintfFormat(conv, ""), 0, 0, AsDouble(*arg), 2), style);
         break;
       case 'c': {
         std::u16string one(1, static_cast<char16_t>(AsUnsigned(*arg)));

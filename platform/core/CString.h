@@ -91,6 +91,26 @@ class CString {
   }
   static CString FormatList(const char* format, const std::vector<FormatArg>& args);
 
+  // How the floating-point conversions (f F e E g G) write a number: the
+  // decimal point, and the separator put between groups of three digits of
+  // a whole part of more than three digits (empty: none). The default is
+  // printf's own form, which files and the command line keep.
+  struct NumberStyle {
+    std::u16string point = u".";
+    std::u16string group;
+  };
+  // Format with the floating-point numbers in `style`.
+  template <typename... Args>
+  static CString FormatStyled(const NumberStyle& style, const CString& format,
+                              const Args&... args) {
+    std::vector<FormatArg> list;
+    list.reserve(sizeof...(Args));
+    (list.push_back(ToFormatArg(args)), ...);
+    return FormatList(format.ToUtf8().c_str(), list, &style);
+  }
+  static CString FormatList(const char* format, const std::vector<FormatArg>& args,
+                            const NumberStyle* style);
+
  private:
   template <typename T>
   static FormatArg ToFormatArg(const T& value) {

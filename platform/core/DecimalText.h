@@ -19,6 +19,9 @@ inline bool IsDecimalNumber(std::string_view text) {
 
 // `text` with every occurrence of the locale's decimal separator of numbers
 // (LocaleItem::NumberDecimalSep) made a '.', so that a number typed the
-// locale's way reads like one typed with '.'. Nothing else changes: a
-// grouping separator is never taken for a decimal point.
+// locale's way reads like one typed with '.'. The locale's separators of
+// digit groups (LocaleItem::NumberGroupSep) are taken out of the number the
+// text begins with where they group its whole part in threes ("10.000,5",
+// "10 000,5"); elsewhere a '.' stays a point, so "42.5" reads as typed in
+// every locale. A grouping separator is never taken for a decimal point.
 CString WithPlainDecimalPoint(const CString& text);

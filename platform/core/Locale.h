@@ -13,6 +13,7 @@ enum class LocaleItem {
   DateOrder,         // "0" month-day-year, "1" day-month-year, "2" year-month-day
   NumberDecimalSep,  // "." the decimal separator of plain numbers (not of money)
   CurrencyCode,      // "USD" the ISO 4217 code of the locale's currency
+  NumberGroupSep,    // "" (the C locale; "," in US English) between groups of three digits
   AbbrevMonthName1,  // "Jan"; the following eleven items are February to December
   AbbrevMonthName12 = AbbrevMonthName1 + 11,
 };
@@ -28,7 +29,8 @@ class ILocaleSource {
   virtual CString GetLocaleInfo(LocaleItem item) const = 0;
 };
 
-// The US English conventions ($, '.', two decimals, month-day-year with '/').
+// The US English conventions ($, '.', two decimals, month-day-year with '/'),
+// with the C locale's plain numbers (no digit grouping).
 class CUsEnglishLocale : public ILocaleSource {
  public:
   CString GetLocaleInfo(LocaleItem item) const override;

@@ -152,7 +152,8 @@ TEST_F(ImportCommandTest, DatesThatReadBothWaysAreShownBothWaysUntilTheUserChoos
     d.DateOrderBox()->setCurrentIndex(2);  // day, month, year
     EXPECT_TRUE(d.DateReadings()->isHidden());
     EXPECT_TRUE(d.Summary().startsWith(QStringLiteral("3 records to add")));
-    EXPECT_EQ(d.RecordPreview()->item(1, 0)->text(), QStringLiteral("2026-02-04"));
+    // The preview shows the date as the locale writes it.
+    EXPECT_EQ(d.RecordPreview()->item(1, 0)->text(), QStringLiteral("2/4/2026"));
     return true;
   });
   ASSERT_EQ(Log()->GetRecordCount(), 5);

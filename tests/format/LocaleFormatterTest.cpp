@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CLocaleFormatter.h"
+#include "DecimalText.h"
 #include "Locale.h"
 
 namespace {
@@ -189,4 +190,65 @@ TEST(FlagBits, SetAndGet) {
   EXPECT_EQ(CLocaleFormatter::GetFlagBit(0xFFFFFFFFu, 40), 0);
   CLocaleFormatter::SetFlagBit(flags, 31, 1);
   EXPECT_EQ(CLocaleFormatter::GetFlagBit(flags, 31), 1);
+}
+
+// The window's numbers: the locale's point and groups of three digits; a
+// number typed that way (or with a plain point where it cannot be a group)
+// reads back.
+TEST_F(FormatterTest, NumbersAreWrittenAndReadInTheLocalesForm) {
+  const struct {
+    const char* point;
+    const char* group;
+    double value;
+    int decimals;
+    const char* shown;
+  } shown[] = {
+      {".", "", 10650, 1, "10650.0"},  // the C locale: no groups
+      {",", ".", 10650, 1, "10.650,0"},
+      {",", ".", 999.95, 1, "1.000,0"},  // rounding makes a fourth digit
+      {",", ".", -1234567.25, 2, "-1.234.567,25"},
+      {",", "\xE2\x80\xAF", 4400, 0,
+       "4\xE2\x80\xAF"
+       "400"},
+      {",", ",", 4400, 1, "4400,0"},  // a group that is also the point is left out
+      {".", ",", 512, 1, "512.0"},
+  };
+  for (const auto& c : shown) {
+    SCOPED_TRACE(c.shown);
+    m_locale.Set(LocaleItem::NumberDecimalSep, c.point);
+    m_locale.Set(LocaleItem::NumberGroupSep, c.group);
+    EXPECT_EQ(m_fmt.FormatNumber(c.value, c.decimals).ToUtf8(), c.shown);
+    EXPECT_EQ(m_fmt.FormatShown("Odom: %.*f km", c.decimals, c.value).ToUtf8(),
+              std::string("Odom: ") + c.shown + " km");
+  }
+  m_locale.Set(LocaleItem::NumberDecimalSep, ",");
+  m_locale.Set(LocaleItem::NumberGroupSep, ".");
+  EXPECT_EQ(m_fmt.FormatNumber(10650.5, 1, false).ToUtf8(), "10650,5");  // a field's text
+  EXPECT_EQ(m_fmt.FormatShown("%.7g %g", 10.17062, 1.5e7).ToUtf8(), "10,17062 1,5e+07");
+  EXPECT_EQ(CString::Format("%.1f", 10650.0).ToUtf8(), "10650.0");  // files keep the C form
+
+  const struct {
+    const char* point;
+    const char* group;
+    const char16_t* typed;
+    const char* read;
+  } typed[] = {
+      {",", ".", u"10.000,5", "10000.5"},
+      {",", ".", u"42.5", "42.5"},
+      {",", ".", u"-1.234.567", "-1234567"},
+      {",", ".", u"1.234.5", "1.234.5"},
+      {",", ".", u"1.2345", "1.2345"},
+      {",", ".", u" 12.500 km", " 12500 km"},
+      {",", "\xE2\x80\xAF", u"10 000,5", "10000.5"},  // any space for a space
+      {",", "\xE2\x80\xAF", u"10\u00A0000", "10000"},
+      {".", ",", u"1,234.5", "1234.5"},
+      {".", ",", u"35,5", "35,5"},
+      {",", "", u"1.234,5", "1.234.5"},
+  };
+  for (const auto& c : typed) {
+    m_locale.Set(LocaleItem::NumberDecimalSep, c.point);
+    m_locale.Set(LocaleItem::NumberGroupSep, c.group);
+    EXPECT_EQ(WithPlainDecimalPoint(CString(std::u16string_view(c.typed))).ToUtf8(), c.read)
+        << c.read;
+  }
 }

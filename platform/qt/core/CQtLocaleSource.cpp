@@ -114,6 +114,9 @@ CQtLocaleSource::CQtLocaleSource(const QLocale& monetary, const QLocale& numeric
 
   if (numeric.language() != QLocale::C) {
     m_items.Set(LocaleItem::NumberDecimalSep, FromQString(numeric.decimalPoint()));
+    if (!(numeric.numberOptions() & QLocale::OmitGroupSeparator)) {
+      m_items.Set(LocaleItem::NumberGroupSep, FromQString(numeric.groupSeparator()));
+    }
   }
 
   if (time.language() != QLocale::C) {

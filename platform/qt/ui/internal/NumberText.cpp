@@ -1,6 +1,7 @@
 #include "internal/NumberText.h"
 
 #include "DecimalText.h"
+#include "Locale.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,7 +31,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 CString FormatDialogFloat(float value) {
   char buf[64];  // the longest, the smallest subnormal, takes 48 characters
   const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  return CString(std::string(buf, r.ptr).c_str());
+  CString text(std::string(buf, r.ptr).c_str());
+  // The locale's point, without digit groups: the user edits the text.
+  const CString point = GetLocaleSource().GetLocaleInfo(LocaleItem::NumberDecimalSep);
+  if (!point.IsEmpty()) text.Replace(".", point);
+  return text;
 }
 
 std::optional<float> ParseDialogFloat(const CString& text) {

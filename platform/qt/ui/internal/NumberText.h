@@ -6,11 +6,14 @@
 #include "CString.h"
 
 // The shortest plain decimal text that reads back as the same float, never
-// in exponent form: 0, 123456.7, 1234567, 0.001, 10000000. Shown in the
-// fields, so that OK stores exactly what was opened, and in messages.
+// in exponent form and without digit groups, with the locale's decimal
+// separator of numbers: 0, 123456.7 (123456,7 in German), 1234567, 0.001,
+// 10000000. Shown in the fields, so that OK stores exactly what was opened,
+// and in messages.
 CString FormatDialogFloat(float value);
 // A plain decimal number with '.' or the locale's decimal separator of
-// numbers as its point and an optional exponent;
+// numbers as its point (WithPlainDecimalPoint: also with the locale's digit
+// groups) and an optional exponent;
 // blanks around it are allowed, anything else is refused. A number beyond
 // the range of a float is refused too. The text is rounded to a float once,
 // directly (a detour through double could round twice).
