@@ -204,7 +204,7 @@ void AddStrings() {
        QT_TRANSLATE_NOOP("Motlog", "Edit the details for an existing car profile")},
       {ID_FILE_SAVE_AS,
        QT_TRANSLATE_NOOP("Motlog", "Save the active document with a new name\nSave As")},
-      {ID_FILE_EXPORT_HTML, QT_TRANSLATE_NOOP("Motlog", "Export data to a delimited text file.")},
+      {ID_FILE_EXPORT_HTML, QT_TRANSLATE_NOOP("Motlog", "Export the log as a web page.")},
       {ID_FILE_IMPORT,
        QT_TRANSLATE_NOOP("Motlog", "Import the records of another tracker's export file\nImport")},
       {ID_FILE_EXPORT_CSV,

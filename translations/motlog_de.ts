@@ -408,7 +408,7 @@ Save As</source>
 Speichern unter</translation>
     </message>
     <message>
-        <source>Export data to a delimited text file.</source>
+        <source>Export the log as a web page.</source>
         <translation>Die Daten als Webseite exportieren.</translation>
     </message>
     <message>

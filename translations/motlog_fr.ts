@@ -408,7 +408,7 @@ Save As</source>
 Enregistrer sous</translation>
     </message>
     <message>
-        <source>Export data to a delimited text file.</source>
+        <source>Export the log as a web page.</source>
         <translation>Exporter les données en page web.</translation>
     </message>
     <message>
