@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "CChartSeries.h"
@@ -30,7 +32,11 @@ CTime FromDateTime(const QDateTime& time) {
 QDateTimeEdit* DateField(QWidget* parent) {
   auto* edit = new QDateTimeEdit(parent);
   edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+  // The locale's short date with the year in four digits.
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy")))
+    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  edit->setDisplayFormat(format);
   // The dates a log can hold: unsigned 32-bit seconds from 1970 on.
   edit->setDateTimeRange(QDateTime::fromSecsSinceEpoch(0),
                          QDateTime::fromSecsSinceEpoch(0xFFFFFFFFLL));
@@ -73,10 +79,12 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   const char* const names[chartCount] = {
       QT_TRANSLATE_NOOP("Motlog", "Fuel economy"), QT_TRANSLATE_NOOP("Motlog", "Cost per month"),
       QT_TRANSLATE_NOOP("Motlog", "Fuel price"), QT_TRANSLATE_NOOP("Motlog", "Distance per month")};
+  // The screen's free room, which the window fits whatever the scale.
+  const QSize room = screen()->availableGeometry().size();
   for (int i = 0; i < chartCount; ++i) {
     m_views[i] = new QChartView(this);
     m_views[i]->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    m_views[i]->setMinimumSize(360, 240);
+    m_views[i]->setMinimumSize(std::min(360, room.width() / 3), std::min(240, room.height() / 4));
     m_views[i]->setAccessibleName(Shown(names[i]));
     grid->addWidget(m_views[i], i / 2, i % 2);
   }
@@ -86,7 +94,17 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
     if (!m_setting) Refresh();
   });
-  resize(900, 640);
+  // Room is left for the window's frame and title bar.
+  resize(QSize(900, 640).boundedTo(room - QSize(40, 80)));
+}
+
+void CChartsWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window, as it does a dialog, when no field wants it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 CTime CChartsWindow::StartOf(const CMotlogord& log) {

@@ -20,6 +20,7 @@ class CMotlogord;
 class QChartView;
 class QComboBox;
 class QDateTimeEdit;
+class QKeyEvent;
 
 class CChartsWindow : public QWidget {
  public:
@@ -36,6 +37,9 @@ class CChartsWindow : public QWidget {
   QDateTimeEdit* From() const { return m_from; }
   QDateTimeEdit* To() const { return m_to; }
   QComboBox* Kind() const { return m_kind; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnDateChanged(bool fromChanged);

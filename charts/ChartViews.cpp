@@ -61,17 +61,21 @@ qint64 Msecs(CTime date) { return qint64(date.GetTime()) * 1000; }
 
 // A date axis over the points' dates (a day either side, so that the first
 // and last points are not drawn on the frame); over the period of `series`
-// when there are none.
+// when there are none. Its ticks stand at least a day apart, and more than
+// a month (32 days, a clock change included) before the labels name months
+// alone: no two labels read the same.
 QDateTimeAxis* DateAxis(const std::vector<CChartSeries::Point>& points,
                         const CChartSeries& series) {
   auto* axis = new QDateTimeAxis;
-  axis->setFormat(QStringLiteral("MMM yyyy"));
-  axis->setTickCount(4);
   const qint64 day = 24 * 3600 * 1000LL;
   const qint64 first = points.empty() ? Msecs(series.GetFrom()) : Msecs(points.front().date) - day;
-  const qint64 last = points.empty() ? Msecs(series.GetTo()) : Msecs(points.back().date) + day;
-  axis->setRange(QDateTime::fromMSecsSinceEpoch(first),
-                 QDateTime::fromMSecsSinceEpoch(std::max(last, first + day)));
+  const qint64 last = std::max(
+      points.empty() ? Msecs(series.GetTo()) : Msecs(points.back().date) + day, first + day);
+  const int ticks = int(std::clamp<qint64>((last - first) / day + 1, 2, 4));
+  const bool months = (last - first) / (ticks - 1) >= 32 * day;
+  axis->setFormat(months ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM yyyy"));
+  axis->setTickCount(ticks);
+  axis->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
   return axis;
 }
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
@@ -231,4 +233,40 @@ TEST_F(ChartsWindowTest, AHistoryBeforeThePurchaseIsChartedFromItsFirstRecord) {
     ASSERT_NE(values, nullptr) << chart;
     EXPECT_GE((values->max() - values->min()) / (values->tickCount() - 1), 1.0) << chart;
   }
+}
+
+// The window as a user meets it on a short period: dates with four-digit
+// years in From and To, no date label under a chart said twice, the whole
+// window on the screen, and Esc closing it.
+TEST_F(ChartsWindowTest, AShortPeriodIsLabelledOnceEachAndTheWindowFitsTheScreen) {
+  W* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (QDateTimeEdit* field : {window->From(), window->To()}) {
+    EXPECT_TRUE(field->text().contains(QStringLiteral("2003"))) << field->text().toStdString();
+  }
+  // Fill-ups from 19 March to 16 April, then a period of two days.
+  for (const QDateTime& from : {At(2003, 1, 1), At(2003, 4, 15)}) {
+    window->From()->setDateTime(from);
+    if (from == At(2003, 4, 15)) window->To()->setDateTime(At(2003, 4, 17));
+    for (W::Chart chart : {W::economy, W::price}) {
+      auto* dates = qobject_cast<QDateTimeAxis*>(
+          window->View(chart)->chart()->axes(Qt::Horizontal).value(0));
+      ASSERT_NE(dates, nullptr) << chart;
+      const qint64 low = dates->min().toMSecsSinceEpoch();
+      const qint64 step = (dates->max().toMSecsSinceEpoch() - low) / (dates->tickCount() - 1);
+      QStringList labels;
+      for (int tick = 0; tick < dates->tickCount(); ++tick)
+        labels << QDateTime::fromMSecsSinceEpoch(low + tick * step).toString(dates->format());
+      EXPECT_EQ(labels.size(), QSet<QString>(labels.begin(), labels.end()).size())
+          << chart << " " << labels.join(QStringLiteral(", ")).toStdString();
+    }
+  }
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
+      << window->frameGeometry().height() << " of " << window->screen()->availableGeometry().height();
+  window->From()->setFocus();
+  QTest::keyClick(window->From(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
 }
