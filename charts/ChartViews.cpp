@@ -210,7 +210,7 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 namespace ChartViews {
 QChart* EconomyChart(const CChartSeries& s) {
-  const QString label = ToQString(s.GetEconomyLabel());
+  const QString label = ShownUnit(ToQString(s.GetEconomyLabel()));
   QChart* chart = NewChart(QCoreApplication::translate("Motlog", "Fuel economy (%1)").arg(label),
                            s.Economy().empty());
   double low = s.Economy().empty() ? 0 : s.Economy().front().value;

@@ -9,7 +9,7 @@
 #include "Resource.h"
 #include "Translation.h"
 
-const char CPreferencesDlg::kLetters[] = QT_TRANSLATE_NOOP("Motlog", "Letters of the units (MPG)");
+const char CPreferencesDlg::kLetters[] = QT_TRANSLATE_NOOP("Motlog", "Automatic (from the units)");
 
 namespace {
 // The units the lists offer, as the settings keep them: in English, whatever

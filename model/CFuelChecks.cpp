@@ -103,7 +103,7 @@ std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::
       const float average = sums.distance / sums.volume;
       if (span.economy > CFuelChecks::kEconomyFactor * average ||
           span.economy * CFuelChecks::kEconomyFactor < average) {
-        const CString label = prefs.GetEconomyLabel();
+        const CString label = ShowText(shown, prefs.GetEconomyLabel());
         problems.push_back(format(
             ShowText(shown, MOTLOG_TEXT("Motlog",
                                         "The economy of %.1f %s is more than three times away "

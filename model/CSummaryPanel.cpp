@@ -15,12 +15,15 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
   };
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();
-  const CString economy = prefs.GetEconomyLabel();
+  // The units' letters as the language abbreviates them (KPL: km/l).
+  const CString economy = T(prefs.GetEconomyLabel().ToUtf8().c_str());
+  const CString costLabel = prefs.GetCostPerDistanceLabel();
+  CString cost = T(costLabel.ToUtf8().c_str());
+  if (cost == costLabel) cost = T(MOTLOG_TEXT("Motlog", "Cost/")) + costLabel.Mid(5);
   std::vector<CString> texts = {
       log.GetProfile()->GetName(),
       // The label reads "Cost/" and the distance unit.
-      CString::Format("%s %s",
-                      T(MOTLOG_TEXT("Motlog", "Cost/")) + prefs.GetCostPerDistanceLabel().Mid(5),
+      CString::Format("%s %s", cost,
                       fmt.FormatCurrency(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),
       // A label such as "L/100 km" reads as a unit after the number.
       form ? numberFirst(T(MOTLOG_TEXT("Motlog", "Avg %.1f %s")),

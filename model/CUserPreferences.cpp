@@ -1,11 +1,14 @@
 #include "CUserPreferences.h"
 
+#include "ShownText.h"
+
 #include <filesystem>
 #include <system_error>
 
 #include "CArchive.h"
 #include "CFuelUnits.h"
 #include "Settings.h"
+#include "ShownText.h"
 
 MOTLOG_IMPLEMENT_SERIAL(CUserPreferences, CObject)
 
@@ -134,6 +137,14 @@ CString CUserPreferences::GetEconomyForm() const {
   }
   return CFuelUnits::DefaultForm(m_strDistanceUnits, m_strVolumeUnits);
 }
+
+// The labels the units' letters make from the units the lists offer, for
+// the translators: each language writes them with its own abbreviations
+// ("km/l", "Coût/km").
+[[maybe_unused]] const char* const kLetterLabels[] = {
+    MOTLOG_TEXT("Motlog", "MPG"),    MOTLOG_TEXT("Motlog", "MPI"),   MOTLOG_TEXT("Motlog", "MPL"),
+    MOTLOG_TEXT("Motlog", "KPG"),    MOTLOG_TEXT("Motlog", "KPI"),   MOTLOG_TEXT("Motlog", "KPL"),
+    MOTLOG_TEXT("Motlog", "Cost/M"), MOTLOG_TEXT("Motlog", "Cost/K")};
 
 CString CUserPreferences::GetEconomyLabel() const {
   const CString form = GetEconomyForm();

@@ -90,7 +90,7 @@ void AddDialogs() {
         {IDC_ECONOMY_UNITS, CtlKind::comboBox,
          QT_TRANSLATE_NOOP(
              "Motlog",
-             "Letters of the units (MPG)\nmpg\nmpg (UK)\nkm/L\nL/100 km\nkWh/100 km\nmi/kWh"),
+             "Automatic (from the units)\nmpg\nmpg (UK)\nkm/L\nL/100 km\nkWh/100 km\nmi/kWh"),
          6, 145, 128, 80, CBS_DROPDOWNLIST},
         {IDC_LABEL_CURRENCY, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Currency:"), 6, 166, 128,
          10, 0},

@@ -250,22 +250,6 @@ Jahre</translation>
         <translation>Verbrauch anzeigen als:</translation>
     </message>
     <message>
-        <source>Letters of the units (MPG)
-mpg
-mpg (UK)
-km/L
-L/100 km
-kWh/100 km
-mi/kWh</source>
-        <translation>Buchstaben der Einheiten (MPG)
-mpg
-mpg (UK)
-km/L
-L/100 km
-kWh/100 km
-mi/kWh</translation>
-    </message>
-    <message>
         <source>You have unsaved changes. Save before opening another profile?</source>
         <translation>Es gibt ungesicherte Änderungen. Vor dem Öffnen eines anderen Profils speichern?</translation>
     </message>
@@ -540,10 +524,6 @@ Einfügen</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
-    </message>
-    <message>
-        <source>Letters of the units (MPG)</source>
-        <translation>Buchstaben der Einheiten (MPG)</translation>
     </message>
     <message>
         <source>Kilometers</source>
@@ -1870,6 +1850,58 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
     <message>
         <source>Odom: %s-%.1f</source>
         <translation>Tacho: %s-%.1f</translation>
+    </message>
+    <message>
+        <source>Automatic (from the units)</source>
+        <translation>Automatisch (aus den Einheiten)</translation>
+    </message>
+    <message>
+        <source>MPG</source>
+        <translation>mi/gal</translation>
+    </message>
+    <message>
+        <source>MPI</source>
+        <translation>mi/gal (UK)</translation>
+    </message>
+    <message>
+        <source>MPL</source>
+        <translation>mi/l</translation>
+    </message>
+    <message>
+        <source>KPG</source>
+        <translation>km/gal</translation>
+    </message>
+    <message>
+        <source>KPI</source>
+        <translation>km/gal (UK)</translation>
+    </message>
+    <message>
+        <source>KPL</source>
+        <translation>km/l</translation>
+    </message>
+    <message>
+        <source>Cost/M</source>
+        <translation>Kosten/mi</translation>
+    </message>
+    <message>
+        <source>Cost/K</source>
+        <translation>Kosten/km</translation>
+    </message>
+    <message>
+        <source>Automatic (from the units)
+mpg
+mpg (UK)
+km/L
+L/100 km
+kWh/100 km
+mi/kWh</source>
+        <translation>Automatisch (aus den Einheiten)
+mpg
+mpg (UK)
+km/L
+L/100 km
+kWh/100 km
+mi/kWh</translation>
     </message>
 </context>
 </TS>

@@ -250,22 +250,6 @@ Années</translation>
         <translation>Consommation affichée en :</translation>
     </message>
     <message>
-        <source>Letters of the units (MPG)
-mpg
-mpg (UK)
-km/L
-L/100 km
-kWh/100 km
-mi/kWh</source>
-        <translation>Lettres des unités (MPG)
-mpg
-mpg (UK)
-km/L
-L/100 km
-kWh/100 km
-mi/kWh</translation>
-    </message>
-    <message>
         <source>You have unsaved changes. Save before opening another profile?</source>
         <translation>Des modifications ne sont pas enregistrées. Enregistrer avant d’ouvrir un autre profil ?</translation>
     </message>
@@ -540,10 +524,6 @@ Coller</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Letters of the units (MPG)</source>
-        <translation>Lettres des unités (MPG)</translation>
     </message>
     <message>
         <source>Kilometers</source>
@@ -1870,6 +1850,58 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     <message>
         <source>Odom: %s-%.1f</source>
         <translation>Compteur : %s-%.1f</translation>
+    </message>
+    <message>
+        <source>Automatic (from the units)</source>
+        <translation>Automatique (selon les unités)</translation>
+    </message>
+    <message>
+        <source>MPG</source>
+        <translation>mi/gal</translation>
+    </message>
+    <message>
+        <source>MPI</source>
+        <translation>mi/gal (UK)</translation>
+    </message>
+    <message>
+        <source>MPL</source>
+        <translation>mi/l</translation>
+    </message>
+    <message>
+        <source>KPG</source>
+        <translation>km/gal</translation>
+    </message>
+    <message>
+        <source>KPI</source>
+        <translation>km/gal (UK)</translation>
+    </message>
+    <message>
+        <source>KPL</source>
+        <translation>km/l</translation>
+    </message>
+    <message>
+        <source>Cost/M</source>
+        <translation>Coût/mi</translation>
+    </message>
+    <message>
+        <source>Cost/K</source>
+        <translation>Coût/km</translation>
+    </message>
+    <message>
+        <source>Automatic (from the units)
+mpg
+mpg (UK)
+km/L
+L/100 km
+kWh/100 km
+mi/kWh</source>
+        <translation>Automatique (selon les unités)
+mpg
+mpg (UK)
+km/L
+L/100 km
+kWh/100 km
+mi/kWh</translation>
     </message>
 </context>
 </TS>

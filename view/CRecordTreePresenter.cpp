@@ -91,9 +91,9 @@ CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
     } else if (fill->GetEconomy() == 0) {
       look.text = CString::Format("%s %s %s", date, cost, CString(u"\u2013"));
     } else {
-      look.text =
-          m_formatter.FormatShown("%s %s %.1f %s", date, cost,
-                                  prefs->ShowEconomy(fill->GetEconomy()), prefs->GetEconomyLabel());
+      look.text = m_formatter.FormatShown("%s %s %.1f %s", date, cost,
+                                          prefs->ShowEconomy(fill->GetEconomy()),
+                                          Motlog::Tr(prefs->GetEconomyLabel()));
     }
     look.nImage = why.IsEmpty() ? 1 : 4;
     // The tip keeps the item's own text first.

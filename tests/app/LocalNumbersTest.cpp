@@ -16,6 +16,7 @@
 #include "CMaintenancePropertyPage1.h"
 #include "CMaintenancePropertyPage2.h"
 #include "CQtLocaleSource.h"
+#include "CSummaryPanel.h"
 #include "TestRecords.h"
 #include "Translation.h"
 
@@ -158,3 +159,25 @@ INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LocalNumbersTest,
                                                    u"10,17062"}),
                          [](const auto& info) { return std::string(info.param.locale); });
 }  // namespace
+
+// The economy shown "automatically from the units" takes the language's own
+// abbreviations: km/l and Coût/km in French, not KPL and Coût/K.
+TEST(LocalUnitLabels, TheUnitsLettersAreTheLanguagesAbbreviations) {
+  EnsureQtApplication();
+  SetUserLanguageLocale("fr_FR");
+  InstallUserLanguage();
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetPrefs()->SetDistanceUnits("Kilometers");
+  log.GetPrefs()->SetVolumeUnits("Liters");
+  log.GetPrefs()->SetEconomyUnits("");
+  log.AddRecord(Fill(CTime(2003, 5, 2, 12, 0, 0), 10650, 60, 42.5f, 10000));
+  const std::vector<CString> panel = CSummaryPanel::Texts(log, ShownToUser, true);
+  EXPECT_EQ(panel[1].Left(8), CString(u"Coût/km ")) << panel[1].ToUtf8();
+  EXPECT_EQ(panel[2].Left(10), CString("Moy. km/l ")) << panel[2].ToUtf8();
+  // The command line keeps the letters.
+  EXPECT_EQ(CSummaryPanel::Texts(log)[1].Left(7), CString("Cost/K "));
+  EXPECT_EQ(Motlog::Tr("Automatic (from the units)"), CString(u"Automatique (selon les unités)"));
+  SetUserLanguageLocale(CString());
+  InstallUserLanguage();
+}
