@@ -2,6 +2,7 @@
 // the kinds chosen, their texts and pictures, and their detail lines.
 #include "CRecordTreePresenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CFuelMileageRecord.h"
@@ -43,8 +44,19 @@ BOOL CRecordTreePresenter::Fill(BOOL keepItems) {
       shown.push_back(DWORD_PTR(index));
     }
   }
-  // After a change the record items in place take the records as a new tree
-  // would: the same texts in the same order, nothing open or selected.
+  // After a change the records whose lines were open stay open, wherever
+  // they now stand; the record items otherwise take the records as a new
+  // tree would: the same texts in the same order, nothing selected.
+  std::vector<const CRecordBase*> open;
+  if (keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem) {
+    for (HTREEITEM item = m_tree.GetChildItem(m_hRootItem); item != nullptr;
+         item = m_tree.GetNextSiblingItem(item)) {
+      const std::size_t index = m_tree.GetItemData(item);
+      if (m_tree.IsItemExpanded(item) && index < m_shownRecords.size()) {
+        open.push_back(m_shownRecords[index]);
+      }
+    }
+  }
   const bool kept = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem &&
                     m_tree.GetItemText(m_hRootItem) == car &&
                     m_tree.RenewLaterChildren(m_hRootItem, shown);
@@ -58,6 +70,17 @@ BOOL CRecordTreePresenter::Fill(BOOL keepItems) {
     m_tree.InsertTopItem(m_hRootItem, TVI_FIRST);
   }
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
+  m_shownRecords.assign(std::size_t(n), nullptr);
+  for (int index = 0; index < n; ++index) m_shownRecords[std::size_t(index)] = log->GetRecord(index);
+  if (!open.empty()) {
+    for (HTREEITEM item = m_tree.GetChildItem(m_hRootItem); item != nullptr;
+         item = m_tree.GetNextSiblingItem(item)) {
+      const CRecordBase* record = m_shownRecords[m_tree.GetItemData(item)];
+      if (std::find(open.begin(), open.end(), record) != open.end()) {
+        m_tree.Expand(item, TVE_EXPAND);
+      }
+    }
+  }
   return TRUE;
 }
 

@@ -16,6 +16,7 @@
 #include "CRecordTreeCtrl.h"
 
 class CMotlogord;
+class CRecordBase;
 
 class CRecordTreePresenter {
  public:
@@ -30,8 +31,9 @@ class CRecordTreePresenter {
   void Attach();
   // The tree from the log: emptied and filled again, or with `keepItems`
   // the items in place given their new records where the car is the same.
-  // Either way the result reads as a new tree would: nothing open or
-  // selected. FALSE when there is no log (the tree is left as it was).
+  // Either way nothing is selected; with `keepItems` the records whose
+  // lines were open are open again, the others closed. FALSE when there is
+  // no log (the tree is left as it was).
   BOOL Fill(BOOL keepItems);
 
   // 1: newest record first; 2: oldest first.
@@ -65,6 +67,9 @@ class CRecordTreePresenter {
   BOOL m_bShowMaintenance = TRUE;
   BOOL m_bShowFuel = TRUE;
   HTREEITEM m_hRootItem = nullptr;
+  // The log's records by index when the tree was last filled, which its
+  // items' data name: an open item's record is found again after a change.
+  std::vector<const CRecordBase*> m_shownRecords;
   // What looks wrong with each record, from the last fill of the tree.
   CFuelChecks::LogChecks m_checks;
 };

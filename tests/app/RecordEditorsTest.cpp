@@ -123,6 +123,26 @@ TEST_F(RecordEditorsTest, NewServiceVisitOpensAtTheHighestOdometerWithTheAppoint
   EXPECT_EQ(driver.Dialogs().size(), 2u);
 }
 
+// An edit that moves a record keeps its lines open where it now stands,
+// and the record that was closed stays closed.
+TEST_F(RecordEditorsTest, AnEditedRecordKeepsItsLinesOpen) {
+  StartWithSample();
+  const CRecordBase* service = Log()->GetRecord(int(Tree().GetItemData(RecordItem(0))));
+  ASSERT_EQ(service->GetType(), RECORD_MAINTENANCE);
+  Tree().Expand(RecordItem(0), TVE_EXPAND);
+  Tree().SelectItem(RecordItem(0));
+  driver.OnNextDialog([](CDialogDriver& d) {
+    d.SetDate(P1::IDC_DATE, CTime(2003, 3, 1, 0, 0, 0));  // before the fill-up
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_EDIT_EDIT_RECORD);
+  Settle();
+  ASSERT_EQ(Log()->GetRecord(int(Tree().GetItemData(RecordItem(1)))), service);
+  EXPECT_TRUE(Tree().IsItemExpanded(RecordItem(1)));
+  EXPECT_NE(Tree().GetChildItem(RecordItem(1)), nullptr);
+  EXPECT_FALSE(Tree().IsItemExpanded(RecordItem(0)));
+}
+
 TEST_F(RecordEditorsTest, EditingToAnEarlierDateMovesTheRecordInTheTree) {
   StartWithSample();
   // The kind of the record shown n-th in the tree.

@@ -148,9 +148,15 @@ TEST_F(TreeUpdateTest, TheTreeAfterEveryChangeIsTheTreeFilledAnew) {
       // The items in place were used, not made anew.
       if (RecordItem(0) == firstBefore && firstBefore != nullptr) ++kept;
       if (rng() % 2u == 0) continue;  // a run of updates before the next look
+      // The records left open stay open; otherwise the tree is a new one.
       const std::vector<Row> updated = Rows();
+      std::vector<int> open;
+      for (int n = 0; RecordItem(n) != nullptr; ++n) {
+        if (Tree().IsItemExpanded(RecordItem(n))) open.push_back(n);
+      }
       view->RebuildTree();
       Settle();
+      for (int n : open) Tree().Expand(RecordItem(n), TVE_EXPAND);
       QCoreApplication::processEvents();
       ASSERT_EQ(updated, Rows());
     }
