@@ -17,6 +17,8 @@
 #include "CWinApp.h"
 #include "QtString.h"
 #include "Resource.h"
+#include "ShownText.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -80,7 +82,7 @@ void CMainFrame::OnUpdateFrameTitle() {
   if (window == nullptr) return;
   CString title = AfxGetAppName();
   CDocument* doc = GetActiveDocument();
-  const CString name = doc != nullptr ? doc->GetTitle() : CString();
+  const CString name = doc != nullptr ? ShowProfileName(ShownToUser, doc->GetTitle()) : CString();
   if (!name.IsEmpty()) {
     // The car as the tree's first line names it, once it has a make or model.
     CString car;

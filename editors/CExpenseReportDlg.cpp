@@ -129,8 +129,8 @@ void CExpenseReportDlg::Recalculate() {
   const int nKind = CExpenseReport::KindFromPosition(kind->GetCurSel());
   const int nSummary = CExpenseReport::SummaryFromPosition(summary->GetCurSel());
   const int nLayout = CExpenseReport::LayoutFromPosition(layout->GetCurSel());
-  m_strReport =
-      CExpenseReport::Build(*m_pCarLog, nKind, nSummary, nLayout, from->GetTime(), to->GetTime());
+  m_strReport = CExpenseReport::Build(*m_pCarLog, nKind, nSummary, nLayout, from->GetTime(),
+                                      to->GetTime(), ShownToUser);
   SetDlgItemText(IDC_REPORT, m_strReport);
   if (auto* view =
           GetWidget() != nullptr ? GetWidget()->findChild<QChartView*>(kChartName) : nullptr) {

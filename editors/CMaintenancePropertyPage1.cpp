@@ -52,10 +52,19 @@ void CMaintenancePropertyPage1::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
-  SetDlgItemText(IDC_LABEL_WARRANTY, m_strWarrantyUnits.IsEmpty()
-                                         ? Motlog::Tr("Warranty:")
-                                         : CString::Format(Motlog::Tr("Warranty (%s):"),
-                                                           Motlog::Tr(m_strWarrantyUnits)));
+  // The two units the preferences offer have labels of their own, so that a
+  // language can write the unit in its own case (French "Garantie (mois) :").
+  CString label;
+  if (m_strWarrantyUnits.IsEmpty()) {
+    label = Motlog::Tr("Warranty:");
+  } else if (m_strWarrantyUnits == CString("Months")) {
+    label = Motlog::Tr("Warranty (Months):");
+  } else if (m_strWarrantyUnits == CString("Years")) {
+    label = Motlog::Tr("Warranty (Years):");
+  } else {
+    label = CString::Format(Motlog::Tr("Warranty (%s):"), Motlog::Tr(m_strWarrantyUnits));
+  }
+  SetDlgItemText(IDC_LABEL_WARRANTY, label);
   if (!bFillLists || m_pHistoryLists == nullptr) return;
   // Shops first, then items, each in list order; the boxes sort them.
   const struct {

@@ -21,7 +21,7 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
   CString cost = T(costLabel.ToUtf8().c_str());
   if (cost == costLabel) cost = T(MOTLOG_TEXT("Motlog", "Cost/")) + costLabel.Mid(5);
   std::vector<CString> texts = {
-      log.GetProfile()->GetName(),
+      ShowProfileName(shown, log.GetProfile()->GetName()),
       // The label reads "Cost/" and the distance unit.
       CString::Format("%s %s", cost,
                       fmt.FormatCurrency(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),

@@ -38,28 +38,28 @@ int CExpenseReport::BucketCount(int layout, CTime from, CTime to) {
   return MonthSpan(from.GetLocalTm(), to.GetLocalTm());
 }
 
-CString CExpenseReport::FormatReport(const double* buckets, int count, int layout, CTime from) {
+CString CExpenseReport::FormatReport(const double* buckets, int count, int layout, CTime from,
+                                     TextShown shown) {
   const CLocaleFormatter fmt;
+  // A month's label and its colon, "Jan:" ("janv.\u202f:" in French).
+  const CString label = ShowText(shown, MOTLOG_TEXT("Motlog", "%s:"));
   CString report;
   for (int i = 0; i < count; ++i) {
-    if (layout == EXPENSE_ALL_MONTHS) {
-      report += CString::Format("%9s:\t%s\r\n", fmt.FormatMonthYear(from, i),
-                                fmt.FormatCurrency(buckets[i]));
-    } else {
-      report +=
-          CString::Format("%s:\t%s\r\n", fmt.GetMonthAbbrev(i + 1), fmt.FormatCurrency(buckets[i]));
-    }
+    const CString month = layout == EXPENSE_ALL_MONTHS
+                              ? CString::Format("%9s", fmt.FormatMonthYear(from, i))
+                              : fmt.GetMonthAbbrev(i + 1);
+    report += CString::Format(label, month) + "\t" + fmt.FormatCurrency(buckets[i]) + "\r\n";
   }
   return report;
 }
 
 CString CExpenseReport::Build(const CMotlogord& log, int kind, int summary, int layout, CTime from,
-                              CTime to) {
+                              CTime to, TextShown shown) {
   const int count = BucketCount(layout, from, to);
   if (count <= 0) return {};
   std::vector<double> buckets(static_cast<std::size_t>(count));
   log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
-  return FormatReport(buckets.data(), count, layout, from);
+  return FormatReport(buckets.data(), count, layout, from, shown);
 }
 
 // An operation of the car log that only the reports use; it lives here so

@@ -5,6 +5,7 @@
 
 #include "CString.h"
 #include "CTime.h"
+#include "ShownText.h"
 
 class CMotlogord;
 
@@ -44,12 +45,15 @@ class CExpenseReport {
   // are "Jan:\t$12.00" (the locale's month abbreviation); all-months lines
   // are "Mar 2003:\t$12.00", the label right-aligned in nine characters and
   // counted in months from From's month. Empty when `count` is 0 or less.
-  static CString FormatReport(const double* buckets, int count, int layout, CTime from);
+  // `shown` shows the label's colon as the user's language writes it (the
+  // window; French puts a narrow space before it); null: as above.
+  static CString FormatReport(const double* buckets, int count, int layout, CTime from,
+                              TextShown shown = nullptr);
 
   // The whole report for the records of `kind` dated From..To (full dates
   // and times, both ends included), as the dialog shows it: bucket count,
   // computation (CMotlogord::ComputeMonthlyExpenses) and text. Reads the log
   // only.
   static CString Build(const CMotlogord& log, int kind, int summary, int layout, CTime from,
-                       CTime to);
+                       CTime to, TextShown shown = nullptr);
 };

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # the desktop's file-type and AppStream tools, the Debian package tools, and a
 # screenshot of the real window read back by OCR.
 scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman python3 python3-icalendar radicale vdirsyncer desktop-file-utils \
-  appstream shared-mime-info xdg-utils libglib2.0-bin file man-db dpkg-dev lintian \
+  appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin file man-db dpkg-dev lintian \
   x11-apps netpbm tesseract-ocr
 
 jobs=$(nproc)

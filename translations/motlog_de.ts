@@ -5,7 +5,7 @@
     <name>Motlog</name>
     <message>
         <source>Add Fuel Record</source>
-        <translation>Tankbeleg hinzufügen</translation>
+        <translation>Tankvorgang hinzufügen</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start Odometer:</source>
-        <translation>Start-Tacho:</translation>
+        <translation>Kilometerstand Beginn:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Current Odometer:</source>
-        <translation>Tachostand aktuell:</translation>
+        <translation>Kilometerstand aktuell:</translation>
     </message>
     <message>
         <source>Quantity: </source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>Tachostand:</translation>
+        <translation>Kilometerstand:</translation>
     </message>
     <message>
         <source>Item Serviced:</source>
-        <translation>Gewartetes Teil:</translation>
+        <translation>Leistung:</translation>
     </message>
     <message>
         <source>Shop Name:</source>
@@ -75,17 +75,17 @@
         <source>Next Service
    Date
    Odometer</source>
-        <translation>Nächstes Mal
+        <translation>Nächste Wartung
    Datum
-   Tachostand</translation>
+   Kilometerstand</translation>
     </message>
     <message>
         <source>Appt?</source>
-        <translation>Term.?</translation>
+        <translation>Termin?</translation>
     </message>
     <message>
         <source>Task?</source>
-        <translation>Aufg.?</translation>
+        <translation>Aufgabe?</translation>
     </message>
     <message>
         <source>Page 2</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Parts:</source>
-        <translation>Teile:</translation>
+        <translation>Ersatzteile:</translation>
     </message>
     <message>
         <source>Labor:</source>
-        <translation>Arbeit:</translation>
+        <translation>Arbeitslohn:</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Expense Reports</source>
-        <translation>Ausgabenberichte</translation>
+        <translation>Ausgabenbericht</translation>
     </message>
     <message>
         <source>Expenses</source>
@@ -127,9 +127,9 @@
         <source>Fuel Records
 Maintenance Records
 All Records</source>
-        <translation>Tankbelege
-Wartungsbelege
-Alle Belege</translation>
+        <translation>Tankvorgänge
+Wartungseinträge
+Alle Einträge</translation>
     </message>
     <message>
         <source>Averages
@@ -197,7 +197,7 @@ Alle Monate im Zeitraum</translation>
     </message>
     <message>
         <source>Original Odometer:</source>
-        <translation>Tachostand beim Kauf:</translation>
+        <translation>Kilometerstand beim Kauf:</translation>
     </message>
     <message>
         <source>User Preferences</source>
@@ -243,7 +243,7 @@ Jahre</translation>
     </message>
     <message>
         <source>Remind before (minutes):</source>
-        <translation>Erinnern vorher (Minuten):</translation>
+        <translation>Erinnerung vorher (Minuten):</translation>
     </message>
     <message>
         <source>Economy shown as:</source>
@@ -323,11 +323,11 @@ Jahre</translation>
     </message>
     <message>
         <source>Fuel Record</source>
-        <translation>Tankbeleg</translation>
+        <translation>Tankvorgang</translation>
     </message>
     <message>
         <source>Maintenance Record</source>
-        <translation>Wartungsbeleg</translation>
+        <translation>Wartungseintrag</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -335,7 +335,7 @@ Jahre</translation>
     </message>
     <message>
         <source>Expense Log</source>
-        <translation>Ausgabenübersicht</translation>
+        <translation>Ausgabenbericht</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -442,19 +442,19 @@ Wiederholen</translation>
     <message>
         <source>Add fuel record
 </source>
-        <translation>Tankbeleg hinzufügen
+        <translation>Tankvorgang hinzufügen
 </translation>
     </message>
     <message>
         <source>Add a new maintenance record
 </source>
-        <translation>Einen neuen Wartungsbeleg hinzufügen
+        <translation>Einen neuen Wartungseintrag hinzufügen
 </translation>
     </message>
     <message>
         <source>View a log of fuel and maintenance expenses
 </source>
-        <translation>Die Ausgaben für Kraftstoff und Wartung anzeigen
+        <translation>Den Ausgabenbericht für Kraftstoff und Wartung anzeigen
 </translation>
     </message>
     <message>
@@ -575,7 +575,7 @@ Diagramme</translation>
     </message>
     <message>
         <source>The profile name is also the name of its file: it cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot contain &quot;/&quot;.</source>
-        <translation>Der Profilname ist auch der Name seiner Datei: Er darf nicht leer, &quot;.&quot; oder &quot;..&quot; sein und kein &quot;/&quot; enthalten.</translation>
+        <translation>Der Profilname ist auch der Name seiner Datei: Er darf nicht leer, „.“ oder „..“ sein und kein „/“ enthalten.</translation>
     </message>
     <message>
         <source>The profile name is too long to be the name of its file.</source>
@@ -615,7 +615,7 @@ Das letzte Profil, sein Ordner und die Einstellungen sind beim nächsten Start n
     </message>
     <message>
         <source>Error Creating new car record</source>
-        <translation>Fehler beim Anlegen des Fahrzeugprotokolls</translation>
+        <translation>Fehler beim Anlegen des Fahrzeugprofils</translation>
     </message>
     <message>
         <source>Unable to open %s. Remembered entries are not saved until that file is removed.</source>
@@ -647,7 +647,7 @@ Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f</source>
-        <translation>Tacho: %.1f</translation>
+        <translation>Km-Stand: %.1f</translation>
     </message>
     <message>
         <source>Next Service: %s or %.0f %s</source>
@@ -655,7 +655,7 @@ Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
     </message>
     <message>
         <source>Parts: %s  Labor: %s</source>
-        <translation>Teile: %s  Arbeit: %s</translation>
+        <translation>Ersatzteile: %s  Arbeitslohn: %s</translation>
     </message>
     <message>
         <source>Shop: %s</source>
@@ -675,11 +675,11 @@ Es ist in einer anderen Motlog-Instanz geöffnet (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f-%.1f</source>
-        <translation>Tacho: %.1f-%.1f</translation>
+        <translation>Km-Stand: %.1f-%.1f</translation>
     </message>
     <message>
         <source>Conditions: %s</source>
-        <translation>Bedingungen: %s</translation>
+        <translation>Fahrbedingungen: %s</translation>
     </message>
     <message>
         <source>HTML files (*.htm)|*.htm||</source>
@@ -845,15 +845,15 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>All Records</source>
-        <translation>Alle Belege</translation>
+        <translation>Alle Einträge</translation>
     </message>
     <message>
         <source>Fuel Records</source>
-        <translation>Tankbelege</translation>
+        <translation>Tankvorgänge</translation>
     </message>
     <message>
         <source>Maintenance Records</source>
-        <translation>Wartungsbelege</translation>
+        <translation>Wartungseinträge</translation>
     </message>
     <message>
         <source>&amp;From:</source>
@@ -865,7 +865,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>&amp;Records:</source>
-        <translation>&amp;Belege:</translation>
+        <translation>&amp;Einträge:</translation>
     </message>
     <message>
         <source>Fuel economy</source>
@@ -949,7 +949,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation>Belege</translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>Totals or averages</source>
@@ -969,7 +969,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>Item:</source>
-        <translation>Teil:</translation>
+        <translation>Leistung:</translation>
     </message>
     <message>
         <source>Shop:</source>
@@ -981,7 +981,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>Import Records</source>
-        <translation>Belege importieren</translation>
+        <translation>Einträge importieren</translation>
     </message>
     <message>
         <source>File:</source>
@@ -1005,7 +1005,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>First records, in the car&apos;s units:</source>
-        <translation>Erste Belege, in den Einheiten des Fahrzeugs:</translation>
+        <translation>Erste Einträge, in den Einheiten des Fahrzeugs:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1017,7 +1017,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation>Tachostand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1025,7 +1025,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Teil</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1057,7 +1057,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>From the dates</source>
-        <translation>Aus den Daten erkennen</translation>
+        <translation>Aus den Datumsangaben erkennen</translation>
     </message>
     <message>
         <source>Year, month, day</source>
@@ -1125,11 +1125,11 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>%1 record to add</source>
-        <translation>%1 Beleg zum Hinzufügen</translation>
+        <translation>%1 Eintrag zum Hinzufügen</translation>
     </message>
     <message>
         <source>%1 records to add</source>
-        <translation>%1 Belege zum Hinzufügen</translation>
+        <translation>%1 Einträge zum Hinzufügen</translation>
     </message>
     <message>
         <source>%1 already in the profile and left out</source>
@@ -1157,7 +1157,7 @@ Abbrechen: jetzt nichts speichern.</translation>
     </message>
     <message>
         <source>The current odometer (%.1f) is below the start odometer (%.1f).</source>
-        <translation>Der aktuelle Tachostand (%.1f) liegt unter dem Start-Tachostand (%.1f).</translation>
+        <translation>Der aktuelle Kilometerstand (%.1f) liegt unter dem Kilometerstand zu Beginn (%.1f).</translation>
     </message>
     <message>
         <source>%.1f %s in one tank is more than 3,000.</source>
@@ -1305,7 +1305,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Next odometer</source>
-        <translation>Nächster Tachostand</translation>
+        <translation>Nächster Kilometerstand</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1321,7 +1321,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>When the car reaches %1 at its pace of the last %2 days</source>
-        <translation>Der Tag, an dem das Fahrzeug %1 erreicht, beim Tempo der letzten %2 Tage</translation>
+        <translation>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung der letzten %2 Tage</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1329,11 +1329,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Add Maintenance Record</source>
-        <translation>Wartungsbeleg hinzufügen</translation>
+        <translation>Wartungseintrag hinzufügen</translation>
     </message>
     <message>
         <source>Edit Maintenance Record</source>
-        <translation>Wartungsbeleg bearbeiten</translation>
+        <translation>Wartungseintrag bearbeiten</translation>
     </message>
     <message>
         <source>Edit Fuel Record</source>
@@ -1389,11 +1389,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The log of this Fuelio file has no date, odometer or fuel column (line %1).</source>
-        <translation>Das Fahrtenbuch dieser Fuelio-Datei hat keine Spalte für Datum, Tachostand oder Kraftstoff (Zeile %1).</translation>
+        <translation>Das Tankprotokoll dieser Fuelio-Datei hat keine Spalte für Datum, Kilometerstand oder Kraftstoff (Zeile %1).</translation>
     </message>
     <message>
         <source>odometer</source>
-        <translation>Tachostand</translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>fuel quantity</source>
@@ -1433,15 +1433,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>reminder odometer</source>
-        <translation>Tachostand der Erinnerung</translation>
+        <translation>Kilometerstand der Erinnerung</translation>
     </message>
     <message>
         <source>The file is not a Fuelio export: it does not begin with a section such as &quot;## Vehicle&quot;.</source>
-        <translation>Die Datei ist kein Fuelio-Export: Sie beginnt nicht mit einem Abschnitt wie &quot;## Vehicle&quot;.</translation>
+        <translation>Die Datei ist kein Fuelio-Export: Sie beginnt nicht mit einem Abschnitt wie „## Vehicle“.</translation>
     </message>
     <message>
         <source>This Fuelio file has no &quot;## Log&quot; section of fill-ups.</source>
-        <translation>Diese Fuelio-Datei hat keinen Abschnitt &quot;## Log&quot; mit Tankfüllungen.</translation>
+        <translation>Diese Fuelio-Datei hat keinen Abschnitt „## Log“ mit Tankfüllungen.</translation>
     </message>
     <message>
         <source>distance</source>
@@ -1493,7 +1493,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>item</source>
-        <translation>Teil</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>shop</source>
@@ -1581,7 +1581,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>item list</source>
-        <translation>Liste der Teile</translation>
+        <translation>Liste der Leistungen</translation>
     </message>
     <message>
         <source>driving condition list</source>
@@ -1653,7 +1653,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>unknown class &quot;%1&quot;</source>
-        <translation>unbekannte Klasse &quot;%1&quot;</translation>
+        <translation>unbekannte Klasse „%1“</translation>
     </message>
     <message>
         <source>an empty object reference</source>
@@ -1749,7 +1749,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The dates can be read day first or month first (%1, ...), and nothing in the file tells which: choose the order of day and month.</source>
-        <translation>Die Daten lassen sich mit dem Tag oder mit dem Monat zuerst lesen (%1, ...), und nichts in der Datei sagt, wie: wählen Sie die Reihenfolge von Tag und Monat.</translation>
+        <translation>Die Datumsangaben lassen sich mit dem Tag oder mit dem Monat zuerst lesen (%1, ...), und nichts in der Datei sagt, wie: Wählen Sie die Reihenfolge von Tag und Monat.</translation>
     </message>
     <message>
         <source>Where the file does not say</source>
@@ -1777,11 +1777,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Odometer before the first trip:</source>
-        <translation>Tachostand vor der ersten Fahrt:</translation>
+        <translation>Kilometerstand vor der ersten Fahrt:</translation>
     </message>
     <message>
         <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
-        <translation>der Tachostand liegt unter dem Start seiner Tankfüllung (der Tankfüllung davor): die Tankfüllung ergibt keinen Verbrauch</translation>
+        <translation>der Kilometerstand liegt unter dem Beginn seiner Tankfüllung (der Tankfüllung davor): Die Tankfüllung ergibt keinen Verbrauch</translation>
     </message>
     <message>
         <source>%s cannot be stored as typed: an amount keeps about seven digits, so it would be stored as %s.
@@ -1841,15 +1841,31 @@ Drücken Sie erneut OK, um ihn zu behalten, oder korrigieren Sie den Betrag.</tr
     </message>
     <message>
         <source>the %1 %2 reads only day first, and the file&apos;s dates are month first</source>
-        <translation>%1 %2 lässt sich nur mit dem Tag zuerst lesen, die Daten der Datei stehen aber mit dem Monat zuerst</translation>
+        <translation>%1 %2 lässt sich nur mit dem Tag zuerst lesen, die Datumsangaben der Datei stehen aber mit dem Monat zuerst</translation>
     </message>
     <message>
         <source>the %1 %2 reads only month first, and the file&apos;s dates are day first</source>
-        <translation>%1 %2 lässt sich nur mit dem Monat zuerst lesen, die Daten der Datei stehen aber mit dem Tag zuerst</translation>
+        <translation>%1 %2 lässt sich nur mit dem Monat zuerst lesen, die Datumsangaben der Datei stehen aber mit dem Tag zuerst</translation>
     </message>
     <message>
         <source>Odom: %s-%.1f</source>
-        <translation>Tacho: %s-%.1f</translation>
+        <translation>Km-Stand: %s-%.1f</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%s:</source>
+        <translation>%s:</translation>
+    </message>
+    <message>
+        <source>Warranty (Months):</source>
+        <translation>Garantie (Monate):</translation>
+    </message>
+    <message>
+        <source>Warranty (Years):</source>
+        <translation>Garantie (Jahre):</translation>
     </message>
     <message>
         <source>Automatic (from the units)</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#x202f;:</translation>
     </message>
     <message>
         <source>Start Odometer:</source>
-        <translation>Départ :</translation>
+        <translation>Compteur au départ&#x202f;:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -21,23 +21,23 @@
     </message>
     <message>
         <source>Current Odometer:</source>
-        <translation>Compteur actuel :</translation>
+        <translation>Compteur actuel&#x202f;:</translation>
     </message>
     <message>
         <source>Quantity: </source>
-        <translation>Quantité : </translation>
+        <translation>Quantité&#x202f;: </translation>
     </message>
     <message>
         <source>Fuel Cost:</source>
-        <translation>Coût du carburant :</translation>
+        <translation>Coût du carburant&#x202f;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#x202f;:</translation>
     </message>
     <message>
         <source>Driving Conditions:</source>
-        <translation>Conditions de conduite :</translation>
+        <translation>Conditions de conduite&#x202f;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Filled up</source>
-        <translation>Plein fait</translation>
+        <translation>Plein complet</translation>
     </message>
     <message>
         <source>Page 1</source>
@@ -57,35 +57,35 @@
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>Compteur :</translation>
+        <translation>Compteur&#x202f;:</translation>
     </message>
     <message>
         <source>Item Serviced:</source>
-        <translation>Intervention :</translation>
+        <translation>Intervention&#x202f;:</translation>
     </message>
     <message>
         <source>Shop Name:</source>
-        <translation>Garage :</translation>
+        <translation>Garage&#x202f;:</translation>
     </message>
     <message>
         <source>Warranty:</source>
-        <translation>Garantie :</translation>
+        <translation>Garantie&#x202f;:</translation>
     </message>
     <message>
         <source>Next Service
    Date
    Odometer</source>
-        <translation>À prévoir
+        <translation>Prochain entretien
    Date
    Compteur</translation>
     </message>
     <message>
         <source>Appt?</source>
-        <translation>RDV</translation>
+        <translation>Rendez-vous&#x202f;?</translation>
     </message>
     <message>
         <source>Task?</source>
-        <translation>Tâche</translation>
+        <translation>Tâche&#x202f;?</translation>
     </message>
     <message>
         <source>Page 2</source>
@@ -93,23 +93,23 @@
     </message>
     <message>
         <source>Cost:</source>
-        <translation>Coût :</translation>
+        <translation>Coût&#x202f;:</translation>
     </message>
     <message>
         <source>Parts:</source>
-        <translation>Pièces :</translation>
+        <translation>Pièces&#x202f;:</translation>
     </message>
     <message>
         <source>Labor:</source>
-        <translation>Main-d’œuvre :</translation>
+        <translation>Main-d’œuvre&#x202f;:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation>Total :</translation>
+        <translation>Total&#x202f;:</translation>
     </message>
     <message>
         <source>Expense Reports</source>
-        <translation>Rapports de dépenses</translation>
+        <translation>Rapport des dépenses</translation>
     </message>
     <message>
         <source>Expenses</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>Du :</translation>
+        <translation>Du&#x202f;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Au :</translation>
+        <translation>Au&#x202f;:</translation>
     </message>
     <message>
         <source>Fuel Records
@@ -157,7 +157,7 @@ Tous les mois de la période</translation>
     </message>
     <message>
         <source>For support and updates, visit:</source>
-        <translation>Aide et mises à jour :</translation>
+        <translation>Aide et mises à jour&#x202f;:</translation>
     </message>
     <message>
         <source>the Motlog user guide (Tools, Help)</source>
@@ -169,35 +169,35 @@ Tous les mois de la période</translation>
     </message>
     <message>
         <source>Profile Name:</source>
-        <translation>Nom du profil :</translation>
+        <translation>Nom du profil&#x202f;:</translation>
     </message>
     <message>
         <source>Car Make:</source>
-        <translation>Marque :</translation>
+        <translation>Marque&#x202f;:</translation>
     </message>
     <message>
         <source>Car Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#x202f;:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation>Année :</translation>
+        <translation>Année&#x202f;:</translation>
     </message>
     <message>
         <source>VIN:</source>
-        <translation>VIN :</translation>
+        <translation>VIN&#x202f;:</translation>
     </message>
     <message>
         <source>Purchase Date:</source>
-        <translation>Date d’achat :</translation>
+        <translation>Date d’achat&#x202f;:</translation>
     </message>
     <message>
         <source>Dealership:</source>
-        <translation>Concessionnaire :</translation>
+        <translation>Concessionnaire&#x202f;:</translation>
     </message>
     <message>
         <source>Original Odometer:</source>
-        <translation>Compteur à l’achat :</translation>
+        <translation>Compteur à l’achat&#x202f;:</translation>
     </message>
     <message>
         <source>User Preferences</source>
@@ -205,7 +205,7 @@ Tous les mois de la période</translation>
     </message>
     <message>
         <source>Distance units:</source>
-        <translation>Unité de distance :</translation>
+        <translation>Unité de distance&#x202f;:</translation>
     </message>
     <message>
         <source>Kilometers
@@ -215,7 +215,7 @@ Miles</translation>
     </message>
     <message>
         <source>Volume units:</source>
-        <translation>Unité de volume :</translation>
+        <translation>Unité de volume&#x202f;:</translation>
     </message>
     <message>
         <source>Gallons
@@ -229,7 +229,7 @@ kWh</translation>
     </message>
     <message>
         <source>Warranty time units:</source>
-        <translation>Durée de garantie en :</translation>
+        <translation>Durée de garantie en&#x202f;:</translation>
     </message>
     <message>
         <source>Months
@@ -243,15 +243,15 @@ Années</translation>
     </message>
     <message>
         <source>Remind before (minutes):</source>
-        <translation>Rappel avant (minutes) :</translation>
+        <translation>Rappel avant (minutes)&#x202f;:</translation>
     </message>
     <message>
         <source>Economy shown as:</source>
-        <translation>Consommation affichée en :</translation>
+        <translation>Consommation affichée en&#x202f;:</translation>
     </message>
     <message>
         <source>You have unsaved changes. Save before opening another profile?</source>
-        <translation>Des modifications ne sont pas enregistrées. Enregistrer avant d’ouvrir un autre profil ?</translation>
+        <translation>Des modifications ne sont pas enregistrées. Enregistrer avant d’ouvrir un autre profil&#x202f;?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -335,7 +335,7 @@ Années</translation>
     </message>
     <message>
         <source>Expense Log</source>
-        <translation>Journal des dépenses</translation>
+        <translation>Rapport des dépenses</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -416,7 +416,7 @@ Exporter en JSON</translation>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter le programme ; propose d’enregistrer
+        <translation>Quitter le programme&#x202f;; propose d’enregistrer
 Quitter</translation>
     </message>
     <message>
@@ -454,7 +454,7 @@ Rétablir</translation>
     <message>
         <source>View a log of fuel and maintenance expenses
 </source>
-        <translation>Afficher les dépenses de carburant et d’entretien
+        <translation>Afficher le rapport des dépenses de carburant et d’entretien
 </translation>
     </message>
     <message>
@@ -575,7 +575,7 @@ Graphiques</translation>
     </message>
     <message>
         <source>The profile name is also the name of its file: it cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot contain &quot;/&quot;.</source>
-        <translation>Le nom du profil est aussi le nom de son fichier : il ne peut pas être vide, &quot;.&quot; ou &quot;..&quot;, ni contenir &quot;/&quot;.</translation>
+        <translation>Le nom du profil est aussi le nom de son fichier&#x202f;: il ne peut être ni vide, ni «&#x202f;.&#x202f;», ni «&#x202f;..&#x202f;», ni contenir «&#x202f;/&#x202f;».</translation>
     </message>
     <message>
         <source>The profile name is too long to be the name of its file.</source>
@@ -590,7 +590,7 @@ Graphiques</translation>
 %s.
 
 The last profile, its folder and the preferences will not be remembered at the next start.</source>
-        <translation>Motlog ne peut pas enregistrer ses réglages dans %s :
+        <translation>Motlog ne peut pas enregistrer ses réglages dans %s&#x202f;:
 %s.
 
 Le dernier profil, son dossier et les préférences seront oubliés au prochain démarrage.</translation>
@@ -600,7 +600,7 @@ Le dernier profil, son dossier et les préférences seront oubliés au prochain 
 %s.
 
 The last profile, its folder and the preferences are not known, and changes to them will not be saved.</source>
-        <translation>Motlog ne peut pas lire ses réglages depuis %s :
+        <translation>Motlog ne peut pas lire ses réglages depuis %s&#x202f;:
 %s.
 
 Le dernier profil, son dossier et les préférences sont inconnus, et leurs modifications ne seront pas enregistrées.</translation>
@@ -647,27 +647,27 @@ Il est ouvert dans une autre instance de Motlog (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f</source>
-        <translation>Compteur : %.1f</translation>
+        <translation>Compteur&#x202f;: %.1f</translation>
     </message>
     <message>
         <source>Next Service: %s or %.0f %s</source>
-        <translation>Prochain entretien : %s ou %.0f %s</translation>
+        <translation>Prochain entretien&#x202f;: %s ou %.0f %s</translation>
     </message>
     <message>
         <source>Parts: %s  Labor: %s</source>
-        <translation>Pièces : %s  Main-d’œuvre : %s</translation>
+        <translation>Pièces&#x202f;: %s  Main-d’œuvre&#x202f;: %s</translation>
     </message>
     <message>
         <source>Shop: %s</source>
-        <translation>Garage : %s</translation>
+        <translation>Garage&#x202f;: %s</translation>
     </message>
     <message>
         <source>Warranty: %d %s %s</source>
-        <translation>Garantie : %d %s %s</translation>
+        <translation>Garantie&#x202f;: %d %s %s</translation>
     </message>
     <message>
         <source>Notes: %s</source>
-        <translation>Notes : %s</translation>
+        <translation>Notes&#x202f;: %s</translation>
     </message>
     <message>
         <source>%s %s (not filled up)</source>
@@ -675,11 +675,11 @@ Il est ouvert dans une autre instance de Motlog (%s).</translation>
     </message>
     <message>
         <source>Odom: %.1f-%.1f</source>
-        <translation>Compteur : %.1f-%.1f</translation>
+        <translation>Compteur&#x202f;: %.1f-%.1f</translation>
     </message>
     <message>
         <source>Conditions: %s</source>
-        <translation>Conditions : %s</translation>
+        <translation>Conditions de conduite&#x202f;: %s</translation>
     </message>
     <message>
         <source>HTML files (*.htm)|*.htm||</source>
@@ -713,7 +713,7 @@ Il est ouvert dans une autre instance de Motlog (%s).</translation>
 Open one of them instead of making a new profile?</source>
         <translation>Le dossier %s contient déjà des profils de véhicule (%s).
 
-En ouvrir un plutôt que de créer un nouveau profil ?</translation>
+En ouvrir un plutôt que de créer un nouveau profil&#x202f;?</translation>
     </message>
     <message>
         <source>Car Maint. Records (*.cmr)|*.cmr||</source>
@@ -725,7 +725,7 @@ En ouvrir un plutôt que de créer un nouveau profil ?</translation>
 It is shown here read-only: changes cannot be made here while that copy has it open.</source>
         <translation>%s est ouvert dans une autre instance de Motlog (%s).
 
-Il s’affiche ici en lecture seule : aucune modification n’est possible ici tant que l’autre instance le garde ouvert.</translation>
+Il s’affiche ici en lecture seule&#x202f;: aucune modification n’est possible ici tant que l’autre instance le garde ouvert.</translation>
     </message>
     <message>
         <source>%s is open in another copy of Motlog (%s) and is shown here read-only.
@@ -743,7 +743,7 @@ Fermez-le là-bas pour le modifier ici.</translation>
         <source>A car profile named %s exists but cannot be read; it is kept as it is.
 
 Choose another name.</source>
-        <translation>Un profil de véhicule nommé %s existe mais ne peut pas être lu ; il est conservé tel quel.
+        <translation>Un profil de véhicule nommé %s existe mais ne peut pas être lu&#x202f;; il est conservé tel quel.
 
 Choisissez un autre nom.</translation>
     </message>
@@ -757,7 +757,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>A car profile named %s already exists. Replace it?</source>
-        <translation>Un profil de véhicule nommé %s existe déjà. Le remplacer ?</translation>
+        <translation>Un profil de véhicule nommé %s existe déjà. Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%s was changed by another program after Motlog read it.
@@ -767,41 +767,41 @@ No: read it again from disk; the profile shown here is kept as %s.
 Cancel: save nothing now.</source>
         <translation>%s a été modifié par un autre programme après sa lecture par Motlog.
 
-Oui : le remplacer par le profil affiché ici.
-Non : le relire depuis le disque ; le profil affiché ici est conservé sous %s.
-Annuler : ne rien enregistrer pour l’instant.</translation>
+Oui&#x202f;: le remplacer par le profil affiché ici.
+Non&#x202f;: le relire depuis le disque&#x202f;; le profil affiché ici est conservé sous %s.
+Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>%s is open in another copy of Motlog and is shown here read-only: nothing was saved.</source>
-        <translation>%s est ouvert dans une autre instance de Motlog et s’affiche ici en lecture seule : rien n’a été enregistré.</translation>
+        <translation>%s est ouvert dans une autre instance de Motlog et s’affiche ici en lecture seule&#x202f;: rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Delete the selected record?</source>
-        <translation>Supprimer l’entrée sélectionnée ?</translation>
+        <translation>Supprimer l’entrée sélectionnée&#x202f;?</translation>
     </message>
     <message>
         <source>Delete the record &quot;%s&quot;?</source>
-        <translation>Supprimer l’entrée « %s » ?</translation>
+        <translation>Supprimer l’entrée «&#x202f;%s&#x202f;»&#x202f;?</translation>
     </message>
     <message>
         <source>A fill-up was missed before this one: the distance since the last fill-up cannot be matched to fuel, so it counts in no economy. Its cost still counts in the totals.</source>
-        <translation>Un plein a été oublié avant celui-ci : la distance depuis le dernier plein ne peut être rapportée à aucun carburant et ne compte dans aucune consommation. Son coût compte toujours dans les totaux.</translation>
+        <translation>Un plein a été oublié avant celui-ci&#x202f;: la distance depuis le dernier plein ne peut être rapportée à aucun carburant et ne compte dans aucune consommation. Son coût compte toujours dans les totaux.</translation>
     </message>
     <message>
         <source>Clear for a top-up: its fuel and distance count toward the next full tank&apos;s economy.</source>
-        <translation>Décocher pour un appoint : son carburant et sa distance comptent dans la consommation du prochain plein complet.</translation>
+        <translation>Décocher pour un appoint&#x202f;: son carburant et sa distance comptent dans la consommation du prochain plein complet.</translation>
     </message>
     <message>
         <source>This fill-up looks wrong:</source>
-        <translation>Ce plein semble erroné :</translation>
+        <translation>Ce plein semble erroné&#x202f;:</translation>
     </message>
     <message>
         <source>Save anyway?</source>
-        <translation>Enregistrer quand même ?</translation>
+        <translation>Enregistrer quand même&#x202f;?</translation>
     </message>
     <message>
         <source>Warranty (%s):</source>
-        <translation>Garantie (%s) :</translation>
+        <translation>Garantie (%s)&#x202f;:</translation>
     </message>
     <message>
         <source>Cost/</source>
@@ -857,15 +857,15 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Du :</translation>
+        <translation>&amp;Du&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Au :</translation>
+        <translation>&amp;Au&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Records:</source>
-        <translation>&amp;Entrées :</translation>
+        <translation>&amp;Entrées&#x202f;:</translation>
     </message>
     <message>
         <source>Fuel economy</source>
@@ -901,7 +901,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>%1: nothing to draw for this period</source>
-        <translation>%1 : rien à tracer pour cette période</translation>
+        <translation>%1&#x202f;: rien à tracer pour cette période</translation>
     </message>
     <message>
         <source>Fuel economy (%1)</source>
@@ -961,23 +961,23 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation>Quantité :</translation>
+        <translation>Quantité&#x202f;:</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation>Type :</translation>
+        <translation>Type&#x202f;:</translation>
     </message>
     <message>
         <source>Item:</source>
-        <translation>Élément :</translation>
+        <translation>Intervention&#x202f;:</translation>
     </message>
     <message>
         <source>Shop:</source>
-        <translation>Garage :</translation>
+        <translation>Garage&#x202f;:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Note :</translation>
+        <translation>Note&#x202f;:</translation>
     </message>
     <message>
         <source>Import Records</source>
@@ -985,7 +985,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#x202f;:</translation>
     </message>
     <message>
         <source>CSV, with the columns chosen below</source>
@@ -997,7 +997,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#x202f;:</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1005,7 +1005,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>First records, in the car&apos;s units:</source>
-        <translation>Premières entrées, dans les unités du véhicule :</translation>
+        <translation>Premières entrées, dans les unités du véhicule&#x202f;:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1025,7 +1025,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Élément</translation>
+        <translation>Intervention</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1049,7 +1049,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation>Séparateur :</translation>
+        <translation>Séparateur&#x202f;:</translation>
     </message>
     <message>
         <source>The first row names the columns</source>
@@ -1073,7 +1073,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation>Dates :</translation>
+        <translation>Dates&#x202f;:</translation>
     </message>
     <message>
         <source>Point (12.5)</source>
@@ -1085,7 +1085,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Decimals:</source>
-        <translation>Décimales :</translation>
+        <translation>Séparateur décimal&#x202f;:</translation>
     </message>
     <message>
         <source>The car&apos;s</source>
@@ -1093,15 +1093,15 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Distances in:</source>
-        <translation>Distances en :</translation>
+        <translation>Distances en&#x202f;:</translation>
     </message>
     <message>
         <source>Volumes in:</source>
-        <translation>Volumes en :</translation>
+        <translation>Volumes en&#x202f;:</translation>
     </message>
     <message>
         <source>First rows of the file:</source>
-        <translation>Premières lignes du fichier :</translation>
+        <translation>Premières lignes du fichier&#x202f;:</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1109,11 +1109,11 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>The file: %1</source>
-        <translation>Le fichier : %1</translation>
+        <translation>Le fichier&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1, %2, %3.</source>
@@ -1121,7 +1121,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>%1, %2, %3:</source>
-        <translation>%1, %2, %3 :</translation>
+        <translation>%1, %2, %3&#x202f;:</translation>
     </message>
     <message>
         <source>%1 record to add</source>
@@ -1209,7 +1209,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>This text is too long: at most %d characters fit in this field.</source>
-        <translation>Ce texte est trop long : ce champ accepte au plus %d caractères.</translation>
+        <translation>Ce texte est trop long&#x202f;: ce champ accepte au plus %d caractères.</translation>
     </message>
     <message>
         <source>Please type a number between %s and %s in this field.</source>
@@ -1221,7 +1221,7 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>Save the changes to %s?</source>
-        <translation>Enregistrer les modifications de %s ?</translation>
+        <translation>Enregistrer les modifications de %s&#x202f;?</translation>
     </message>
     <message>
         <source>%s could not be saved.
@@ -1231,13 +1231,13 @@ Annuler : ne rien enregistrer pour l’instant.</translation>
     </message>
     <message>
         <source>%s could not be read: %s</source>
-        <translation>%s n’a pas pu être lu : %s</translation>
+        <translation>%s n’a pas pu être lu&#x202f;: %s</translation>
     </message>
     <message>
         <source>%s already exists.
 Do you want to replace it?</source>
         <translation>%s existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1249,11 +1249,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Due now</source>
-        <translation>À faire</translation>
+        <translation>Échu</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation>Bientôt</translation>
+        <translation>Bientôt dû</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1357,15 +1357,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Service due now: %1</source>
-        <translation>Entretien à faire : %1</translation>
+        <translation>Entretien échu&#x202f;: %1</translation>
     </message>
     <message>
         <source>1 service is due now (Tools, Service List)</source>
-        <translation>1 entretien est à faire (Outils, Liste des entretiens)</translation>
+        <translation>1 entretien est échu (Outils, Liste des entretiens)</translation>
     </message>
     <message>
         <source>%1 services are due now (Tools, Service List)</source>
-        <translation>%1 entretiens sont à faire (Outils, Liste des entretiens)</translation>
+        <translation>%1 entretiens sont échus (Outils, Liste des entretiens)</translation>
     </message>
     <message>
         <source>it cannot be written</source>
@@ -1417,15 +1417,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the costs have no date or cost column: left out</source>
-        <translation>les frais n’ont pas de colonne de date ou de montant : ignorés</translation>
+        <translation>les frais n’ont pas de colonne de date ou de montant&#x202f;: ignorés</translation>
     </message>
     <message>
         <source>a reminder template, not a cost: left out</source>
-        <translation>un modèle de rappel, pas une dépense : ignoré</translation>
+        <translation>un modèle de rappel, pas une dépense&#x202f;: ignoré</translation>
     </message>
     <message>
         <source>an income, not a cost: left out</source>
-        <translation>une recette, pas une dépense : ignorée</translation>
+        <translation>une recette, pas une dépense&#x202f;: ignorée</translation>
     </message>
     <message>
         <source>cost</source>
@@ -1437,11 +1437,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file is not a Fuelio export: it does not begin with a section such as &quot;## Vehicle&quot;.</source>
-        <translation>Le fichier n’est pas un export Fuelio : il ne commence pas par une section telle que &quot;## Vehicle&quot;.</translation>
+        <translation>Le fichier n’est pas un export Fuelio&#x202f;: il ne commence pas par une section comme «&#x202f;## Vehicle&#x202f;».</translation>
     </message>
     <message>
         <source>This Fuelio file has no &quot;## Log&quot; section of fill-ups.</source>
-        <translation>Ce fichier Fuelio n’a pas de section &quot;## Log&quot; de pleins.</translation>
+        <translation>Ce fichier Fuelio n’a pas de section «&#x202f;## Log&#x202f;» de pleins.</translation>
     </message>
     <message>
         <source>distance</source>
@@ -1477,7 +1477,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file is not a Fuelly export: its first line names neither the classic columns (car_name, ..., gallons, price, fuelup_date ...) nor the app&apos;s (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</source>
-        <translation>Le fichier n’est pas un export Fuelly : sa première ligne ne nomme ni les colonnes classiques (car_name, ..., gallons, price, fuelup_date ...) ni celles de l’application (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</translation>
+        <translation>Le fichier n’est pas un export Fuelly&#x202f;: sa première ligne ne nomme ni les colonnes classiques (car_name, ..., gallons, price, fuelup_date ...) ni celles de l’application (Type, MPG, Date, Time, Vehicle, Odometer, Filled Up, Price, Gallons, Total Cost ...).</translation>
     </message>
     <message>
         <source>date</source>
@@ -1493,7 +1493,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>item</source>
-        <translation>élément</translation>
+        <translation>intervention</translation>
     </message>
     <message>
         <source>shop</source>
@@ -1517,19 +1517,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file is not a %1 export: it looks like a %2 export.</source>
-        <translation>Le fichier n’est pas un export %1 : il ressemble à un export %2.</translation>
+        <translation>Le fichier n’est pas un export %1&#x202f;: il ressemble à un export %2.</translation>
     </message>
     <message>
         <source>The file is not an export of Fuelio, LubeLogger or Fuelly; read it as a generic CSV file with its columns mapped.</source>
-        <translation>Le fichier n’est pas un export de Fuelio, LubeLogger ou Fuelly ; lisez-le comme un fichier CSV générique en associant ses colonnes.</translation>
+        <translation>Le fichier n’est pas un export de Fuelio, LubeLogger ou Fuelly&#x202f;; lisez-le comme un fichier CSV générique en associant ses colonnes.</translation>
     </message>
     <message>
         <source>cannot open %1: not a regular file</source>
-        <translation>impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire</translation>
+        <translation>impossible d’ouvrir %1&#x202f;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file is not a LubeLogger export: its first line names neither the fuel columns (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) nor the service columns (Date, Description, Cost, Notes, Odometer, Tags).</source>
-        <translation>Le fichier n’est pas un export LubeLogger : sa première ligne ne nomme ni les colonnes de carburant (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) ni les colonnes d’entretien (Date, Description, Cost, Notes, Odometer, Tags).</translation>
+        <translation>Le fichier n’est pas un export LubeLogger&#x202f;: sa première ligne ne nomme ni les colonnes de carburant (Date, Odometer, FuelConsumed, Cost, IsFillToFull ...) ni les colonnes d’entretien (Date, Description, Cost, Notes, Odometer, Tags).</translation>
     </message>
     <message>
         <source>fuel consumed</source>
@@ -1581,7 +1581,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>item list</source>
-        <translation>liste des éléments</translation>
+        <translation>liste des interventions</translation>
     </message>
     <message>
         <source>driving condition list</source>
@@ -1633,7 +1633,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1: %2 at byte offset %3</source>
-        <translation>%1 : %2 à l’octet %3</translation>
+        <translation>%1&#x202f;: %2 à l’octet %3</translation>
     </message>
     <message>
         <source>a text marked twice as 16-bit</source>
@@ -1653,7 +1653,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>unknown class &quot;%1&quot;</source>
-        <translation>classe inconnue &quot;%1&quot;</translation>
+        <translation>classe inconnue «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>an empty object reference</source>
@@ -1713,7 +1713,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the vehicle&apos;s %1 code says %2, but the log&apos;s column says %3: the numbers are taken as %3</source>
-        <translation>le code %1 du véhicule indique %2, mais la colonne du journal indique %3 : les nombres sont pris en %3</translation>
+        <translation>le code %1 du véhicule indique %2, mais la colonne du journal indique %3&#x202f;: les nombres sont pris en %3</translation>
     </message>
     <message>
         <source>DistUnit</source>
@@ -1725,11 +1725,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>an unknown start: the fill-up before it, on line %1, is left out</source>
-        <translation>départ inconnu : le plein précédent, à la ligne %1, est laissé de côté</translation>
+        <translation>départ inconnu&#x202f;: le plein précédent, à la ligne %1, est laissé de côté</translation>
     </message>
     <message>
         <source>a Drivvo export: its fill-ups are read as a CSV file, with the columns its header names</source>
-        <translation>un export Drivvo : ses pleins sont lus comme un fichier CSV, avec les colonnes que nomme son en-tête</translation>
+        <translation>un export Drivvo&#x202f;: ses pleins sont lus comme un fichier CSV, avec les colonnes que nomme son en-tête</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
@@ -1737,19 +1737,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No row of the file can be read; line %1: %2</source>
-        <translation>Aucune ligne du fichier ne peut être lue ; ligne %1 : %2</translation>
+        <translation>Aucune ligne du fichier ne peut être lue&#x202f;; ligne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>The file looks like a %1 export, whose columns Motlog cannot tell: read it as a generic CSV file with its columns mapped.</source>
-        <translation>Le fichier ressemble à un export %1 dont Motlog ne reconnaît pas les colonnes : lisez-le comme un fichier CSV générique en choisissant ses colonnes.</translation>
+        <translation>Le fichier ressemble à un export %1 dont Motlog ne reconnaît pas les colonnes&#x202f;: lisez-le comme un fichier CSV générique en choisissant ses colonnes.</translation>
     </message>
     <message>
         <source>the file does not say its units: its distances are taken as %1 and its volumes as %2</source>
-        <translation>le fichier n&apos;indique pas ses unités : ses distances sont prises en %1 et ses volumes en %2</translation>
+        <translation>le fichier n’indique pas ses unités&#x202f;: ses distances sont prises en %1 et ses volumes en %2</translation>
     </message>
     <message>
         <source>The dates can be read day first or month first (%1, ...), and nothing in the file tells which: choose the order of day and month.</source>
-        <translation>Les dates peuvent se lire jour d&apos;abord ou mois d&apos;abord (%1, ...), et rien dans le fichier ne le dit : choisissez l&apos;ordre du jour et du mois.</translation>
+        <translation>Les dates peuvent se lire jour d’abord ou mois d’abord (%1, ...), et rien dans le fichier ne le dit&#x202f;: choisissez l’ordre du jour et du mois.</translation>
     </message>
     <message>
         <source>Where the file does not say</source>
@@ -1761,39 +1761,39 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation>Jour d&apos;abord</translation>
+        <translation>Jour d’abord</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation>Mois d&apos;abord</translation>
+        <translation>Mois d’abord</translation>
     </message>
     <message>
         <source>From the numbers</source>
-        <translation>D&apos;après les nombres</translation>
+        <translation>D’après les nombres</translation>
     </message>
     <message>
         <source>From the first line</source>
-        <translation>D&apos;après la première ligne</translation>
+        <translation>D’après la première ligne</translation>
     </message>
     <message>
         <source>Odometer before the first trip:</source>
-        <translation>Compteur avant le premier trajet :</translation>
+        <translation>Compteur avant le premier trajet&#x202f;:</translation>
     </message>
     <message>
         <source>the odometer is below the start of its tank (the fill-up before it): the tank gives no economy</source>
-        <translation>le compteur est en dessous du départ de son plein (le plein précédent) : ce plein ne donne aucune consommation</translation>
+        <translation>le compteur est en dessous du départ de son plein (le plein précédent)&#x202f;: ce plein ne donne aucune consommation</translation>
     </message>
     <message>
         <source>%s cannot be stored as typed: an amount keeps about seven digits, so it would be stored as %s.
 
 Press OK again to keep it, or correct the amount.</source>
-        <translation>%s ne peut pas être enregistré tel que saisi : un montant garde environ sept chiffres, il serait donc enregistré comme %s.
+        <translation>%s ne peut pas être enregistré tel que saisi&#x202f;: un montant garde environ sept chiffres, il serait donc enregistré comme %s.
 
 Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>the amount %1 cannot be stored as the file gives it: an amount keeps about seven digits, so it is stored as %2</source>
-        <translation>le montant %1 ne peut pas être enregistré tel que le fichier le donne : un montant garde environ sept chiffres, il est donc enregistré comme %2</translation>
+        <translation>le montant %1 ne peut pas être enregistré tel que le fichier le donne&#x202f;: un montant garde environ sept chiffres, il est donc enregistré comme %2</translation>
     </message>
     <message>
         <source>Motlog scheduled service item. </source>
@@ -1801,11 +1801,11 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>Last %s service:</source>
-        <translation>Dernier entretien %s :</translation>
+        <translation>Dernier entretien %s&#x202f;:</translation>
     </message>
     <message>
         <source>Last service: </source>
-        <translation>Dernier entretien : </translation>
+        <translation>Dernier entretien&#x202f;: </translation>
     </message>
     <message>
         <source>the %1 %2 cannot be read</source>
@@ -1813,11 +1813,11 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>The file is not Motlog&apos;s CSV: its first line does not begin with index, type, date, odometer, cost, note.</source>
-        <translation>Le fichier n&apos;est pas un CSV de Motlog : sa première ligne ne commence pas par index, type, date, odometer, cost, note.</translation>
+        <translation>Le fichier n’est pas un CSV de Motlog&#x202f;: sa première ligne ne commence pas par index, type, date, odometer, cost, note.</translation>
     </message>
     <message>
         <source>the type %1 is neither fuel nor maintenance</source>
-        <translation>le type %1 n&apos;est ni fuel ni maintenance</translation>
+        <translation>le type %1 n’est ni fuel ni maintenance</translation>
     </message>
     <message>
         <source>no date</source>
@@ -1825,7 +1825,7 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>Not filled up</source>
-        <translation>Plein non fait</translation>
+        <translation>Plein partiel</translation>
     </message>
     <message>
         <source>No date</source>
@@ -1837,7 +1837,7 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation>Devise :</translation>
+        <translation>Devise&#x202f;:</translation>
     </message>
     <message>
         <source>the %1 %2 reads only day first, and the file&apos;s dates are month first</source>
@@ -1849,7 +1849,23 @@ Appuyez de nouveau sur OK pour le garder, ou corrigez le montant.</translation>
     </message>
     <message>
         <source>Odom: %s-%.1f</source>
-        <translation>Compteur : %s-%.1f</translation>
+        <translation>Compteur&#x202f;: %s-%.1f</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%s:</source>
+        <translation>%s&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Warranty (Months):</source>
+        <translation>Garantie (mois)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Warranty (Years):</source>
+        <translation>Garantie (années)&#x202f;:</translation>
     </message>
     <message>
         <source>Automatic (from the units)</source>

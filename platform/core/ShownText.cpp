@@ -44,3 +44,17 @@ CString CMessageText::Shown(TextShown shown) const {
   for (const CMessageText& v : m_values) values.push_back(v.Shown(shown).str());
   return CString(Fill(ShowText(shown, m_pattern).str(), values));
 }
+
+CString ShowProfileName(TextShown shown, const CString& name) {
+  const CString untitled = "Untitled";
+  if (shown == nullptr || name.Left(untitled.GetLength()) != untitled) return name;
+  // "Untitled" alone or followed by " " and a number; "Untitled car" is a name.
+  const CString rest = name.Mid(untitled.GetLength());
+  if (!rest.IsEmpty()) {
+    if (rest.GetLength() < 2 || rest[0] != ' ') return name;
+    for (int i = 1; i < rest.GetLength(); ++i) {
+      if (rest[i] < '0' || rest[i] > '9') return name;
+    }
+  }
+  return shown(MOTLOG_TEXT("Motlog", "Untitled")) + rest;
+}

@@ -23,6 +23,11 @@ inline CString ShowText(TextShown shown, const CString& english) {
   return shown != nullptr ? shown(english.ToUtf8().c_str()) : english;
 }
 
+// A profile's name as shown: the names a new profile is given ("Untitled",
+// "Untitled 2") in the user's language, any other name as it is. The file
+// name, the file and the settings keep the English name.
+CString ShowProfileName(TextShown shown, const CString& name);
+
 // A message kept as its English pattern and its values rather than as a
 // finished sentence, so that it can be written in English (a file, the
 // command line) or shown in the user's language (the window). The pattern

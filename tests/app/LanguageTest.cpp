@@ -71,6 +71,11 @@ TEST_F(GermanDesktop, TheWindowSpeaksGerman) {
   const std::vector<CString> panel = PanelTexts();
   ASSERT_GE(panel.size(), 6u);
   EXPECT_EQ(panel[5].Left(7), CString("Gesamt ")) << panel[5].ToUtf8();
+  // A new profile's name is shown translated; its file keeps the English one.
+  EXPECT_EQ(panel[0], CString("Unbenannt"));
+  EXPECT_TRUE(Frame()->GetWidget()->windowTitle().startsWith(QStringLiteral("Unbenannt - ")))
+      << Frame()->GetWidget()->windowTitle().toStdString();
+  EXPECT_EQ(Doc()->GetTitle(), CString("Untitled"));
   ASSERT_NE(view->GetServiceList(), nullptr);
   EXPECT_EQ(view->GetServiceList()->windowTitle(), QStringLiteral("Wartungsliste"));
   Command(ID_TOOLS_CHARTS);
@@ -86,7 +91,7 @@ TEST_F(GermanDesktop, TheTreeAndItsWarningsSpeakGerman) {
   // Newest first: the service visit, then the fill-up.
   const std::vector<CString> service = Children(RecordItem(0));
   ASSERT_EQ(service.size(), 5u);
-  EXPECT_EQ(service[0], CString("Tacho: 1400.0"));
+  EXPECT_EQ(service[0], CString("Km-Stand: 1400.0"));
   EXPECT_EQ(service[4], CString("Garantie: 12  Monate"));
   EXPECT_EQ(Children(RecordItem(1))[0], CString(" 10.0 gal"));
   // A fill-up of nothing that cost something: asked in German, kept, and
@@ -366,6 +371,28 @@ TEST(Translations, EveryTextIsTranslatedAndKeepsItsForm) {
           translatedOrder << lines[sourceLines.indexOf(s)];
         EXPECT_EQ(Sorted(lines), translatedOrder);
       }
+    }
+  }
+}
+
+// French puts a narrow no-break space before : ; ? ! and inside « », German
+// quotes with „“, and neither uses the typewriter's straight quotes.
+TEST(Translations, FollowTheTypographyOfTheLanguage) {
+  const QRegularExpression frenchSpace(QStringLiteral("(?<!\u202f)[:;?!»]|«(?!\u202f)"));
+  for (const char* language : {"de", "fr"}) {
+    SCOPED_TRACE(language);
+    const auto messages =
+        ReadTs(QStringLiteral(MOTLOG_SOURCE_DIR "/translations/motlog_%1.ts").arg(language));
+    for (const Message& m : messages) {
+      SCOPED_TRACE(m.source.toStdString());
+      EXPECT_FALSE(m.translation.contains('"'));
+      EXPECT_FALSE(m.translation.contains('\''));
+      if (QLatin1String(language) != QLatin1String("fr")) continue;
+      // File filters ("*.csv;*.txt") and a shortcut's "&" are not prose.
+      QString prose = m.translation;
+      prose.remove(QRegularExpression(QStringLiteral("\\([^)]*\\*[^)]*\\)|\\|[^|]*")));
+      const auto hit = frenchSpace.match(prose);
+      EXPECT_FALSE(hit.hasMatch()) << m.translation.toStdString();
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "CSingleDocTemplate.h"
 #include "CView.h"
 #include "MessageBox.h"
+#include "ShownText.h"
 #include "StdCommands.h"
 #include "Translation.h"
 
@@ -78,7 +79,8 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
 
 BOOL CDocument::SaveModified() {
   if (!m_bModified) return TRUE;
-  const CString name = m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle;
+  const CString name =
+      ShowProfileName(ShownToUser, m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle);
   switch (AfxMessageBox(CString::Format(Motlog::Tr("Save the changes to %s?"), name),
                         MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:

@@ -13,6 +13,8 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "QtString.h"
+#include "ShownText.h"
+#include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -136,7 +138,7 @@ void CFrameWnd::OnUpdateFrameTitle() {
   if (window == nullptr) return;
   const CString app = AfxGetAppName();
   CDocument* doc = GetActiveDocument();
-  const CString title = doc != nullptr ? doc->GetTitle() : CString();
+  const CString title = doc != nullptr ? ShowProfileName(ShownToUser, doc->GetTitle()) : CString();
   window->setWindowTitle(ToQString(title.IsEmpty() ? app : title + " - " + app));
 }
 
