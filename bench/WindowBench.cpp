@@ -22,6 +22,7 @@
 #include "CMotlogView.h"
 #include "CProfileFile.h"
 #include "CFrameWnd.h"
+#include "CLogUndoHistory.h"
 #include "CScriptedUiDriver.h"
 #include "DocumentsFolder.h"
 #include "Locale.h"
@@ -174,6 +175,42 @@ void BM_RecordChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordChange)->Apply(Sizes);
+
+// Ten record edits on the undo history, each with its snapshots taken fresh
+// from the log as the view takes them: the memory the history holds after
+// them, beside what a history holding two copies of the profile per step
+// would hold.
+void BM_UndoHistoryOfTenEdits(benchmark::State& state) {
+  TheHome();
+  auto log = GenerateLog(LogGeneratorOptions{int(state.range(0))});
+  auto* fill = dynamic_cast<CFuelMileageRecord*>(log->GetRecord(log->GetRecordCount() / 2));
+  auto take = [&log] {
+    CLogSnapshot snapshot;
+    snapshot.profile = std::make_shared<const std::vector<BYTE>>(CProfileFile::Store(*log));
+    return snapshot;
+  };
+  std::size_t held = 0;
+  std::size_t twoCopies = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    CLogUndoHistory history;
+    twoCopies = 0;
+    for (int edit = 0; edit < 10; ++edit) {
+      CLogSnapshot before = take();
+      if (fill != nullptr) fill->SetCost(fill->GetCost() + 0.01);
+      CLogSnapshot after = take();
+      twoCopies += before.BytesHeld() + after.BytesHeld();
+      history.Push(std::make_unique<CLogChangeCommand>("edit", std::move(before), std::move(after),
+                                                       [](const CLogSnapshot&) {}));
+    }
+    held = history.GetBytesHeld();
+    steps = history.GetStepCount();
+  }
+  state.counters["steps_kept"] = steps;
+  state.counters["held_MiB"] = double(held) / (1 << 20);
+  state.counters["two_copies_MiB"] = double(twoCopies) / (1 << 20);
+}
+BENCHMARK(BM_UndoHistoryOfTenEdits)->Apply(Sizes)->Iterations(1);
 
 // Floor of a change: the same file saved alone (atomic, with fsync).
 void BM_RecordChangeFloor(benchmark::State& state) {

@@ -22,6 +22,11 @@ class CLogChangeCommand : public QUndoCommand {
   void undo() override;
   void redo() override;
 
+  // The history shares one copy of bytes that two steps hold alike.
+  CLogSnapshot& Before() { return m_before; }
+  const CLogSnapshot& Before() const { return m_before; }
+  const CLogSnapshot& After() const { return m_after; }
+
  private:
   CLogSnapshot m_before;
   CLogSnapshot m_after;

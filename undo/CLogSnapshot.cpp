@@ -41,3 +41,17 @@ void CLogSnapshot::RestoreCalendar(CCalendarStore* store) const {
   }
   store->Close();
 }
+
+std::size_t CLogSnapshot::BytesHeld() const {
+  std::size_t bytes = profile ? profile->size() : 0;
+  for (const auto& entry : calendar) bytes += entry.second ? entry.second->text.size() : 0;
+  return bytes;
+}
+
+bool operator==(const CLogSnapshot& a, const CLogSnapshot& b) {
+  static const std::vector<BYTE> none;
+  const bool sameProfile =
+      a.profile == b.profile || (a.profile ? *a.profile : none) == (b.profile ? *b.profile : none);
+  return sameProfile && a.strPath == b.strPath && a.strName == b.strName &&
+         a.calendar == b.calendar;
+}

@@ -4,7 +4,9 @@
 // a snapshot back.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,7 +25,9 @@ struct CCalendarItemFile {
 };
 
 struct CLogSnapshot {
-  std::vector<BYTE> profile;
+  // Never changed once taken, so that steps of the undo history whose bytes
+  // are the same hold one copy of them; null when there was no profile.
+  std::shared_ptr<const std::vector<BYTE>> profile;
   CString strPath;  // the profile's file
   CString strName;  // the profile's name, as the settings keep it
   // The items by identifier; an identifier without an item maps to nothing.
@@ -38,5 +42,10 @@ struct CLogSnapshot {
   // where it was missing. Failures are quiet, as every calendar change is.
   void RestoreCalendar(CCalendarStore* store) const;
 
-  friend bool operator==(const CLogSnapshot&, const CLogSnapshot&) = default;
+  // The memory the snapshot holds in its profile bytes and calendar items,
+  // counting shared profile bytes too.
+  std::size_t BytesHeld() const;
+
+  // The same moment: the same bytes, whether they are one copy or two.
+  friend bool operator==(const CLogSnapshot& a, const CLogSnapshot& b);
 };

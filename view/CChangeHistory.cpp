@@ -1,15 +1,14 @@
 // The record view's undo: every confirmed change of the open profile (a
 // record added, edited or deleted, the car's details, an import) goes on a
-// stack with the profile and its calendar items from before and after it;
-// Edit, Undo and Redo put one or the other back and run the after-change
-// routine.
+// bounded history with the profile and its calendar items from before and
+// after it; Edit, Undo and Redo put one or the other back and run the
+// after-change routine.
 #include "CChangeHistory.h"
-
-#include <QUndoStack>
 
 #include "CArchive.h"
 #include "CFrameWnd.h"
 #include "CLogChangeCommand.h"
+#include "CLogUndoHistory.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CProfileFile.h"
@@ -27,7 +26,7 @@ CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
   CLogSnapshot snapshot;
   CMotlogord* log = m_view.GetDocument() != nullptr ? m_view.GetDocument()->GetCarLog() : nullptr;
   if (log == nullptr) return snapshot;
-  snapshot.profile = CProfileFile::Store(*log);
+  snapshot.profile = std::make_shared<const std::vector<BYTE>>(CProfileFile::Store(*log));
   snapshot.strPath = m_files.GetProfileFilePath();
   snapshot.strName = m_files.GetProfileName();
   std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
@@ -43,24 +42,24 @@ void CChangeHistory::RecordChange(const char* what, CLogSnapshot before) {
   // Items made by the change had no file before it.
   for (const auto& entry : after.calendar) before.calendar.try_emplace(entry.first, std::nullopt);
   if (before == after) return;
-  if (m_pUndoStack == nullptr) {
-    m_pUndoStack = std::make_unique<QUndoStack>();
+  if (m_pUndoHistory == nullptr) {
+    m_pUndoHistory = std::make_unique<CLogUndoHistory>();
     // The menu items and Ctrl+Z follow what there is to undo.
-    QObject::connect(m_pUndoStack.get(), &QUndoStack::indexChanged, m_pUndoStack.get(), [this] {
+    m_pUndoHistory->SetChanged([this] {
       if (CFrameWnd* frame = m_view.GetParentFrame()) frame->UpdateCommandStates();
     });
   }
-  m_pUndoStack->push(new CLogChangeCommand(ToQString(Motlog::Tr(what)), std::move(before),
-                                           std::move(after),
-                                           [this](const CLogSnapshot& s) { PutBack(s); }));
+  m_pUndoHistory->Push(std::make_unique<CLogChangeCommand>(
+      ToQString(Motlog::Tr(what)), std::move(before), std::move(after),
+      [this](const CLogSnapshot& s) { PutBack(s); }));
 }
 
 void CChangeHistory::PutBack(const CLogSnapshot& snapshot) {
   CMotlogDoc* doc = m_view.GetDocument();
-  if (doc == nullptr || snapshot.profile.empty()) return;
+  if (doc == nullptr || snapshot.profile == nullptr || snapshot.profile->empty()) return;
   std::unique_ptr<CMotlogord> log;
   try {
-    log = CProfileFile::Load(snapshot.profile);
+    log = CProfileFile::Load(*snapshot.profile);
   } catch (const CArchiveException&) {
     return;  // bytes the program wrote itself; nothing to put back otherwise
   }
@@ -77,17 +76,21 @@ void CChangeHistory::PutBack(const CLogSnapshot& snapshot) {
 }
 
 void CChangeHistory::Undo() {
-  if (CanUndo()) m_pUndoStack->undo();
+  if (CanUndo()) m_pUndoHistory->Undo();
 }
 
 void CChangeHistory::Redo() {
-  if (CanRedo()) m_pUndoStack->redo();
+  if (CanRedo()) m_pUndoHistory->Redo();
 }
 
-BOOL CChangeHistory::CanUndo() const { return m_pUndoStack != nullptr && m_pUndoStack->canUndo(); }
+BOOL CChangeHistory::CanUndo() const {
+  return m_pUndoHistory != nullptr && m_pUndoHistory->CanUndo();
+}
 
-BOOL CChangeHistory::CanRedo() const { return m_pUndoStack != nullptr && m_pUndoStack->canRedo(); }
+BOOL CChangeHistory::CanRedo() const {
+  return m_pUndoHistory != nullptr && m_pUndoHistory->CanRedo();
+}
 
 void CChangeHistory::Forget() {
-  if (m_pUndoStack != nullptr) m_pUndoStack->clear();
+  if (m_pUndoHistory != nullptr) m_pUndoHistory->Clear();
 }

@@ -10,7 +10,7 @@
 #include "CLogSnapshot.h"
 #include "WinTypes.h"
 
-class QUndoStack;
+class CLogUndoHistory;
 class CMotlogView;
 class CProfileFiles;
 class CReminders;
@@ -26,7 +26,7 @@ class CChangeHistory {
   // visits and of `oids`.
   CLogSnapshot TakeSnapshot(const std::set<DWORD>& oids = {});
   // A change named `what` (translated when shown), from `before` to now, put
-  // on the stack; nothing when it changed nothing.
+  // on the history; nothing when it changed nothing.
   void RecordChange(const char* what, CLogSnapshot before);
   void Undo();
   void Redo();
@@ -41,5 +41,6 @@ class CChangeHistory {
   CMotlogView& m_view;
   CProfileFiles& m_files;
   CReminders& m_reminders;
-  std::unique_ptr<QUndoStack> m_pUndoStack;
+  // The last hundred steps, within 64 MiB of snapshots.
+  std::unique_ptr<CLogUndoHistory> m_pUndoHistory;
 };
