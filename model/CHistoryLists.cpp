@@ -11,6 +11,23 @@ const char* const kDefaultItems[] = {
     "Engine",          "Fuel Pump",       "Oil Change",   "PCV Valve",        "Radiator Flush",
     "Tires (Rotate)",  "Tires (Balance)", "Transmission", "Water Pump"};
 const char* const kDefaultConditions[] = {"Highway", "City", "Mixed"};
+
+// A letter in lower case: the Latin letters of ASCII and Latin-1 (what the
+// lists' English, German and French texts use); any other unit as it is.
+char16_t Lower(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  return c;
+}
+
+bool SameTextIgnoringCase(const CString& a, const CString& b) {
+  const std::u16string& x = a.str();
+  const std::u16string& y = b.str();
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (Lower(x[i]) != Lower(y[i])) return false;
+  }
+  return true;
+}
 }  // namespace
 
 CStringArray* CHistoryLists::GetList(int nID) {
@@ -34,7 +51,7 @@ void CHistoryLists::AddEntry(const CString& strEntry, int nID) {
   CStringArray* list = GetList(nID);
   if (list == nullptr) return;
   for (const CString& entry : list->Items()) {
-    if (entry == strEntry) return;
+    if (SameTextIgnoringCase(entry, strEntry)) return;
   }
   list->Add(strEntry);
 }

@@ -19,7 +19,8 @@ class CHistoryLists : public CObject {
   // The list for 1033, 1034 or 1048; null for any other number.
   CStringArray* GetList(int nID);
   const CStringArray* GetList(int nID) const;
-  // Appends the text unless the list already holds exactly that text.
+  // Appends the text unless the list already holds it in any mix of
+  // capitals ("Oil change" is "Oil Change"): the first spelling stays.
   void AddEntry(const CString& strEntry, int nID);
   // Offers every built-in item and driving condition to AddEntry.
   void AddDefaultEntries();

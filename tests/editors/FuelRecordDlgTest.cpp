@@ -190,7 +190,7 @@ TEST_F(FuelRecordDlgTest, RefusesNonNumbersOnTheirField) {
   }
 }
 
-TEST_F(FuelRecordDlgTest, ConditionsListGrowsByExactText) {
+TEST_F(FuelRecordDlgTest, ConditionsListGrowsByTextInAnyCase) {
   for (const char* typed : {"city", "City", "", "", "Mixed"}) {
     auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
     Run(*record, [&](CDialogDriver& d) {
@@ -200,12 +200,12 @@ TEST_F(FuelRecordDlgTest, ConditionsListGrowsByExactText) {
     EXPECT_EQ(record->GetConditions(), CString(typed));
   }
   EXPECT_EQ(lists.GetList(HISTORY_CONDITIONS)->Items(),
-            (std::vector<CString>{"Highway", "City", "Mixed", "city", ""}));
+            (std::vector<CString>{"Highway", "City", "Mixed", ""}));
   // The conditions text is limited to 255 characters as it is typed.
   auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
   Run(*record, [](CDialogDriver& d) {
     EXPECT_EQ(d.GetComboItems(D::IDC_CONDITIONS),
-              (std::vector<CString>{"", "City", "city", "Highway", "Mixed"}));
+              (std::vector<CString>{"", "City", "Highway", "Mixed"}));
     d.SetText(D::IDC_CONDITIONS, CString(std::string(300, 'x').c_str()));
     d.PressOK();
   });

@@ -274,13 +274,14 @@ TEST_F(MaintenanceSheetTest, ConfirmingPageOneOnlyKeepsPageTwoAndRemembersTexts)
   EXPECT_TRUE(record->IsTaskRequested());
   EXPECT_EQ(record->GetAppointmentOid(), 77u);
   EXPECT_EQ(record->GetTaskOid(), 88u);
-  // An empty shop is remembered once; the item in other case is new.
+  // An empty shop is remembered once; the item in other case is the one
+  // already there.
   EXPECT_EQ(lists.GetList(HISTORY_SHOPS)->Items(), (std::vector<CString>{"Corner Garage", ""}));
-  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 19);
-  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->Items().back(), CString("oil change"));
+  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 18);
+  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->Items().back(), CString("Water Pump"));
   Run([](CDialogDriver& d) { EXPECT_TRUE(d.PressOK()); });
   EXPECT_EQ(lists.GetList(HISTORY_SHOPS)->GetSize(), 2);
-  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 19);
+  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 18);
 }
 
 TEST_F(MaintenanceSheetTest, SheetShownTwiceFillsItsListsEachTime) {

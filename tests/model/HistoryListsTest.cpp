@@ -4,7 +4,7 @@
 #include "ModelFixture.h"
 #include "TempFolder.h"
 
-TEST(HistoryLists, DefaultsAndExactMatching) {
+TEST(HistoryLists, DefaultsAndMatchingInAnyCase) {
   CHistoryLists lists;
   lists.AddDefaultEntries();
   ASSERT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 18);
@@ -18,13 +18,19 @@ TEST(HistoryLists, DefaultsAndExactMatching) {
   lists.AddDefaultEntries();
   EXPECT_EQ(lists, before);
 
-  lists.AddEntry("Oil Change", HISTORY_ITEMS);
-  lists.AddEntry("oil change", HISTORY_ITEMS);
-  lists.AddEntry("", HISTORY_SHOPS);
-  lists.AddEntry("", HISTORY_SHOPS);
+  // One entry whatever the capitals, in its first spelling.
+  for (const char* text : {"Oil Change", "oil change", "OIL CHANGE", "Oil change"})
+    lists.AddEntry(text, HISTORY_ITEMS);
+  for (const char* text : {"Élan Garage", "élan garage", "Elan Garage", "", ""})
+    lists.AddEntry(text, HISTORY_SHOPS);
   lists.AddEntry("x", 77);
-  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 19);
-  EXPECT_EQ(lists.GetList(HISTORY_SHOPS)->GetSize(), 1);
+  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetSize(), 18);
+  EXPECT_EQ(lists.GetList(HISTORY_ITEMS)->GetAt(11).ToUtf8(), "Oil Change");
+  const CStringArray& shops = *lists.GetList(HISTORY_SHOPS);
+  ASSERT_EQ(shops.GetSize(), 3);
+  EXPECT_EQ(shops.GetAt(0).ToUtf8(), "Élan Garage");
+  EXPECT_EQ(shops.GetAt(1).ToUtf8(), "Elan Garage");
+  EXPECT_EQ(shops.GetAt(2).ToUtf8(), "");
 }
 
 TEST(HistoryLists, DefaultsAreOnlyAddedWhereMissing) {
