@@ -79,8 +79,14 @@ class CFile {
   // Reads up to `count` bytes; returns how many were read (0 at the end).
   // Throws CFileException on a read error.
   std::size_t Read(void* buffer, std::size_t count);
-  // Writes all bytes or throws CFileException.
+  // Writes all bytes or throws CFileException; one that would take the file
+  // past the limit of LimitWrites writes nothing and throws (EFBIG) with the
+  // reason kTooLargeToOpen.
   void Write(const void* buffer, std::size_t count);
+  // From now on, at most `maxBytes` are written through this file in all
+  // (since Open or Attach): what the reader of such files takes.
+  void LimitWrites(std::uint64_t maxBytes);
+  static constexpr const char* kTooLargeToOpen = "The file would be too large to open again";
   // Pushes written bytes to the disk (fsync); throws CFileException on failure.
   void Flush();
   // Asks the system to start putting the bytes written so far on the disk,
@@ -133,6 +139,8 @@ class CFile {
   CFileStamp m_opened;  // as Open found the file
   std::unique_ptr<CContentDigest> m_digest;
   std::uint64_t m_digested = 0;  // bytes that went into m_digest
+  std::uint64_t m_written = 0;   // bytes written since Open or Attach
+  std::uint64_t m_writeLimit = UINT64_MAX;
 };
 
 // Writes to a temporary file beside `path`; Commit flushes it to disk and
@@ -141,10 +149,12 @@ class CFile {
 //
 // A symbolic link is followed: its target is replaced and the link stays.
 // A target that is not a regular file, or is read-only, is refused. The
-// temporary file is ".motlog-" and six letters or digits, in the target's
-// folder; Open removes such files left there by a program that was killed
-// while saving (only ours: regular files of this user, last changed before
-// this process started).
+// temporary file is in the target's folder, named as IsTempName says, and
+// locked (flock) from the moment it is made until it is renamed or removed.
+// Open removes such files left there by a program that was killed while
+// saving: only files of exactly that naming, regular files of this user,
+// last changed before this process started, whose lock it can take; never
+// the file of a save that is still going on in this or another process.
 class CAtomicFile {
  public:
   CAtomicFile() = default;
@@ -162,16 +172,22 @@ class CAtomicFile {
   bool Commit(std::string* error = nullptr, std::optional<CFileStamp>* stamp = nullptr);
   void Discard();
 
-  // The file name of a temporary file: ".motlog-XXXXXX", 14 bytes.
-  static constexpr std::size_t kTempNameLength = 14;
+  // The file name of a temporary file: ".motlog-", eight random hex digits
+  // and four hex digits that check them (".motlog-3fa9c2d1e804"), 20 bytes,
+  // so that no name a person gives a file is taken for one.
+  static constexpr std::size_t kTempNameLength = 20;
   static bool IsTempName(std::string_view name);
 
-  // Replaces `path` with `bytes` atomically.
+  // Replaces `path` with `bytes` atomically; more than `maxBytes` bytes are
+  // refused before anything is made, with the reason CFile::kTooLargeToOpen.
   static bool WriteAll(const CString& path, const std::vector<std::uint8_t>& bytes,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr, std::uint64_t maxBytes = UINT64_MAX);
 
  private:
+  void ReleaseLock();
+
   CFile m_file;
+  int m_lockFd = -1;        // holds the temporary file's lock until it is renamed or removed
   CString m_target;         // as the caller named it
   std::string m_finalPath;  // the file that is replaced, links followed
   std::string m_tempPath;

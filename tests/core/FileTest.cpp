@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -146,32 +147,97 @@ TEST(FileOpen, RefusesNamedPipesWithoutWaiting) {
   ::alarm(0);
 }
 
-// A save that was killed leaves its temporary file; the next save in that
-// folder removes it, and only files that are plainly ours and stale.
-TEST(AtomicFile, NextSaveRemovesStaleTemporaryFiles) {
-  const std::string dir = TempFolder();
-  const auto make = [&](const std::string& name, bool stale) {
-    ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/" + name), {'t'}));
-    if (stale) {
-      const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-      ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/" + name).c_str(), hourAgo, 0), 0);
+namespace {
+// The names of the temporary files that `count` saves of `target` leave
+// when their process ends in the middle of them, as a killed save does: the
+// files stay, their locks go with the process.
+std::vector<std::string> LeftByEndedSaves(const std::string& dir, const std::string& target,
+                                          int count) {
+  std::set<std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    before.insert(e.path().filename().string());
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<CAtomicFile> files(static_cast<std::size_t>(count));
+    for (CAtomicFile& file : files) {
+      if (!file.Open(CString::FromUtf8(dir + "/" + target))) ::_exit(1);
+      file.File().Write("half", 4);
     }
-  };
-  make(".motlog-Ab12Cd", true);         // ours, left by a killed save
-  make("Van.cmr.tmp-x1Y2z3", true);     // ours, as older versions named it
-  make(".motlog-Fresh1", false);        // another copy may be writing it now
-  make(".motlog-Ab12Cd.bak", true);     // not our pattern
-  make("Roadster.cmr.tmp-x1Y2z3", true);  // another file's, older naming
-  ASSERT_EQ(::mkdir((dir + "/.motlog-Folder").c_str(), 0755), 0);
+    ::_exit(0);  // no destructor runs: the temporary files stay
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (before.count(name) == 0) left.push_back(name);
+  }
+  EXPECT_EQ(left.size(), static_cast<std::size_t>(count));
+  left.resize(static_cast<std::size_t>(count));
+  return left;
+}
+
+void MakeOld(const std::string& path) {
+  const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hourAgo, AT_SYMLINK_NOFOLLOW), 0);
+}
+}  // namespace
+
+// A save that was killed leaves its temporary file; the next save in that
+// folder removes it. Nothing else goes: not the file of a save that is still
+// writing (however long ago it last wrote), not a name that only looks like
+// ours, not what older versions named their temporary files.
+TEST(AtomicFile, NextSaveRemovesOnlyTheTemporaryFilesOfEndedSaves) {
+  const std::string dir = TempFolder();
+  const std::vector<std::string> ended = LeftByEndedSaves(dir, "Van.cmr", 3);
+  const std::string& killed = ended[0];
+  ASSERT_TRUE(CAtomicFile::IsTempName(killed)) << killed;
+  EXPECT_EQ(killed.size(), CAtomicFile::kTempNameLength);
+  MakeOld(dir + "/" + killed);
+  // A folder and a link under names of ours are not files to remove.
+  const std::string& folder = ended[1];
+  const std::string& link = ended[2];
+  ASSERT_EQ(::unlink((dir + "/" + folder).c_str()), 0);
+  ASSERT_EQ(::mkdir((dir + "/" + folder).c_str(), 0755), 0);
+  ASSERT_EQ(::unlink((dir + "/" + link).c_str()), 0);
+  ASSERT_EQ(::symlink("Van.cmr", (dir + "/" + link).c_str()), 0);
+  MakeOld(dir + "/" + folder);
+  MakeOld(dir + "/" + link);
+  // Files of the user's, and of older versions, with names like ours.
+  const std::string others[] = {".motlog-backup", ".motlog-Ab12Cd", "Van.cmr.tmp-x1Y2z3",
+                                ".motlog-0123456789ab", ".motlog-backup.bak"};
+  for (const std::string& name : others) {
+    ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/" + name), {'t'}));
+    MakeOld(dir + "/" + name);
+    EXPECT_FALSE(CAtomicFile::IsTempName(name)) << name;
+  }
+  // A save still writing, its file last changed an hour ago.
+  CAtomicFile live;
+  ASSERT_TRUE(live.Open(CString::FromUtf8(dir + "/page.htm")));
+  live.File().Write("<html>", 6);
+  std::string liveName;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (CAtomicFile::IsTempName(name) && name != killed && name != folder && name != link) {
+      liveName = name;
+    }
+  }
+  ASSERT_FALSE(liveName.empty());
+  MakeOld(dir + "/" + liveName);
 
   ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/Van.cmr"), {'v'}));
   std::set<std::string> left;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     left.insert(e.path().filename().string());
   }
-  EXPECT_EQ(left, (std::set<std::string>{".motlog-Fresh1", ".motlog-Ab12Cd.bak",
-                                          "Roadster.cmr.tmp-x1Y2z3", ".motlog-Folder",
-                                          "Van.cmr"}));
+  std::set<std::string> expected(std::begin(others), std::end(others));
+  expected.insert({"Van.cmr", folder, link, liveName});
+  EXPECT_EQ(left, expected);
+  std::string error;
+  ASSERT_TRUE(live.Commit(&error)) << error;
+  EXPECT_EQ(Slurp(dir + "/page.htm"), "<html>");
 }
 
 // File names are bytes: a name that is not UTF-8 is read and written under
