@@ -61,6 +61,7 @@ class CMotlogDoc : public CDocument {
   CString GetSaveFolder() const override;
 
  protected:
+  std::uint64_t GetMaxFileBytes() const override { return CProfileFile::MaxFileBytes(); }
   void ReportSaveError(const CString& path, const std::string& why) override;
   void ReportLoadError(const CString& path, const std::string& why) override;
 

@@ -56,6 +56,7 @@ void CFuelRecordDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_QUANTITY, m_fQuantity);
   DDX_Text(pDX, IDC_CURRENT_ODOMETER, m_fCurrentOdometer);
   DDX_Text(pDX, IDC_NOTES, m_strNotes);
+  DDV_MaxChars(pDX, m_strNotes, CRecordBase::kMaxNoteLength);
   DDX_Text(pDX, IDC_FUEL_COST, m_fFuelCost);
   DDX_Check(pDX, IDC_START_UNKNOWN, m_bStartUnknown);
   DDX_Check(pDX, IDC_FILLED_UP, m_bFilledUp);

@@ -2,6 +2,7 @@
 
 #include "CDataExchange.h"
 #include "CLocaleFormatter.h"
+#include "CRecordBase.h"
 #include "EditorResources.h"
 #include "InputPanel.h"
 #include "LenientNumber.h"
@@ -17,7 +18,7 @@ CMaintenancePropertyPage2::CMaintenancePropertyPage2() : CPropertyPage(IDD) {
 void CMaintenancePropertyPage2::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_NOTES, m_strNotes);
-  DDV_MaxChars(pDX, m_strNotes, 1024);
+  DDV_MaxChars(pDX, m_strNotes, CRecordBase::kMaxNoteLength);
   DDX_Text(pDX, IDC_LABOR, m_fLabor);
   DDV_MinMaxFloat(pDX, m_fLabor, 0.f, 100000000.f);
   DDX_Text(pDX, IDC_PARTS, m_fParts);

@@ -125,6 +125,29 @@ void TellAmountsNotKept(CImportFile& file) {
     }
   }
 }
+
+// Cuts every note longer than the editors take to that length, and says so
+// once for the file: the rows stay, their notes lose their ends.
+void KeepNotesShort(CImportFile& file) {
+  constexpr int kMax = CRecordBase::kMaxNoteLength;
+  int cut = 0;
+  int firstLine = 0;
+  for (CImportEntry& e : file.entries) {
+    if (e.note.GetLength() <= kMax) continue;
+    // A character of two code units is not cut in half.
+    const bool split = e.note[kMax - 1] >= 0xD800 && e.note[kMax - 1] < 0xDC00;
+    e.note = e.note.Left(split ? kMax - 1 : kMax);
+    if (cut++ == 0) firstLine = e.line;
+  }
+  if (cut == 0) return;
+  file.problems.push_back(
+      {0,
+       {MOTLOG_TEXT("Motlog",
+                    "%1 notes are longer than %2 characters and keep only their first %2 "
+                    "(the first of them on line %3)."),
+        {CMessageText::Value(std::to_string(cut)), CMessageText::Value(std::to_string(kMax)),
+         CMessageText::Value(std::to_string(firstLine))}}});
+}
 }  // namespace
 
 const std::vector<std::string>& CImportFormat::Names() {
@@ -255,6 +278,7 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
       }
       break;
   }
+  KeepNotesShort(file);
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });

@@ -4,12 +4,12 @@
 #include "CFile.h"
 
 namespace {
-// A profile or history file of this size is far beyond any real log.
 constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
+std::optional<std::uint64_t> g_maxFileBytes;  // a test's limit
 
 bool ReadBytes(const CString& path, std::vector<BYTE>& bytes, std::string* error) {
   std::string why;
-  if (CFile::ReadAll(path, bytes, &why, kMaxFileBytes)) return true;
+  if (CFile::ReadAll(path, bytes, &why, CProfileFile::MaxFileBytes())) return true;
   if (error != nullptr) *error = why;
   return false;
 }
@@ -26,6 +26,12 @@ std::unique_ptr<CMotlogord> LoadFrom(CArchive& ar) {
 }
 }  // namespace
 
+std::uint64_t CProfileFile::MaxFileBytes() { return g_maxFileBytes.value_or(kMaxFileBytes); }
+
+void CProfileFile::OverrideMaxFileBytes(std::optional<std::uint64_t> bytes) {
+  g_maxFileBytes = bytes;
+}
+
 std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
   CArchive ar(bytes);
   return LoadFrom(ar);
@@ -38,7 +44,7 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
   // The file is read a window at a time while the log is made, so that its
   // bytes and the log are not in memory together.
   CFile file;
-  if (!file.OpenToRead(path, kMaxFileBytes, error)) {
+  if (!file.OpenToRead(path, MaxFileBytes(), error)) {
     if (status != nullptr) *status = Status::cannotOpen;
     return nullptr;
   }
@@ -49,7 +55,7 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
     auto log = LoadFrom(ar);
     if (stamp != nullptr) {
       CFileStamp read;
-      if (!file.FinishReading(read, kMaxFileBytes, error)) {
+      if (!file.FinishReading(read, MaxFileBytes(), error)) {
         if (status != nullptr) *status = Status::cannotOpen;
         return nullptr;
       }
@@ -74,6 +80,12 @@ std::vector<BYTE> CProfileFile::Store(CMotlogord& log) {
   return ar.TakeStoredBytes();
 }
 
+std::uint64_t CProfileFile::StoredSize(CMotlogord& log) {
+  CArchive ar(CArchive::countOnly);
+  ar.WriteObject(&log);
+  return ar.GetStoredSize();
+}
+
 bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error,
                          std::optional<CFileStamp>* stamp) {
   if (stamp != nullptr) stamp->reset();
@@ -83,6 +95,9 @@ bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* erro
   // pieces go into the fingerprint on their way.
   CAtomicFile file;
   if (!file.Open(path, error)) return false;
+  // What the reader would refuse is not written: the piece that would pass
+  // the limit fails, and the old file stays.
+  file.File().LimitWrites(MaxFileBytes());
   if (stamp != nullptr) file.File().StartDigest();
   try {
     CArchive ar(&file.File(), CArchive::store);
@@ -118,5 +133,5 @@ std::vector<BYTE> CProfileFile::StoreHistory(CHistoryLists& lists) {
 }
 
 bool CProfileFile::WriteHistory(const CString& path, CHistoryLists& lists, std::string* error) {
-  return CAtomicFile::WriteAll(path, StoreHistory(lists), error);
+  return CAtomicFile::WriteAll(path, StoreHistory(lists), error, MaxFileBytes());
 }

@@ -3,6 +3,7 @@
 // atomically; reads never hand out a half-read object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,9 +38,20 @@ class CProfileFile {
   // The bytes of a profile file for `log`; also saves the preferences to the
   // settings store, as every save of a profile does.
   static std::vector<BYTE> Store(CMotlogord& log);
+  // How many bytes Store would give, counted a piece at a time without
+  // keeping them; saves the preferences as Store does.
+  static std::uint64_t StoredSize(CMotlogord& log);
+
+  // The largest profile or history file that is read (256 MiB, far beyond
+  // any real log), and so the largest that is written: a save that would
+  // make a larger file is refused before anything is replaced, with the
+  // reason CFile::kTooLargeToOpen.
+  static std::uint64_t MaxFileBytes();
+  // For tests: another limit on both sides; nullopt for the real one.
+  static void OverrideMaxFileBytes(std::optional<std::uint64_t> bytes);
   // Replaces the file at `path` atomically, saving the units as that file's
-  // car's own; false with `error` on failure,
-  // leaving the old file as it was. With `stamp`, the new file's stamp is
+  // car's own; false with `error` on failure (also for a file larger than
+  // MaxFileBytes), leaving the old file as it was. With `stamp`, the new file's stamp is
   // made from the bytes as they are written; it is set once the new file is
   // in place (also when only the sync of its folder failed after).
   static bool Write(const CString& path, CMotlogord& log, std::string* error,

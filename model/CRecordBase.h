@@ -34,6 +34,10 @@ class CRecordBase : public CObject {
   void SetOdometer(float odometer) { m_fOdometer = odometer; }
   float GetCost() const { return m_fCost; }
   void SetCost(float cost) { m_fCost = cost; }
+  // The longest note the editors take and an import keeps, in UTF-16 code
+  // units. A file may hold longer ones (older versions took any): they are
+  // read and saved as they are.
+  static constexpr int kMaxNoteLength = 1024;
   CString GetNote() const { return CString(m_texts.Get(kNoteText)); }
   void SetNote(const CString& note) { SetText(kNoteText, note); }
   // The kind of record; always the code of the record's class.

@@ -1919,5 +1919,19 @@ L/100 km
 kWh/100 km
 mi/kWh</translation>
     </message>
+    <message>
+        <source>%1 notes are longer than %2 characters and keep only their first %2 (the first of them on line %3).</source>
+        <translation>%1 Notizen sind länger als %2 Zeichen und behalten nur ihre ersten %2 (die erste davon in Zeile %3).</translation>
+    </message>
+    <message>
+        <source>The file would be too large to open again</source>
+        <translation>Die Datei wäre zu groß, um sie wieder zu öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to import %s
+The profile would become too large to open again: nothing was added.</source>
+        <translation>%s lässt sich nicht importieren
+Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefügt.</translation>
+    </message>
 </context>
 </TS>

@@ -1919,5 +1919,19 @@ L/100 km
 kWh/100 km
 mi/kWh</translation>
     </message>
+    <message>
+        <source>%1 notes are longer than %2 characters and keep only their first %2 (the first of them on line %3).</source>
+        <translation>%1 notes dépassent %2 caractères et ne gardent que leurs %2 premiers (la première à la ligne %3).</translation>
+    </message>
+    <message>
+        <source>The file would be too large to open again</source>
+        <translation>Le fichier serait trop volumineux pour être rouvert</translation>
+    </message>
+    <message>
+        <source>Unable to import %s
+The profile would become too large to open again: nothing was added.</source>
+        <translation>Impossible d’importer %s
+Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a été ajouté.</translation>
+    </message>
 </context>
 </TS>

@@ -101,11 +101,12 @@ void CWindowCommands::ExportJson() {
 }
 
 std::vector<std::unique_ptr<CRecordBase>> CWindowCommands::AskForImport(
-    CImportMerge::Starts* starts) {
+    CImportMerge::Starts* starts, CString* path) {
   CFileDialog dialog(TRUE, CString(), CString(), OFN_EXPLORER | OFN_FILEMUSTEXIST,
                      Motlog::Tr("Export files (*.csv;*.txt)|*.csv;*.txt|All files (*)|*||"),
                      &m_view);
   if (dialog.DoModal() != IDOK) return {};
+  *path = dialog.GetPathName();
   std::string text;
   try {
     text = CImportFormat::ReadFile(dialog.GetPathName());

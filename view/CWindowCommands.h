@@ -34,9 +34,11 @@ class CWindowCommands {
   void ExportJson();
   // File, Import: reads another tracker's export file and shows what it
   // brings in the import dialog. The records the user chose to import, and
-  // in `starts` where their fill-ups' starts come from; none when the user
-  // cancelled or the file could not be read (said so).
-  std::vector<std::unique_ptr<CRecordBase>> AskForImport(CImportMerge::Starts* starts);
+  // in `starts` where their fill-ups' starts come from and in `path` the
+  // file's path; none when the user cancelled or the file could not be read
+  // (said so).
+  std::vector<std::unique_ptr<CRecordBase>> AskForImport(CImportMerge::Starts* starts,
+                                                         CString* path);
   void ShowExpenseLog();
 
   // Tools, Charts...: shows the Charts window of the open log (one per

@@ -43,6 +43,8 @@ constexpr std::size_t kRoomStep = std::size_t{64} << 10;
 
 CArchive::CArchive() : m_mode(store) {}
 
+CArchive::CArchive(CountOnly) : m_mode(store), m_counting(true) {}
+
 CArchive::CArchive(CFile* file, Mode mode, int /*bufferSize*/) : m_mode(mode), m_file(file) {
   if (mode == load) m_total = static_cast<std::size_t>(file->GetLength());
 }
@@ -62,6 +64,12 @@ void CArchive::Flush() {
 }
 
 void CArchive::Grow(std::size_t n) {
+  if (m_counting) {
+    m_written += m_used;
+    m_used = 0;
+    if (m_out.size() < n) m_out.resize(std::max(n, kWindowBytes));
+    return;
+  }
   if (m_file != nullptr && m_used > 0) {
     Flush();
     // The disk writes this piece while the next one is made.

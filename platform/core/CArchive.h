@@ -58,6 +58,9 @@ class CArchive {
 
   // Storing into memory; the bytes are taken with GetStoredBytes.
   CArchive();
+  // Storing nothing: only counts the bytes (GetStoredSize), a piece at a time.
+  enum CountOnly { countOnly };
+  explicit CArchive(CountOnly);
   // Storing into `file` (bytes are written whenever a large piece has
   // gathered, and at Flush or Close), or loading the bytes the file holds
   // when the archive is made, read a window at a time as the reads need
@@ -88,7 +91,9 @@ class CArchive {
   }
   // Storing into memory (a file-backed archive keeps only a piece at a
   // time): room for `bytes` more without growing the buffer again.
-  bool IsStoringToMemory() const { return m_mode == store && m_file == nullptr; }
+  bool IsStoringToMemory() const { return m_mode == store && m_file == nullptr && !m_counting; }
+  // Storing: the bytes stored so far, also those handed on or only counted.
+  std::size_t GetStoredSize() const { return m_written + m_used; }
   void Reserve(std::size_t bytes) {
     if (IsStoringToMemory()) m_out.reserve(m_used + bytes);
   }
@@ -201,12 +206,13 @@ class CArchive {
 
   Mode m_mode;
   CFile* m_file = nullptr;
+  bool m_counting = false;
   // The stored bytes are the first m_used of m_out; the rest is room made
   // a piece at a time, so that a write does not clear the bytes it is about
   // to fill.
   std::vector<BYTE> m_out;
   std::size_t m_used = 0;
-  std::size_t m_written = 0;   // bytes handed to the file
+  std::size_t m_written = 0;   // bytes handed to the file, or counted
   std::vector<BYTE> m_window;  // bytes read from a file, from m_base on
   std::span<const BYTE> m_in;  // the bytes at hand, from m_base on
   std::size_t m_base = 0;

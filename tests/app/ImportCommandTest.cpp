@@ -197,4 +197,27 @@ TEST_F(ImportCommandTest, AFileThatCannotBeReadIsNamedAndNothingChanges) {
   EXPECT_FALSE(shown);
   EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), saved);
 }
+
+// An import that would make the profile larger than the program opens is
+// refused with the reason before anything changes: not the log, not its
+// file. (The limit is lowered here; it is 256 MiB.)
+TEST_F(ImportCommandTest, AnImportThatWouldMakeTheProfileTooLargeToOpenIsRefused) {
+  CProfileFile::OverrideMaxFileBytes(saved.size() + 100);  // room for one fill-up, not six
+  Import("fuelio-golf.csv", [](CImportDlg&) { return true; });
+  CProfileFile::OverrideMaxFileBytes(std::nullopt);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0],
+            CString("Unable to import ") + kImport +
+                "fuelio-golf.csv\nThe profile would become too large to open again: nothing was "
+                "added.");
+  EXPECT_EQ(Log()->GetRecordCount(), 2);
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(Bytes(docs + "/Roadster.cmr"), saved);
+  EXPECT_FALSE(view->CanUndo());
+
+  // Within the limit, the same import goes through.
+  Import("fuelio-golf.csv", [](CImportDlg&) { return true; });
+  EXPECT_EQ(Log()->GetRecordCount(), 8);
+  EXPECT_EQ(SavedLog()->GetRecordCount(), 8);
+}
 }  // namespace

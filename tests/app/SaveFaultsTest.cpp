@@ -179,4 +179,31 @@ TEST_F(SaveFaultsTest, AFailedExportKeepsTheOldPageAndTheNextExportWorks) {
   }
   EXPECT_TRUE(driver.Unexpected().empty());
 }
+// A change, or Save As, that would write a profile larger than the program
+// opens is refused with the reason before anything is replaced; the change
+// stays and is saved once it fits. (The limit is lowered here; it is 256 MiB.)
+TEST_F(SaveFaultsTest, ASaveTooLargeToOpenAgainIsRefusedWithTheReason) {
+  const CString profile = docs + "/Roadster.cmr";
+  const std::vector<BYTE> before = Bytes(profile);
+  CProfileFile::OverrideMaxFileBytes(before.size() - 1);
+  const CString reason = "\nThe file would be too large to open again";
+  Change();
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0], "Unable to save " + profile + reason);
+  EXPECT_TRUE(Doc()->IsModified());
+  EXPECT_EQ(Bytes(profile), before);
+  const CString copy = FromQString(home.filePath("Copy.cmr"));
+  driver.AnswerNextFileDialog(copy);
+  Command(ID_FILE_SAVE_AS);
+  ASSERT_EQ(driver.Messages().size(), 2u);
+  EXPECT_EQ(driver.Messages()[1], "Unable to save " + copy + reason);
+  EXPECT_FALSE(CFile::Exists(copy));
+  EXPECT_TRUE(NoTemporaryFiles());
+
+  CProfileFile::OverrideMaxFileBytes(std::nullopt);
+  Change();
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(driver.Messages().size(), 2u);
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
 }  // namespace

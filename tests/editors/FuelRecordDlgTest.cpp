@@ -166,6 +166,29 @@ TEST_F(FuelRecordDlgTest, WarnsOnceAboutACostThatCannotBeStoredAsTyped) {
                     "correct the amount."));
 }
 
+// A note is kept to the length that the maintenance sheet and an import
+// take too: a longer one keeps the dialog open on its field.
+TEST_F(FuelRecordDlgTest, ANoteLongerThanTheEditorsTakeIsRefused) {
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100);
+  const CString longest(std::u16string(CRecordBase::kMaxNoteLength, u'n'));
+  BOOL refused = TRUE;
+  BOOL focused = FALSE;
+  const INT_PTR result = Run(*record, [&](CDialogDriver& d) {
+    d.SetText(D::IDC_NOTES, longest + "n");
+    refused = !d.PressOK();
+    focused = d.HasFocus(D::IDC_NOTES);
+    d.SetText(D::IDC_NOTES, longest);
+    d.PressOK();
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(focused);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(driver.Messages()[0],
+            CString("This text is too long: at most 1024 characters fit in this field."));
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(record->GetNote(), longest);
+}
+
 TEST_F(FuelRecordDlgTest, RefusesNonNumbersOnTheirField) {
   const struct {
     int control;

@@ -263,6 +263,27 @@ TEST_F(ImportTest, ADateThatReadsOnlyTheOtherWayIsRefusedWithItsLine) {
             "the date \"1/20/2024\" reads only month first, and the file's dates are day first");
 }
 
+// A note longer than the editors take keeps its first 1024 characters (a
+// character of two code units whole), and the file says so once; the row
+// itself is not left out.
+TEST_F(ImportTest, NotesLongerThanTheEditorsTakeAreCutAndTheFileSaysSo) {
+  const std::string surrogatePairAt1024 = std::string(1023, 'b') + "\xF0\x9F\x9A\x97" + "b";
+  const std::string text = "Date;Litres;Note\n2024-01-03;40;" + std::string(2000, 'a') +
+                           "\n2024-01-15;38;short\n2024-01-20;39;" + surrogatePairAt1024 + "\n";
+  CColumnMapping m = CGenericCsvReader::Suggest(text);
+  ASSERT_EQ(m.note, 2);
+  const CImportFile file = CImportFormat::Read(text, ImportFormat::generic, m);
+  ASSERT_EQ(file.entries.size(), 3u);
+  EXPECT_EQ(file.entries[0].note, CString(std::u16string(1024, u'a')));
+  EXPECT_EQ(file.entries[1].note, CString("short"));
+  EXPECT_EQ(file.entries[2].note, CString(std::u16string(1023, u'b')));
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].line, 0);
+  EXPECT_EQ(file.problems[0].reason.English(),
+            "2 notes are longer than 1024 characters and keep only their first 1024 (the first "
+            "of them on line 2).");
+}
+
 TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   const auto message = [](const std::string& fixture, ImportFormat format) {
     try {

@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 #include "TempFolder.h"
 
+#include <filesystem>
+
 TEST_F(ModelTest, WritesTheEmptyLogByteForByte) {
   CMotlogord log;
   log.GetProfile()->InitNew();
@@ -192,4 +194,66 @@ TEST_F(ModelTest, TheStampsOfASaveAndAReadAreThoseOfTheFileOnDisk) {
   EXPECT_EQ(read->digest, CContentDigest::Of(bytes));
   EXPECT_NE(read->digest, saved->digest);
   EXPECT_TRUE(read->SameFileAs(onDisk));
+}
+
+// The writer and the reader take the same largest file: a log whose file
+// would be larger is refused before anything is replaced, with the reason,
+// also when the refusal comes after a first piece of the file was written;
+// the file of the largest log that may be written reads back. (The limit is
+// lowered here; it is 256 MiB.)
+TEST_F(ModelTest, NoSaveWritesAFileLargerThanTheReaderOpens) {
+  const std::string dir = MakeTempFolder("motlog-model");
+  const CString path = CString::FromUtf8(dir + "/Roadster.cmr");
+  auto log = ExampleTwo();
+  for (int i = 0; i < 30000; ++i) {
+    log->AddRecord(Fill(CTime(k1March2004 + DWORD(i) * 3600), 13000.0f + float(i), 25.5f, 10.5f,
+                        12000.0f, "City"));
+  }
+  const std::vector<BYTE> bytes = CProfileFile::Store(*log);
+  ASSERT_GT(bytes.size(), std::size_t{1} << 20);  // written in more than one piece
+  EXPECT_EQ(CProfileFile::StoredSize(*log), bytes.size());
+  const std::vector<BYTE> old = CProfileFile::Store(*ExampleTwo());
+  ASSERT_TRUE(CAtomicFile::WriteAll(path, old));
+
+  std::string error;
+  const auto onlyTheProfile = [&] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+    return n == 1;
+  };
+  // One byte short of the log: refused, the old file as it was, nothing left.
+  CProfileFile::OverrideMaxFileBytes(bytes.size() - 1);
+  EXPECT_FALSE(CProfileFile::Write(path, *log, &error));
+  EXPECT_EQ(error, "cannot write " + path.ToUtf8() + ": The file would be too large to open again");
+  EXPECT_EQ(CFile::ErrorReason(error), CFile::kTooLargeToOpen);
+  std::vector<BYTE> onDisk;
+  ASSERT_TRUE(CFile::ReadAll(path, onDisk, nullptr));
+  EXPECT_EQ(onDisk, old);
+  EXPECT_TRUE(onlyTheProfile());
+  // Such a file, written by other means, is refused by the reader as well.
+  ASSERT_TRUE(CAtomicFile::WriteAll(CString::FromUtf8(dir + "/Other.cmr"), bytes));
+  EXPECT_EQ(CProfileFile::Read(CString::FromUtf8(dir + "/Other.cmr"), nullptr, &error), nullptr);
+  EXPECT_NE(error.find("The file is too large"), std::string::npos) << error;
+  std::filesystem::remove(dir + "/Other.cmr");
+
+  // Exactly the log's size: written, and read back.
+  CProfileFile::OverrideMaxFileBytes(bytes.size());
+  ASSERT_TRUE(CProfileFile::Write(path, *log, &error)) << error;
+  EXPECT_NE(CProfileFile::Read(path, nullptr, &error), nullptr) << error;
+
+  // The history file the same way.
+  CHistoryLists lists;
+  lists.AddDefaultEntries();
+  const std::vector<BYTE> history = CProfileFile::StoreHistory(lists);
+  const CString historyPath = CString::FromUtf8(dir + "/motlog.crd");
+  CProfileFile::OverrideMaxFileBytes(history.size() - 1);
+  EXPECT_FALSE(CProfileFile::WriteHistory(historyPath, lists, &error));
+  EXPECT_EQ(CFile::ErrorReason(error), CFile::kTooLargeToOpen);
+  EXPECT_FALSE(CFile::Exists(historyPath));
+  EXPECT_TRUE(onlyTheProfile());
+  CProfileFile::OverrideMaxFileBytes(history.size());
+  EXPECT_TRUE(CProfileFile::WriteHistory(historyPath, lists, &error)) << error;
+  CProfileFile::OverrideMaxFileBytes(std::nullopt);
+  EXPECT_EQ(CProfileFile::MaxFileBytes(), 256u << 20);
+  std::filesystem::remove_all(dir);
 }

@@ -55,6 +55,7 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
     ReportSaveError(path, why);
     return FALSE;
   }
+  file.File().LimitWrites(GetMaxFileBytes());
   file.File().StartDigest();
   try {
     CArchive ar(&file.File(), CArchive::store);

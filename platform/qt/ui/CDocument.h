@@ -3,6 +3,7 @@
 // Save and Save As, which write through Serialize.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ class CDocument : public CCmdTarget {
   // The stamp of the file that the last OnSaveDocument put in place, made
   // from the bytes as they were written; empty when it put none there.
   const std::optional<CFileStamp>& GetSavedStamp() const { return m_savedStamp; }
+  // The largest file OnSaveDocument writes: what the program opens again.
+  // A save that would write more fails before anything is replaced.
+  virtual std::uint64_t GetMaxFileBytes() const { return UINT64_MAX; }
   // A save failed; `why` says what went wrong. Shows a message by default.
   virtual void ReportSaveError(const CString& path, const std::string& why);
   // A file could not be read. Shows a message by default.

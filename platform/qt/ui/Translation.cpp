@@ -20,8 +20,12 @@ const char* const kFileReasons[] = {
     QT_TRANSLATE_NOOP("Motlog", "Not a regular file"),
     QT_TRANSLATE_NOOP("Motlog", "The file is read-only"),
     QT_TRANSLATE_NOOP("Motlog", "The file is too large"),
+    QT_TRANSLATE_NOOP("Motlog", "The file would be too large to open again"),
     QT_TRANSLATE_NOOP("Motlog", "Nothing to save"),
 };
+
+static_assert(std::string_view(CFile::kTooLargeToOpen) ==
+              "The file would be too large to open again");
 
 CString g_language;
 CString g_localeName;  // empty: the system locale
