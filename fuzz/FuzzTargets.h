@@ -1,6 +1,8 @@
 // What each fuzz target does with one input, shared with the test that runs
 // every input a fuzzer once stumbled on (tests/data/fuzz). Each must return
 // normally for any bytes: no crash, no hang, no report of the sanitizers.
+// Each says whether its reader took the input (true) or refused it (false),
+// which the test compares with what tests/data/README.md says of the input.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +17,8 @@
 
 // The profile file reader: a log or CArchiveException, then everything the
 // program does with a log it has read. What it saves reads back to a log
-// that saves the same bytes again.
-inline void FuzzProfileReader(const std::uint8_t* data, std::size_t size) {
+// that saves the same bytes again. True: the bytes are a log.
+inline bool FuzzProfileReader(const std::uint8_t* data, std::size_t size) {
   std::vector<BYTE> saved;
   try {
     auto log = CProfileFile::Load(std::span<const BYTE>(data, size));
@@ -24,22 +26,25 @@ inline void FuzzProfileReader(const std::uint8_t* data, std::size_t size) {
     for (int i = 0; i < log->GetRecordCount(); ++i) log->GetRecord(i)->FormatRow();
     saved = CProfileFile::Store(*log);
   } catch (const CArchiveException&) {
-    return;
+    return false;
   }
   auto again = CProfileFile::Load(saved);  // throws only when saving broke the file
   again->GetMaxOdometer();
   if (CProfileFile::Store(*again) != saved) __builtin_trap();
+  return true;
 }
 
-// The history file reader.
-inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
+// The history file reader. True: the bytes are a history file.
+inline bool FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
   try {
     CArchive ar(std::span<const BYTE>(data, size));
     CHistoryLists lists;
     lists.Serialize(ar);
     lists.AddDefaultEntries();
     CProfileFile::StoreHistory(lists);
+    return true;
   } catch (const CArchiveException&) {
+    return false;
   }
 }
 
@@ -50,10 +55,11 @@ inline void FuzzHistoryReader(const std::uint8_t* data, std::size_t size) {
 // The calendar item reader, the cutting of an item out of a file it shares
 // and its change in place there: text another program wrote into the store. The first few
 // identifiers it names are looked up (each a whole parse): more would only
-// repeat the same parse.
-inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
+// repeat the same parse. True: an item was read.
+inline bool FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   int lookups = 0;
+  bool read = false;
   for (DWORD oid : CCalendarItem::OidsInICalendar(text)) {
     if (++lookups > 4) break;
     CCalendarFileText::Remove(text, oid);
@@ -71,8 +77,10 @@ inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
         item->SetStartDay(day);
       }
       item->UpdatedICalendar(text, day);
+      read = true;
     }
   }
+  return read;
 }
 #endif
 
@@ -85,8 +93,9 @@ inline void FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
 
 // The readers of other trackers' export files, as each format and as a
 // generic CSV through the mapping its header suggests, and the merge of what
-// they read into a car log twice (the second merge adds nothing).
-inline void FuzzImportRead(std::string_view text, ImportFormat format,
+// they read into a car log twice (the second merge adds nothing). True: the
+// reading found a record.
+inline bool FuzzImportRead(std::string_view text, ImportFormat format,
                            const CColumnMapping& mapping) {
   try {
     const CImportFile file = CImportFormat::Read(text, format, mapping);
@@ -106,27 +115,30 @@ inline void FuzzImportRead(std::string_view text, ImportFormat format,
     }
     log.GetMaxOdometer();
     if (log.GetCostPerDistance() < 0) __builtin_trap();
+    return !file.entries.empty();
   } catch (const CImportError&) {
+    return false;
   }
 }
 
-inline void FuzzImportReader(const std::uint8_t* data, std::size_t size) {
-  static CMemorySettingsStore settings;
-  SetSettingsStore(&settings);
+// REQUIRES: a settings store (the preferences of the logs go there). True:
+// some reading found a record.
+inline bool FuzzImportReader(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  bool read = false;
   for (ImportFormat format : {ImportFormat::fuelio, ImportFormat::lubeLogger, ImportFormat::fuelly,
                               ImportFormat::motlog}) {
-    FuzzImportRead(text, format, CColumnMapping());
+    read |= FuzzImportRead(text, format, CColumnMapping());
   }
   CColumnMapping mapping = CGenericCsvReader::Suggest(text);
   if (mapping.date < 0) mapping.date = 0;
-  FuzzImportRead(text, ImportFormat::generic, mapping);
+  read |= FuzzImportRead(text, ImportFormat::generic, mapping);
   mapping.decimal = ',';
   mapping.header = false;
   mapping.dateOrder = DateOrder::dayMonthYear;
-  FuzzImportRead(text, ImportFormat::generic, mapping);
+  read |= FuzzImportRead(text, ImportFormat::generic, mapping);
   CGenericCsvReader::Preview(text, mapping.separator, 5);
   CImportFormat::TableText(text);
-  SetSettingsStore(nullptr);
+  return read;
 }
 #endif

@@ -7,6 +7,8 @@
 #include "FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static CMemorySettingsStore settings;
+  SetSettingsStore(&settings);
   FuzzImportReader(data, size);
   return 0;
 }
