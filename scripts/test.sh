@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Test-only tools: a virtual display, a browser, two calendar clients, a CalDAV server and its sync tool, clang's fuzzer,
-# the desktop's file-type and AppStream tools, the Debian package tools, and a
-# screenshot of the real window read back by OCR.
+# the desktop's file-type and AppStream tools, the Debian package tools, systemd's
+# unit checker, and a screenshot of the real window read back by OCR. A test
+# that finds its tool missing fails: it cannot check.
 scripts/setup.sh clang libclang-rt-14-dev xvfb xauth xdotool chromium khal todoman python3 python3-icalendar radicale vdirsyncer desktop-file-utils \
   appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin file man-db dpkg-dev lintian \
-  x11-apps netpbm tesseract-ocr
+  x11-apps netpbm tesseract-ocr systemd
 
 jobs=$(nproc)
 cmake --preset ci >/dev/null

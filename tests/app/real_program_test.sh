@@ -18,6 +18,13 @@ export LC_ALL=C
 
 . "$(dirname "$0")/window_keys.sh"
 
+# The tree's lines are read back from a screenshot: without these tools the
+# test cannot check them, and fails.
+for tool in xwd xwdtopnm pamscale tesseract; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is not installed (Debian packages x11-apps, netpbm, tesseract-ocr): the window cannot be read back"
+done
+
 # "WIDTHxHEIGHT" of the window named $1.
 window_size() {
   local wid
@@ -105,11 +112,13 @@ size=$(window_size "Roadster - Motlog")
 # is on screen whole: read back from a screenshot by OCR.
 xdotool key Home asterisk Down asterisk End asterisk
 sleep 0.5
-if command -v xwd >/dev/null && command -v xwdtopnm >/dev/null && command -v tesseract >/dev/null; then
-  wid=$(xdotool search --name '^Roadster - Motlog$' | head -1)
-  xwd -silent -id "$wid" | xwdtopnm 2>/dev/null | pamscale 3 -filter sinc >"$home/window.pnm"
-  tesseract "$home/window.pnm" "$home/window" >/dev/null 2>&1
-  python3 - "$home/window.txt" "$note" <<'PY' || fail "tree lines not readable in the window"
+wid=$(xdotool search --name '^Roadster - Motlog$' | head -1)
+xwd -silent -id "$wid" | xwdtopnm 2>/dev/null | pamscale 3 -filter sinc >"$home/window.pnm" ||
+  fail "no screenshot of the window"
+[ -s "$home/window.pnm" ] || fail "the screenshot of the window is empty"
+tesseract "$home/window.pnm" "$home/window" >"$home/tesseract.log" 2>&1 ||
+  { cat "$home/tesseract.log"; fail "tesseract could not read the screenshot"; }
+python3 - "$home/window.txt" "$note" <<'PY' || fail "tree lines not readable in the window"
 import re, sys
 words = lambda text: re.findall(r"[a-z0-9]+", text.lower())
 seen = set(words(open(sys.argv[1]).read()))
@@ -128,9 +137,6 @@ if bad:
     print("not readable:", bad)
     sys.exit(1)
 PY
-else
-  echo "readability not checked: xwd, netpbm or tesseract missing"
-fi
 quit
 
 settings=$home/config/Quorvati/Motlog.conf

@@ -8,8 +8,9 @@ set -eu
 build=$1
 sample=$2
 version=$3
+# Without one of these the package cannot be checked: that fails.
 for tool in cpack dpkg dpkg-deb dpkg-shlibdeps lintian man; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed: the package cannot be checked"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -91,8 +92,16 @@ for page in motlog motlog-cli; do
   MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" || problem "man $page"
 done
 
-# lintian: no error (warnings are reported, not fatal).
-lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>/dev/null || true
+# lintian: no error (warnings are reported, not fatal). It exits 0 when it
+# checked the package and found no error, 1 when it found one; any other
+# status means that it could not check, which fails too.
+status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian" 2>"$work/lintian.err" ||
+  status=$?
 cat "$work/lintian"
-grep -q '^E:' "$work/lintian" && problem "lintian reports errors"
+case $status in
+  0) grep -q '^E:' "$work/lintian" && problem "lintian reports errors" ;;
+  1) problem "lintian reports errors" ;;
+  *) cat "$work/lintian.err"; problem "lintian could not check the package (exit status $status)" ;;
+esac
 exit $fail

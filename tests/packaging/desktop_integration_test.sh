@@ -7,7 +7,7 @@ set -eu
 build=$1
 sample=$2
 for tool in xdg-mime update-mime-database update-desktop-database gio; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed: nothing can be checked"; exit 1; }
 done
 
 root=$(mktemp -d)

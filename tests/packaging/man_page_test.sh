@@ -7,7 +7,7 @@ set -eu
 page=$1
 name=$2
 tool=${3-}
-command -v man >/dev/null || { echo "skipped: man is not installed"; exit 77; }
+command -v man >/dev/null || { echo "FAIL: man is not installed (man-db): the page cannot be checked"; exit 1; }
 test -f "$page" || { echo "FAIL: $page was not built"; exit 1; }
 
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true

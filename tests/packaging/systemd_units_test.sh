@@ -5,7 +5,8 @@
 set -eu
 units=$1
 cli=$2
-command -v systemd-analyze >/dev/null || { echo "skipped: systemd-analyze is not installed"; exit 77; }
+command -v systemd-analyze >/dev/null ||
+  { echo "FAIL: systemd-analyze is not installed (systemd): the units cannot be checked"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"

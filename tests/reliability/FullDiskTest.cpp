@@ -1,8 +1,8 @@
 // A real full disk: a small tmpfs, mounted in a mount namespace of a child
-// process (where the system lets a test do that), filled up; then a profile,
-// the history file and a page are saved on it. Each save fails with the
-// reason, the old file stays, nothing is left behind, and once there is room
-// again the same save goes through.
+// process (a system that does not let the test do that fails it), filled
+// up; then a profile, the history file and a page are saved on it. Each save
+// fails with the reason, the old file stays, nothing is left behind, and
+// once there is room again the same save goes through.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -158,9 +158,10 @@ TEST(FullDisk, SavesFailWithTheReasonAndKeepTheOldFiles) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   fs::remove_all(folder);
   ASSERT_TRUE(WIFEXITED(status)) << "the child ended with status " << status;
+  // A test that cannot check fails: CI lets it mount.
   if (WEXITSTATUS(status) == kCannotMount) {
-    GTEST_SKIP() << "This system does not let the test mount a small tmpfs (no root and no user "
-                    "namespaces); the full disk is not tried.";
+    FAIL() << "This system does not let the test mount a small tmpfs (no root and no user "
+              "namespaces): the full disk cannot be tried.";
   }
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(faults, "");
