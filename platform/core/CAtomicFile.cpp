@@ -75,17 +75,24 @@ void RemoveStaleTempFiles(const std::string& folder) {
   const int dfd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     if (!CAtomicFile::IsTempName(entry->d_name)) continue;
+    // Only a regular file is even opened: opening a device can do things.
+    struct stat named {};
+    if (::fstatat(dfd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode) || named.st_uid != ::geteuid() ||
+        !OlderThanThisProcess(named.st_mtim)) {
+      continue;
+    }
     const int fd =
         ::openat(dfd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) continue;
-    struct stat st {};
+    struct stat opened {};
     struct stat now {};
     // Still the same file under that name once the lock is ours: not a save's
     // that put it in place meanwhile (then the name is gone, or another's).
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        OlderThanThisProcess(st.st_mtim) && LockFile(fd, false) &&
-        ::fstatat(dfd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev &&
-        now.st_ino == st.st_ino) {
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino && LockFile(fd, false) &&
+        ::fstatat(dfd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) {
       RemoveFile(folder + "/" + entry->d_name);
     }
     ::close(fd);  // and with it the lock
