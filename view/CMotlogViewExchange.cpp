@@ -19,7 +19,7 @@ void CMotlogView::OnImport() {
   // a profile too large to open again is refused before anything changes.
   std::unique_ptr<CMotlogord> merged;
   try {
-    merged = CProfileFile::Load(before.profile);
+    merged = CProfileFile::Load(*before.profile);
   } catch (const CArchiveException& e) {
     AfxMessageBox(CString::Format(Motlog::Tr("Unable to import %s\n%s"), path,
                                   e.GetMessage().Shown(ShownToUser)));
