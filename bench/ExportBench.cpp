@@ -125,8 +125,9 @@ std::string PlainJson(CMotlogord& log) {
       if ((field.outputs & CRecordField::json) == 0) continue;
       const char* key = field.name;
       field.VisitValue(
-          r, COverloaded{[&](const CString& v) { p.Str(key, v); }, [&](float v) { p.Num(key, v); },
-                         [&](long long v) { p.Int(key, v); }, [&](bool v) { p.Bool(key, v); },
+          r, COverloaded{[&](std::u16string_view v) { p.Str(key, CString(v)); },
+                         [&](float v) { p.Num(key, v); }, [&](long long v) { p.Int(key, v); },
+                         [&](bool v) { p.Bool(key, v); },
                          [&](CTime v) { p.Str(key, CValueText::IsoDate(v)); }});
     }
     p.Close("    ");

@@ -33,11 +33,12 @@ class Writer {
     Key(key);
     Value(value);
   }
-  void Value(const CString& text) {
+  void Value(std::u16string_view text) {
     m_text += '"';
     Escaped(text);
     m_text += '"';
   }
+  void Value(const CString& text) { Value(std::u16string_view(text.str())); }
   void Value(CTime date) {
     m_text += '"';
     CValueText::AppendIsoDate(m_text, date);
@@ -92,9 +93,9 @@ class Writer {
   // UTF-8 of the text (CString::ToUtf8), escaped as JSON: quote, backslash
   // and control characters, the short forms where JSON has them, \u00XX for
   // the others.
-  void Escaped(const CString& text) {
+  void Escaped(std::u16string_view text) {
     m_utf8.clear();
-    text.AppendUtf8To(m_utf8);
+    CString::AppendUtf8(text, m_utf8);
     for (const char c : m_utf8) {
       if (static_cast<unsigned char>(c) < 0x80) {
         Ascii(c);

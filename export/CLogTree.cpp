@@ -28,7 +28,7 @@ Tree CLogTree::Profile(const CCarProfile& p) {
 Tree CLogTree::Record(int index, const CRecordBase& record) {
   struct Value {
     Tree& member;
-    void operator()(const CString& text) const { member = Text(text); }
+    void operator()(std::u16string_view text) const { member = Text(CString(text)); }
     void operator()(float number) const { member = Number(number); }
     void operator()(long long integer) const { member = integer; }
     void operator()(bool flag) const { member = flag; }

@@ -11,7 +11,11 @@ namespace {
 void Value(CCsvWriter& csv, const CRecordField& field, const CRecordBase& record) {
   struct Write {
     CCsvWriter& csv;
-    void operator()(const CString& text) const { csv.Text(text.ToUtf8()); }
+    void operator()(std::u16string_view text) const {
+      std::string utf8;
+      CString::AppendUtf8(text, utf8);
+      csv.Text(utf8);
+    }
     // A number that is not there (a fill-up without an economy): a dash.
     void operator()(float number) const {
       csv.Field(std::isfinite(number) ? CValueText::Float(number) : "\u2013");

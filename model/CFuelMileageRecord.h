@@ -16,6 +16,8 @@ class CFuelMileageRecord : public CRecordBase {
   float GetStartOdometer() const { return m_fStartOdometer; }
   void SetStartOdometer(float odometer) { m_fStartOdometer = odometer; }
   CString GetConditions() const { return GetText(kConditionsText); }
+  // The conditions without a copy; valid while the record is unchanged.
+  std::u16string_view GetConditionsView() const { return GetTextView(kConditionsText); }
   void SetConditions(const CString& conditions) { SetText(kConditionsText, conditions); }
   DWORD GetFlags() const { return m_dwFlags; }
   // Bit 0 of the flags; the other bits keep what a file brought.

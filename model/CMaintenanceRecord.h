@@ -13,10 +13,12 @@ class CMaintenanceRecord : public CRecordBase {
   void InitNew();
 
   CString GetItem() const { return GetText(kItemText); }
-  // The item without a copy; valid while the record is unchanged.
+  // The item, shop and warranty text without a copy; valid while the record
+  // is unchanged.
   std::u16string_view GetItemView() const { return GetTextView(kItemText); }
   void SetItem(const CString& item) { SetText(kItemText, item); }
   CString GetShop() const { return GetText(kShopText); }
+  std::u16string_view GetShopView() const { return GetTextView(kShopText); }
   void SetShop(const CString& shop) { SetText(kShopText, shop); }
   float GetLaborCost() const { return m_fLaborCost; }
   void SetLaborCost(float cost) { m_fLaborCost = cost; }
@@ -33,6 +35,7 @@ class CMaintenanceRecord : public CRecordBase {
   void SetWarrantyLength(int length) { m_nWarrantyLength = length; }
   // Only a file brings a warranty text; the program keeps it as it came.
   CString GetWarrantyText() const { return GetText(kWarrantyText); }
+  std::u16string_view GetWarrantyTextView() const { return GetTextView(kWarrantyText); }
   BOOL GetAppointment() const { return m_bAppointment; }
   void SetAppointment(BOOL requested) { m_bAppointment = requested; }
   DWORD GetAppointmentOid() const { return m_oidAppointment; }

@@ -39,6 +39,8 @@ class CRecordBase : public CObject {
   // read and saved as they are.
   static constexpr int kMaxNoteLength = 1024;
   CString GetNote() const { return CString(m_texts.Get(kNoteText)); }
+  // The note without a copy; valid while the record is unchanged.
+  std::u16string_view GetNoteView() const { return m_texts.Get(kNoteText); }
   void SetNote(const CString& note) { SetText(kNoteText, note); }
   // The kind of record; always the code of the record's class.
   DWORD GetType() const { return m_nType; }

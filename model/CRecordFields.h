@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "CRecordBase.h"
@@ -43,7 +44,8 @@ struct CRecordField {
 
   // Reading and writing: the pair of the field's kind of value is set (a
   // field the program derives or only carries has no setter).
-  CString (*getText)(const CRecordBase&) = nullptr;
+  // A text read is valid while the record is unchanged.
+  std::u16string_view (*getText)(const CRecordBase&) = nullptr;
   void (*setText)(CRecordBase&, const CString&) = nullptr;
   float (*getNumber)(const CRecordBase&) = nullptr;
   void (*setNumber)(CRecordBase&, float) = nullptr;
@@ -71,7 +73,7 @@ struct CRecordField {
   // 0: not mapped); see CColumnMapping.
   int importOrder = 0;
 
-  // Calls `visit` with the field's value in `record`: a CString, a float, a
+  // Calls `visit` with the field's value in `record`: a std::u16string_view, a float, a
   // long long, a bool or a CTime, by the field's kind of value.
   // REQUIRES: `record` is of a kind whose table holds this field.
   template <typename Visit>
@@ -97,7 +99,7 @@ struct CRecordField {
 };
 
 // A visitor of VisitValue made of one lambda for each kind of value:
-// field.VisitValue(record, COverloaded{[](const CString&) {...}, [](float) {...}, ...}).
+// field.VisitValue(record, COverloaded{[](std::u16string_view) {...}, [](float) {...}, ...}).
 template <typename... F>
 struct COverloaded : F... {
   using F::operator()...;

@@ -77,8 +77,8 @@ void Escape(std::u16string_view in, Add&& add) {
   if (plain < in.size()) add(in.substr(plain));
 }
 
-void WriteEscaped(CTextFile& file, const CString& text) {
-  Escape(text.str(), [&file](std::u16string_view piece) { file.WriteText(piece); });
+void WriteEscaped(CTextFile& file, std::u16string_view text) {
+  Escape(text, [&file](std::u16string_view piece) { file.WriteText(piece); });
 }
 
 void WriteInteger(CTextFile& file, long long value) {
@@ -119,7 +119,7 @@ void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record) {
     if (!first) Cell(file);
     first = false;
     field->VisitValue(record, COverloaded{
-                                  [&](const CString& v) { WriteEscaped(file, v); },
+                                  [&](std::u16string_view v) { WriteEscaped(file, v); },
                                   [&](float v) {
                                     if (field->unit == CFieldUnit::money) {
                                       file.WriteText(texts.Amount(v));

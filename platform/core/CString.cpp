@@ -248,7 +248,9 @@ std::string CString::ToUtf8() const {
   return out;
 }
 
-void CString::AppendUtf8To(std::string& out) const { EncodeUtf8(m_str, out, false); }
+void CString::AppendUtf8(std::u16string_view text, std::string& out) {
+  EncodeUtf8(text, out, false);
+}
 
 CString CString::Left(int count) const {
   if (count <= 0) return {};

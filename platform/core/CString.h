@@ -28,7 +28,8 @@ class CString {
 
   std::string ToUtf8() const;
   // Appends the UTF-8 of the text to `out` (ToUtf8 without a new string).
-  void AppendUtf8To(std::string& out) const;
+  void AppendUtf8To(std::string& out) const { AppendUtf8(m_str, out); }
+  static void AppendUtf8(std::u16string_view text, std::string& out);
 
   // File names are bytes: those that are not UTF-8 are kept as the lone
   // surrogates U+DC80 to U+DCFF, and ToFileName gives the same bytes back.

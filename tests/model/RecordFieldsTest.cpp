@@ -10,7 +10,7 @@ namespace {
 std::string Text(const CRecordField& field, const CRecordBase& record) {
   struct Print {
     std::string& out;
-    void operator()(const CString& v) const { out = "text " + v.ToUtf8(); }
+    void operator()(std::u16string_view v) const { out = "text " + CString(v).ToUtf8(); }
     void operator()(float v) const { out = "number " + std::to_string(v); }
     void operator()(long long v) const { out = "integer " + std::to_string(v); }
     void operator()(bool v) const { out = v ? "flag true" : "flag false"; }
