@@ -235,8 +235,9 @@ TEST_F(ServiceRemindersTest, ABackDatedVisitHasNoNextServiceDateUnlessOneIsChose
     Command(ID_ADD_MAINTENANCE_RECORD);
     CMaintenanceRecord* record = nullptr;
     for (int i = 0; i < Log()->GetRecordCount(); ++i) {
+      if (Log()->GetRecord(i)->GetType() != RECORD_MAINTENANCE) continue;
       auto* r = static_cast<CMaintenanceRecord*>(Log()->GetRecord(i));
-      if (r->GetType() == RECORD_MAINTENANCE && r->GetItem() == CString("Timing Belt")) record = r;
+      if (r->GetItem() == CString("Timing Belt")) record = r;
     }
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->HasNextServiceDate());
