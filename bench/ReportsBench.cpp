@@ -21,45 +21,22 @@
 #include "Locale.h"
 
 namespace {
-constexpr DWORD kStart = 1072958400u;  // 2004-01-01 12:00:00 UTC
-constexpr DWORD kDay = 86400u;
-
-// `records` records a day apart, every third a service visit: three
-// thousand records are about eight years of driving.
+// A realistic log of `records` records (three thousand are three pool cars
+// over about twenty years).
 std::unique_ptr<CMotlogord> LongLog(int records) {
-  auto log = std::make_unique<CMotlogord>();
-  log->GetProfile()->InitNew();
-  log->GetProfile()->SetName("Long log");
-  float odometer = 1000;
-  for (int i = 0; i < records; ++i) {
-    const CTime date(kStart + static_cast<DWORD>(i) * kDay);
-    if (i % 3 == 2) {
-      auto service = std::make_unique<CMaintenanceRecord>();
-      service->InitNew();
-      service->SetDate(date);
-      service->SetOdometer(odometer);
-      service->SetCost(120);
-      service->SetItem("Oil Change");
-      service->SetShop("Joe's Garage");
-      service->SetNextOdometer(odometer + 5000);
-      log->AddRecord(std::move(service));
-      continue;
-    }
-    auto fill = std::make_unique<CFuelMileageRecord>();
-    fill->InitNew();
-    fill->SetDate(date);
-    fill->SetStartOdometer(odometer);
-    odometer += 300;
-    fill->SetOdometer(odometer);
-    fill->SetQuantity(10.5f);
-    fill->SetCost(31.25f);
-    fill->SetConditions("City & highway");
-    fill->SetNote(i % 10 == 0 ? "Filled up at the <corner> station\r\nsecond line" : "");
-    fill->ComputeEconomy();
-    log->AddRecord(std::move(fill));
-  }
+  LogGeneratorOptions options;
+  options.records = records;
+  auto log = GenerateLog(options);
   log->GetMaxOdometer();
   return log;
+}
+
+// The whole period of the log, a day either side.
+std::pair<CTime, CTime> PeriodOf(const CMotlogord& log) {
+  constexpr DWORD kDay = 86400u;
+  if (log.GetRecordCount() == 0) return {CTime(0), CTime(0)};
+  return {CTime(log.GetRecord(0)->GetDate().GetTime() - kDay),
+          CTime(log.GetRecord(log.GetRecordCount() - 1)->GetDate().GetTime() + kDay)};
 }
 
 class Fixture {
@@ -91,8 +68,7 @@ void BM_ComputeMonthlyExpenses(benchmark::State& state) {
   const Fixture fixture;
   auto log = LongLog(static_cast<int>(state.range(0)));
   const int layout = static_cast<int>(state.range(1));
-  const CTime from(kStart - kDay);
-  const CTime to(kStart + 9u * 365u * kDay);
+  const auto [from, to] = PeriodOf(*log);
   const int count = CExpenseReport::BucketCount(layout, from, to);
   std::vector<double> buckets(static_cast<std::size_t>(count));
   for (auto _ : state) {
@@ -111,8 +87,7 @@ BENCHMARK(BM_ComputeMonthlyExpenses)
 void BM_ExpenseReportText(benchmark::State& state) {
   const Fixture fixture;
   auto log = LongLog(3000);
-  const CTime from(kStart - kDay);
-  const CTime to(kStart + 9u * 365u * kDay);
+  const auto [from, to] = PeriodOf(*log);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         CExpenseReport::Build(*log, RECORD_ALL, EXPENSE_TOTALS, EXPENSE_ALL_MONTHS, from, to));
