@@ -1,10 +1,14 @@
 # Checks the includes of every layer against the table that
 # motlog_check_layers() wrote (-DTABLE=...): each header belongs to the
 # libraries of the deepest folder that holds it, and a file may include only
-# the headers of its own library and of the libraries that one links.
+# the headers of its own library and of the libraries that one links. The
+# folders' includes must not go round either: when a file of one folder
+# includes a header of another, nothing in that other folder may include
+# the first one's headers, directly or through further folders (within a
+# library too, such as its private subfolder and the library's own folder).
 # Standard and Qt headers (in <>) and headers that are not ours are not
-# looked at. Fails with every wrong include named.
-cmake_policy(SET CMP0057 NEW)
+# looked at. Fails with every wrong include and every circle named.
+cmake_policy(VERSION 3.25)
 include(${TABLE})
 
 # Which library each of our headers belongs to: those of the deepest
@@ -45,6 +49,7 @@ endforeach()
 # A library's files: its sources and the headers of its own folder that
 # they include (a header there that none of them includes is not its).
 set(wrong)
+set(folders)
 foreach(target ${MOTLOG_LAYERS})
   set(allowed ${target} ${MOTLOG_LAYER_REACH_${target}})
   set(queue ${MOTLOG_LAYER_FILES_${target}})
@@ -58,6 +63,20 @@ foreach(target ${MOTLOG_LAYERS})
       get_filename_component(name ${included} NAME)
       if(NOT DEFINED OWNERS_${name})
         continue()
+      endif()
+      # The arrow between the two folders, with the first include that makes it.
+      get_filename_component(from ${file} DIRECTORY)
+      get_filename_component(to ${PATH_${name}} DIRECTORY)
+      if(NOT from STREQUAL to)
+        if(NOT DEFINED ARROWS_${from})
+          list(APPEND folders ${from})
+          set(ARROWS_${from})
+        endif()
+        if(NOT to IN_LIST ARROWS_${from})
+          list(APPEND ARROWS_${from} ${to})
+          file(RELATIVE_PATH shown ${MOTLOG_SOURCE_DIR} ${file})
+          set("BECAUSE_${from}__to__${to}" "${shown} includes ${included}")
+        endif()
       endif()
       if(target IN_LIST OWNERS_${name})
         if(NOT PATH_${name} IN_LIST seen)
@@ -81,8 +100,72 @@ foreach(target ${MOTLOG_LAYERS})
   endwhile()
 endforeach()
 
+# Circles of folders: from each folder, the folders its includes reach; one
+# that reaches back round is named with the includes of its circle.
+set(circles)
+set(circled)
+foreach(start ${folders})
+  if(start IN_LIST circled)
+    continue()
+  endif()
+  set(queue ${ARROWS_${start}})
+  set(reached ${queue})
+  foreach(next ${queue})
+    set("CAME_FROM_${next}" ${start})
+  endforeach()
+  set(round FALSE)
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current STREQUAL start)
+      set(round TRUE)
+      break()
+    endif()
+    foreach(next ${ARROWS_${current}})
+      if(NOT next IN_LIST reached)
+        list(APPEND reached ${next})
+        list(APPEND queue ${next})
+        set("CAME_FROM_${next}" ${current})
+      endif()
+    endforeach()
+  endwhile()
+  if(round)
+    # Back from the start along the arrows that reached it.
+    set(steps)
+    set(to ${start})
+    while(TRUE)
+      set(from ${CAME_FROM_${to}})
+      file(RELATIVE_PATH shown_from ${MOTLOG_SOURCE_DIR} ${from})
+      file(RELATIVE_PATH shown_to ${MOTLOG_SOURCE_DIR} ${to})
+      list(PREPEND steps "  ${shown_from}/ -> ${shown_to}/: ${BECAUSE_${from}__to__${to}}")
+      list(APPEND circled ${from})
+      set(to ${from})
+      if(to STREQUAL start)
+        break()
+      endif()
+    endwhile()
+    list(JOIN steps "\n" steps)
+    list(APPEND circles "${steps}")
+  endif()
+  foreach(next ${reached})
+    unset("CAME_FROM_${next}")
+  endforeach()
+endforeach()
+
+set(failures "")
 if(wrong)
   list(JOIN wrong "\n" wrong)
-  message(FATAL_ERROR "Includes that point back up the layers, to a library that the "
-                      "including one does not link:\n${wrong}")
+  string(APPEND failures "Includes that point back up the layers, to a library that the "
+                         "including one does not link:\n${wrong}\n")
+endif()
+if(circles)
+  list(JOIN circles "\n\n" circles)
+  if(failures)
+    string(APPEND failures "\n")
+  endif()
+  string(APPEND failures "Folders whose includes go round in a circle (the lower folder must "
+                         "not include the one above it; it can own an interface that the "
+                         "upper one implements):\n${circles}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
 endif()

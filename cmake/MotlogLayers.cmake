@@ -3,7 +3,9 @@
 # headers of its own library and of the libraries that library links,
 # directly or through others, and no others: an include that points back up
 # (the view including the application, the document including the view)
-# stops the build, and so does a circle of libraries. The include folders
+# stops the build, and so does a circle of libraries, and a circle of
+# folders whose files include each other's headers (also two folders of
+# one library, such as a private subfolder and its parent). The include folders
 # enforce the same when compiling; this says which arrow is wrong and also
 # catches a header that the include folders would let through by chance.
 #

@@ -18,7 +18,7 @@
 #include "CImageList.h"
 #include "CMainFrame.h"
 #include "CResources.h"
-#include "internal/PictureIcon.h"
+#include "PictureIcon.h"
 
 namespace {
 class MainWindowTest : public AppFixture {

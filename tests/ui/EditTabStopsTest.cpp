@@ -8,9 +8,9 @@
 #include "CEdit.h"
 #include "CResources.h"
 #include "CScriptedUiDriver.h"
+#include "DialogBuilder.h"
 #include "UiTestSupport.h"
 #include "WindowStyles.h"
-#include "internal/DialogBuilder.h"
 
 namespace {
 enum : int { IDD_TABS = 9201, IDC_LINES = 100, IDC_LINE = 101 };

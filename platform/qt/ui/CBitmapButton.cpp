@@ -5,8 +5,8 @@
 #include <QPixmap>
 
 #include "CResources.h"
+#include "PictureIcon.h"
 #include "QtString.h"
-#include "internal/PictureIcon.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 

@@ -6,9 +6,9 @@
 #include <QStylePainter>
 
 #include "CResources.h"
+#include "ControlSignals.h"
 #include "QtString.h"
 #include "WindowStyles.h"
-#include "internal/ControlSignals.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CButton, CWnd)
 

@@ -12,9 +12,9 @@
 #include "CFrameWnd.h"
 #include "CResources.h"
 #include "CWinApp.h"
+#include "PictureIcon.h"
 #include "QtString.h"
 #include "internal/Mnemonics.h"
-#include "internal/PictureIcon.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CCeCommandBar, CWnd)
 

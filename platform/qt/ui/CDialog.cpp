@@ -9,11 +9,11 @@
 #include "CEdit.h"
 #include "CResources.h"
 #include "CWinApp.h"
+#include "DialogBuilder.h"
 #include "IUiDriver.h"
 #include "MessageBox.h"
+#include "ModalWindow.h"
 #include "QtString.h"
-#include "internal/DialogBuilder.h"
-#include "internal/ModalWindow.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

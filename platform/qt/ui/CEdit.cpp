@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "internal/DialogBuilder.h"
+#include "DialogBuilder.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

@@ -7,9 +7,9 @@
 #include "CFile.h"
 #include "IUiDriver.h"
 #include "MessageBox.h"
+#include "ModalWindow.h"
 #include "QtString.h"
 #include "Translation.h"
-#include "internal/ModalWindow.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName,
                          DWORD flags, const CString& filter, CWnd* pParentWnd)

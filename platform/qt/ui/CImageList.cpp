@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CResources.h"
+#include "PictureIcon.h"
 #include "QtString.h"
-#include "internal/PictureIcon.h"
 
 struct CImageList::Impl {
   std::vector<QIcon> icons;

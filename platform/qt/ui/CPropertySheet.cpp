@@ -9,11 +9,11 @@
 
 #include "CDialogDriver.h"
 #include "CResources.h"
+#include "DialogBuilder.h"
 #include "IUiDriver.h"
+#include "ModalWindow.h"
 #include "QtString.h"
 #include "Translation.h"
-#include "internal/DialogBuilder.h"
-#include "internal/ModalWindow.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 

@@ -13,8 +13,8 @@
 #include <QWidget>
 
 #include "CFrameWnd.h"
+#include "DialogBuilder.h"
 #include "QtString.h"
-#include "internal/DialogBuilder.h"
 #include "internal/Mnemonics.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)

@@ -1,4 +1,4 @@
-#include "internal/DialogLayout.h"
+#include "DialogLayout.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "internal/DialogBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -26,11 +26,11 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "CTime.h"
+#include "ControlSignals.h"
+#include "DialogLayout.h"
 #include "Locale.h"
 #include "QtString.h"
 #include "WindowStyles.h"
-#include "internal/ControlSignals.h"
-#include "internal/DialogLayout.h"
 #include "internal/Mnemonics.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "internal/ControlSignals.h"
+#include "ControlSignals.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "internal/PictureIcon.h"
+#include "PictureIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,4 +1,4 @@
-#include "internal/ModalWindow.h"
+#include "ModalWindow.h"
 
 #include <QApplication>
 
