@@ -218,8 +218,8 @@ QChart* EconomyChart(const CChartSeries& s) {
   QXYSeries* tanks =
       Points(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(), &low, &high);
   auto* average = new QLineSeries;
-  average->setName(QCoreApplication::translate("Motlog", "Average of %1 tanks")
-                       .arg(CChartSeries::kAverageSpans));
+  const int spans = CChartSeries::kAverageSpans;
+  average->setName(QCoreApplication::translate("Motlog", "Average of %n tanks", nullptr, spans));
   average->setPen(QPen(kAverage, 2));
   for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
   QDateTimeAxis* x = DateAxis(s.Economy(), s);

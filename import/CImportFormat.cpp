@@ -141,12 +141,12 @@ void KeepNotesShort(CImportFile& file) {
   }
   if (cut == 0) return;
   file.problems.push_back(
-      {0,
-       {MOTLOG_TEXT("Motlog",
-                    "%1 notes are longer than %2 characters and keep only their first %2 "
-                    "(the first of them on line %3)."),
-        {CMessageText::Value(std::to_string(cut)), CMessageText::Value(std::to_string(kMax)),
-         CMessageText::Value(std::to_string(firstLine))}}});
+      {0, CMessageText::Counted(
+              "%n note is longer than %1 characters and keeps only its first %1 (on line %2).",
+              MOTLOG_COUNTED_TEXT("Motlog",
+                                  "%n notes are longer than %1 characters and keep only their "
+                                  "first %1 (the first of them on line %2)."),
+              cut, {CMessageText::Value(kMax), CMessageText::Value(firstLine)})});
 }
 }  // namespace
 

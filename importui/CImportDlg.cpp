@@ -39,8 +39,10 @@ QString Shown(const char* english) { return QCoreApplication::translate("Motlog"
 
 // A reader's message in the user's language.
 QString Shown(const CMessageText& message) {
-  return ToQString(message.Shown([](const char* english) {
-    return FromQString(QCoreApplication::translate("Motlog", english));
+  return ToQString(message.Shown([](const char* english, long long count) {
+    // Qt takes -1, kNotCounted, for a text that counts nothing.
+    return FromQString(
+        QCoreApplication::translate("Motlog", english, nullptr, static_cast<int>(count)));
   }));
 }
 
@@ -327,20 +329,15 @@ void CImportDlg::Refresh() {
   for (const CImportProblem& p : m_file.problems) unreadable += p.LeavesRowOut();
   const int duplicates = outcome.skipped;
   const int toAdd = outcome.added;
-  // Whole phrases, so that each language says the count its own way.
-  const auto count = [](int n, const char* one, const char* many) {
-    return Shown(n == 1 ? one : many).arg(n);
-  };
+  // Whole phrases, so that each language says each count its own way.
   m_summary->setText(
       (m_file.problems.empty() ? QCoreApplication::translate("Motlog", "%1, %2, %3.")
                                : QCoreApplication::translate("Motlog", "%1, %2, %3:"))
-          .arg(count(toAdd, QT_TRANSLATE_NOOP("Motlog", "%1 record to add"),
-                     QT_TRANSLATE_NOOP("Motlog", "%1 records to add")),
-               QCoreApplication::translate("Motlog", "%1 already in the profile and left out")
-                   .arg(duplicates),
-               count(unreadable,
-                     QT_TRANSLATE_NOOP("Motlog", "%1 row that cannot be read and is left out"),
-                     QT_TRANSLATE_NOOP("Motlog", "%1 rows that cannot be read and are left out"))));
+          .arg(QCoreApplication::translate("Motlog", "%n records to add", nullptr, toAdd),
+               QCoreApplication::translate("Motlog", "%n already in the profile and left out",
+                                           nullptr, duplicates),
+               QCoreApplication::translate(
+                   "Motlog", "%n rows that cannot be read and are left out", nullptr, unreadable)));
   m_import->setEnabled(toAdd > 0);
   ShowRecords();
 }

@@ -42,13 +42,9 @@ QString Left(const CServiceDue& due, const QString& distanceUnit) {
     if (due.daysLeft == 0) {
       parts << QCoreApplication::translate("Motlog", "today");
     } else if (due.daysLeft > 0) {
-      parts << (due.daysLeft == 1
-                    ? QCoreApplication::translate("Motlog", "1 day")
-                    : QCoreApplication::translate("Motlog", "%1 days").arg(due.daysLeft));
+      parts << QCoreApplication::translate("Motlog", "%n days", nullptr, due.daysLeft);
     } else {
-      parts << (due.daysLeft == -1
-                    ? QCoreApplication::translate("Motlog", "1 day ago")
-                    : QCoreApplication::translate("Motlog", "%1 days ago").arg(-due.daysLeft));
+      parts << QCoreApplication::translate("Motlog", "%n days ago", nullptr, -due.daysLeft);
     }
   }
   if (due.hasOdometer) {
@@ -127,11 +123,12 @@ void CServiceListDock::Fill(const std::vector<CServiceDue>& list, const CMotlogo
     row->setText(leftColumn, Left(entry, distanceUnit));
     if (entry.hasProjection) {
       row->setText(expectedColumn, ToQString(formatter.FormatDate(entry.projectedDate)));
+      const int paceDays = CServiceList::kPaceDays;
       row->setToolTip(expectedColumn,
                       QCoreApplication::translate(
-                          "Motlog", "When the car reaches %1 at its pace of the last %2 days")
-                          .arg(Distance(entry.nextOdometer))
-                          .arg(CServiceList::kPaceDays));
+                          "Motlog", "When the car reaches %1 at its pace of the last %n days",
+                          nullptr, paceDays)
+                          .arg(Distance(entry.nextOdometer)));
     }
     row->setData(0, Qt::UserRole, entry.index);
     if (entry.urgency == CServiceDue::dueNow) {

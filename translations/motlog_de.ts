@@ -912,10 +912,6 @@ Abbrechen: jetzt nichts speichern.</translation>
         <translation>Jede Tankfüllung</translation>
     </message>
     <message>
-        <source>Average of %1 tanks</source>
-        <translation>Mittel über %1 Tankfüllungen</translation>
-    </message>
-    <message>
         <source>Fuel</source>
         <translation>Kraftstoff</translation>
     </message>
@@ -1124,26 +1120,6 @@ Abbrechen: jetzt nichts speichern.</translation>
         <translation>%1, %2, %3:</translation>
     </message>
     <message>
-        <source>%1 record to add</source>
-        <translation>%1 Eintrag zum Hinzufügen</translation>
-    </message>
-    <message>
-        <source>%1 records to add</source>
-        <translation>%1 Einträge zum Hinzufügen</translation>
-    </message>
-    <message>
-        <source>%1 already in the profile and left out</source>
-        <translation>%1 schon im Profil und ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1 row that cannot be read and is left out</source>
-        <translation>%1 unlesbare Zeile ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1 rows that cannot be read and are left out</source>
-        <translation>%1 unlesbare Zeilen ausgelassen</translation>
-    </message>
-    <message>
         <source>Fill-up</source>
         <translation>Tankfüllung</translation>
     </message>
@@ -1208,10 +1184,6 @@ Abbrechen: jetzt nichts speichern.</translation>
         <translation>Bitte geben Sie in dieses Feld eine ganze Zahl ein.</translation>
     </message>
     <message>
-        <source>This text is too long: at most %d characters fit in this field.</source>
-        <translation>Dieser Text ist zu lang: In dieses Feld passen höchstens %d Zeichen.</translation>
-    </message>
-    <message>
         <source>Please type a number between %s and %s in this field.</source>
         <translation>Bitte geben Sie in dieses Feld eine Zahl zwischen %s und %s ein.</translation>
     </message>
@@ -1272,22 +1244,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>heute</translation>
     </message>
     <message>
-        <source>1 day</source>
-        <translation>1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 Tage</translation>
-    </message>
-    <message>
-        <source>1 day ago</source>
-        <translation>vor 1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>vor %1 Tagen</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -1318,10 +1274,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Services to come</source>
         <translation>Anstehende Wartungen</translation>
-    </message>
-    <message>
-        <source>When the car reaches %1 at its pace of the last %2 days</source>
-        <translation>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung der letzten %2 Tage</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1358,14 +1310,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Service due now: %1</source>
         <translation>Jetzt fällige Wartung: %1</translation>
-    </message>
-    <message>
-        <source>1 service is due now (Tools, Service List)</source>
-        <translation>1 Wartung ist jetzt fällig (Extras, Wartungsliste)</translation>
-    </message>
-    <message>
-        <source>%1 services are due now (Tools, Service List)</source>
-        <translation>%1 Wartungen sind jetzt fällig (Extras, Wartungsliste)</translation>
     </message>
     <message>
         <source>it cannot be written</source>
@@ -1620,10 +1564,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kosten und reservierte Felder</translation>
     </message>
     <message>
-        <source>the data ends (%1 bytes needed, %2 left)</source>
-        <translation>die Daten enden (%1 Bytes nötig, %2 übrig)</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1638,18 +1578,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>a text marked twice as 16-bit</source>
         <translation>ein Text, der zweimal als 16-Bit markiert ist</translation>
-    </message>
-    <message>
-        <source>a text of %1 characters runs past the end (%2 bytes left)</source>
-        <translation>ein Text mit %1 Zeichen reicht über das Ende hinaus (%2 Bytes übrig)</translation>
-    </message>
-    <message>
-        <source>a count of %1 is more than the %2 bytes left can hold</source>
-        <translation>eine Anzahl von %1 ist mehr, als die übrigen %2 Bytes fassen können</translation>
-    </message>
-    <message>
-        <source>a class name of %1 bytes</source>
-        <translation>ein Klassenname mit %1 Bytes</translation>
     </message>
     <message>
         <source>unknown class &quot;%1&quot;</source>
@@ -1920,10 +1848,6 @@ kWh/100 km
 mi/kWh</translation>
     </message>
     <message>
-        <source>%1 notes are longer than %2 characters and keep only their first %2 (the first of them on line %3).</source>
-        <translation>%1 Notizen sind länger als %2 Zeichen und behalten nur ihre ersten %2 (die erste davon in Zeile %3).</translation>
-    </message>
-    <message>
         <source>The file would be too large to open again</source>
         <translation>Die Datei wäre zu groß, um sie wieder zu öffnen</translation>
     </message>
@@ -1932,6 +1856,106 @@ mi/kWh</translation>
 The profile would become too large to open again: nothing was added.</source>
         <translation>%s lässt sich nicht importieren
 Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes are longer than %1 characters and keep only their first %1 (the first of them on line %2).</source>
+        <translation>
+            <numerusform>%n Notiz ist länger als %1 Zeichen und behält nur ihre ersten %1 (in Zeile %2).</numerusform>
+            <numerusform>%n Notizen sind länger als %1 Zeichen und behalten nur ihre ersten %1 (die erste davon in Zeile %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records to add</source>
+        <translation>
+            <numerusform>%n Eintrag zum Hinzufügen</numerusform>
+            <numerusform>%n Einträge zum Hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the profile and left out</source>
+        <translation>
+            <numerusform>%n schon im Profil und ausgelassen</numerusform>
+            <numerusform>%n schon im Profil und ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows that cannot be read and are left out</source>
+        <translation>
+            <numerusform>%n unlesbare Zeile ausgelassen</numerusform>
+            <numerusform>%n unlesbare Zeilen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the data ends (%1 needed, %2 left)</source>
+        <translation>die Daten enden (%1 nötig, %2 übrig)</translation>
+    </message>
+    <message>
+        <source>a text of %1 runs past the end (%2 left)</source>
+        <translation>ein Text mit %1 reicht über das Ende hinaus (%2 übrig)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a count of %1 is more than the %2 left can hold</source>
+        <translation>eine Anzahl von %1 ist mehr, als der Rest von %2 fassen kann</translation>
+    </message>
+    <message>
+        <source>a class name of %1</source>
+        <translation>ein Klassenname mit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text is too long: at most %n characters fit in this field.</source>
+        <translation>
+            <numerusform>Dieser Text ist zu lang: In dieses Feld passt höchstens %n Zeichen.</numerusform>
+            <numerusform>Dieser Text ist zu lang: In dieses Feld passen höchstens %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n services are due now (Tools, Service List)</source>
+        <translation>
+            <numerusform>%n Wartung ist jetzt fällig (Extras, Wartungsliste)</numerusform>
+            <numerusform>%n Wartungen sind jetzt fällig (Extras, Wartungsliste)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n tanks</source>
+        <translation>
+            <numerusform>Mittel über %n Tankfüllung</numerusform>
+            <numerusform>Mittel über %n Tankfüllungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When the car reaches %1 at its pace of the last %n days</source>
+        <translation>
+            <numerusform>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung des letzten %n Tages</numerusform>
+            <numerusform>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung der letzten %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -912,10 +912,6 @@ Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
         <translation>Chaque plein</translation>
     </message>
     <message>
-        <source>Average of %1 tanks</source>
-        <translation>Moyenne sur %1 pleins</translation>
-    </message>
-    <message>
         <source>Fuel</source>
         <translation>Carburant</translation>
     </message>
@@ -1124,26 +1120,6 @@ Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
         <translation>%1, %2, %3&#x202f;:</translation>
     </message>
     <message>
-        <source>%1 record to add</source>
-        <translation>%1 entrée à ajouter</translation>
-    </message>
-    <message>
-        <source>%1 records to add</source>
-        <translation>%1 entrées à ajouter</translation>
-    </message>
-    <message>
-        <source>%1 already in the profile and left out</source>
-        <translation>%1 déjà présente(s) dans le profil, laissée(s) de côté</translation>
-    </message>
-    <message>
-        <source>%1 row that cannot be read and is left out</source>
-        <translation>%1 ligne illisible laissée de côté</translation>
-    </message>
-    <message>
-        <source>%1 rows that cannot be read and are left out</source>
-        <translation>%1 lignes illisibles laissées de côté</translation>
-    </message>
-    <message>
         <source>Fill-up</source>
         <translation>Plein</translation>
     </message>
@@ -1208,10 +1184,6 @@ Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
         <translation>Veuillez saisir un nombre entier dans ce champ.</translation>
     </message>
     <message>
-        <source>This text is too long: at most %d characters fit in this field.</source>
-        <translation>Ce texte est trop long&#x202f;: ce champ accepte au plus %d caractères.</translation>
-    </message>
-    <message>
         <source>Please type a number between %s and %s in this field.</source>
         <translation>Veuillez saisir dans ce champ un nombre compris entre %s et %s.</translation>
     </message>
@@ -1272,22 +1244,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>aujourd’hui</translation>
     </message>
     <message>
-        <source>1 day</source>
-        <translation>1 jour</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 jours</translation>
-    </message>
-    <message>
-        <source>1 day ago</source>
-        <translation>il y a 1 jour</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>il y a %1 jours</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -1318,10 +1274,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Services to come</source>
         <translation>Entretiens à venir</translation>
-    </message>
-    <message>
-        <source>When the car reaches %1 at its pace of the last %2 days</source>
-        <translation>Le jour où le véhicule atteindra %1 au rythme des %2 derniers jours</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1358,14 +1310,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Service due now: %1</source>
         <translation>Entretien échu&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>1 service is due now (Tools, Service List)</source>
-        <translation>1 entretien est échu (Outils, Liste des entretiens)</translation>
-    </message>
-    <message>
-        <source>%1 services are due now (Tools, Service List)</source>
-        <translation>%1 entretiens sont échus (Outils, Liste des entretiens)</translation>
     </message>
     <message>
         <source>it cannot be written</source>
@@ -1620,10 +1564,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>coût et champs réservés</translation>
     </message>
     <message>
-        <source>the data ends (%1 bytes needed, %2 left)</source>
-        <translation>les données s’arrêtent (%1 octets nécessaires, %2 restants)</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1638,18 +1578,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>a text marked twice as 16-bit</source>
         <translation>un texte marqué deux fois comme 16 bits</translation>
-    </message>
-    <message>
-        <source>a text of %1 characters runs past the end (%2 bytes left)</source>
-        <translation>un texte de %1 caractères dépasse la fin (%2 octets restants)</translation>
-    </message>
-    <message>
-        <source>a count of %1 is more than the %2 bytes left can hold</source>
-        <translation>un nombre de %1 dépasse ce que les %2 octets restants peuvent contenir</translation>
-    </message>
-    <message>
-        <source>a class name of %1 bytes</source>
-        <translation>un nom de classe de %1 octets</translation>
     </message>
     <message>
         <source>unknown class &quot;%1&quot;</source>
@@ -1920,10 +1848,6 @@ kWh/100 km
 mi/kWh</translation>
     </message>
     <message>
-        <source>%1 notes are longer than %2 characters and keep only their first %2 (the first of them on line %3).</source>
-        <translation>%1 notes dépassent %2 caractères et ne gardent que leurs %2 premiers (la première à la ligne %3).</translation>
-    </message>
-    <message>
         <source>The file would be too large to open again</source>
         <translation>Le fichier serait trop volumineux pour être rouvert</translation>
     </message>
@@ -1932,6 +1856,106 @@ mi/kWh</translation>
 The profile would become too large to open again: nothing was added.</source>
         <translation>Impossible d’importer %s
 Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a été ajouté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes are longer than %1 characters and keep only their first %1 (the first of them on line %2).</source>
+        <translation>
+            <numerusform>%n note dépasse %1 caractères et ne garde que ses %1 premiers (à la ligne %2).</numerusform>
+            <numerusform>%n notes dépassent %1 caractères et ne gardent que leurs %1 premiers (la première à la ligne %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records to add</source>
+        <translation>
+            <numerusform>%n entrée à ajouter</numerusform>
+            <numerusform>%n entrées à ajouter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the profile and left out</source>
+        <translation>
+            <numerusform>%n déjà présente dans le profil, laissée de côté</numerusform>
+            <numerusform>%n déjà présentes dans le profil, laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows that cannot be read and are left out</source>
+        <translation>
+            <numerusform>%n ligne illisible laissée de côté</numerusform>
+            <numerusform>%n lignes illisibles laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the data ends (%1 needed, %2 left)</source>
+        <translation>les données s’arrêtent (il faut %1, il en reste %2)</translation>
+    </message>
+    <message>
+        <source>a text of %1 runs past the end (%2 left)</source>
+        <translation>un texte de %1 dépasse la fin (il reste %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a count of %1 is more than the %2 left can hold</source>
+        <translation>un nombre de %1 dépasse ce que peut contenir le reste de %2</translation>
+    </message>
+    <message>
+        <source>a class name of %1</source>
+        <translation>un nom de classe de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text is too long: at most %n characters fit in this field.</source>
+        <translation>
+            <numerusform>Ce texte est trop long&#x202f;: ce champ accepte au plus %n caractère.</numerusform>
+            <numerusform>Ce texte est trop long&#x202f;: ce champ accepte au plus %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n services are due now (Tools, Service List)</source>
+        <translation>
+            <numerusform>%n entretien est échu (Outils, Liste des entretiens)</numerusform>
+            <numerusform>%n entretiens sont échus (Outils, Liste des entretiens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n tanks</source>
+        <translation>
+            <numerusform>Moyenne sur %n plein</numerusform>
+            <numerusform>Moyenne sur %n pleins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When the car reaches %1 at its pace of the last %n days</source>
+        <translation>
+            <numerusform>Le jour où le véhicule atteindra %1 au rythme du dernier %n jour</numerusform>
+            <numerusform>Le jour où le véhicule atteindra %1 au rythme des %n derniers jours</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

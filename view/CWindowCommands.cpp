@@ -204,9 +204,7 @@ void CWindowCommands::RefreshServiceList() {
     });
     if (dueNow > 0) {
       window->statusBar()->showMessage(
-          dueNow == 1 ? ToQString(Motlog::Tr("1 service is due now (Tools, Service List)"))
-                      : ToQString(Motlog::Tr("%1 services are due now (Tools, Service List)"))
-                            .arg(int(dueNow)),
+          ToQString(Motlog::Tr("%n services are due now (Tools, Service List)", nullptr, dueNow)),
           kNoticeMilliseconds);
     }
   }

@@ -31,6 +31,11 @@ std::string Printable(const BYTE* p, std::size_t n) {
 }
 
 CMessageText Number(std::size_t n) { return CMessageText::Value(std::to_string(n)); }
+// "4 bytes", "1 byte".
+CMessageText Bytes(std::size_t n) {
+  return CMessageText::Counted("%n byte", MOTLOG_COUNTED_TEXT("Motlog", "%n bytes"),
+                               static_cast<long long>(n));
+}
 
 // A file-backed archive moves through a file this much at a time, and a
 // storing one hands its bytes to the file in pieces of this size.
@@ -113,8 +118,8 @@ void CArchive::Fill(std::size_t n) {
     if (n <= have) return;
   }
   Fail(CArchiveException::endOfFile,
-       {MOTLOG_TEXT("Motlog", "the data ends (%1 bytes needed, %2 left)"),
-        {Number(n), Number(GetRemaining())}});
+       {MOTLOG_TEXT("Motlog", "the data ends (%1 needed, %2 left)"),
+        {Bytes(n), Number(GetRemaining())}});
 }
 
 CArchive::Field::Field(CArchive& ar, const char* label, long index) : m_ar(ar) {
@@ -262,8 +267,10 @@ CString CArchive::ReadStringBody(bool wide, std::size_t length) {
   const std::size_t bytes = wide ? 2 * length : length;
   if (bytes > GetRemaining()) {
     Fail(CArchiveException::endOfFile,
-         {MOTLOG_TEXT("Motlog", "a text of %1 characters runs past the end (%2 bytes left)"),
-          {Number(length), Number(GetRemaining())}});
+         {MOTLOG_TEXT("Motlog", "a text of %1 runs past the end (%2 left)"),
+          {CMessageText::Counted("%n character", MOTLOG_COUNTED_TEXT("Motlog", "%n characters"),
+                                 static_cast<long long>(length)),
+           Bytes(GetRemaining())}});
   }
   const BYTE* p = Take(bytes);
   if (!wide) {
@@ -290,8 +297,8 @@ DWORD CArchive::ReadCount(std::size_t minElementBytes) {
   if (w == 0xFFFF) *this >> count;
   if (minElementBytes > 0 && count > GetRemaining() / minElementBytes) {
     FailAt(CArchiveException::endOfFile, start,
-           {MOTLOG_TEXT("Motlog", "a count of %1 is more than the %2 bytes left can hold"),
-            {Number(count), Number(GetRemaining())}});
+           {MOTLOG_TEXT("Motlog", "a count of %1 is more than the %2 left can hold"),
+            {Number(count), Bytes(GetRemaining())}});
   }
   return count;
 }
@@ -345,7 +352,7 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(std::span<const CRuntimeClass* 
     *this >> schema >> nameLength;
     if (nameLength >= kMaxClassNameBytes) {
       FailAt(CArchiveException::badClass, start,
-             {MOTLOG_TEXT("Motlog", "a class name of %1 bytes"), {Number(nameLength)}});
+             {MOTLOG_TEXT("Motlog", "a class name of %1"), {Bytes(nameLength)}});
     }
     const BYTE* name = Take(nameLength);
     cls =

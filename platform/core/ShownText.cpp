@@ -21,7 +21,34 @@ Text Fill(const Text& pattern, const std::vector<Piece>& values) {
   }
   return out;
 }
+
+// The English form of a counted text, with its count in place of %n.
+std::string CountedEnglish(const char* one, const char* many, long long n) {
+  const std::string form = n == 1 ? one : many;
+  std::string out;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+      out += std::to_string(n);
+      ++i;
+    } else {
+      out += form[i];
+    }
+  }
+  return out;
+}
 }  // namespace
+
+CString ShowCountedText(TextShown shown, const char* one, const char* many, long long n) {
+  return shown != nullptr ? shown(many, n) : CString::FromUtf8(CountedEnglish(one, many, n));
+}
+
+CMessageText CMessageText::Counted(const char* one, const char* many, long long n,
+                                   std::vector<CMessageText> values) {
+  CMessageText counted(many, std::move(values));
+  counted.m_one = one;
+  counted.m_count = n;
+  return counted;
+}
 
 CMessageText CMessageText::Value(std::string text) {
   CMessageText value;
@@ -34,7 +61,8 @@ std::string CMessageText::English() const {
   std::vector<std::string> values;
   values.reserve(m_values.size());
   for (const CMessageText& v : m_values) values.push_back(v.English());
-  return Fill(std::string(m_pattern), values);
+  return Fill(m_one != nullptr ? CountedEnglish(m_one, m_pattern, m_count) : std::string(m_pattern),
+              values);
 }
 
 CString CMessageText::Shown(TextShown shown) const {
@@ -42,7 +70,9 @@ CString CMessageText::Shown(TextShown shown) const {
   std::vector<std::u16string> values;
   values.reserve(m_values.size());
   for (const CMessageText& v : m_values) values.push_back(v.Shown(shown).str());
-  return CString(Fill(ShowText(shown, m_pattern).str(), values));
+  const CString pattern = m_one != nullptr ? ShowCountedText(shown, m_one, m_pattern, m_count)
+                                           : ShowText(shown, m_pattern);
+  return CString(Fill(pattern.str(), values));
 }
 
 CString ShowProfileName(TextShown shown, const CString& name) {
@@ -56,5 +86,5 @@ CString ShowProfileName(TextShown shown, const CString& name) {
       if (rest[i] < '0' || rest[i] > '9') return name;
     }
   }
-  return shown(MOTLOG_TEXT("Motlog", "Untitled")) + rest;
+  return ShowText(shown, MOTLOG_TEXT("Motlog", "Untitled")) + rest;
 }

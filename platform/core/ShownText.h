@@ -12,16 +12,30 @@
 // Marks a text for the translators (lupdate reads it as QT_TRANSLATE_NOOP);
 // it stays the English text here.
 #define MOTLOG_TEXT(context, text) text
+// Marks a text that counts, its English plural ("%n notes are ..."), for the
+// translators (lupdate reads it as QT_TRANSLATE_N_NOOP): each language gives
+// it the forms its counts take.
+#define MOTLOG_COUNTED_TEXT(context, text) text
 
-// How an English text of the program is shown; null: as written.
-using TextShown = CString (*)(const char* english);
+// What a text that counts nothing is given as its count.
+constexpr long long kNotCounted = -1;
+
+// How an English text of the program is shown; null: as written. A text
+// that counts holds %n where its count goes and is given the count, so that
+// its words follow the count as the language has them; any other text is
+// given kNotCounted.
+using TextShown = CString (*)(const char* english, long long count);
 
 inline CString ShowText(TextShown shown, const char* english) {
-  return shown != nullptr ? shown(english) : CString(english);
+  return shown != nullptr ? shown(english, kNotCounted) : CString(english);
 }
 inline CString ShowText(TextShown shown, const CString& english) {
-  return shown != nullptr ? shown(english.ToUtf8().c_str()) : english;
+  return shown != nullptr ? shown(english.ToUtf8().c_str(), kNotCounted) : english;
 }
+// A text that counts `n`, with %n where the count goes: `one` and `many` are
+// its English forms (written as they are without `shown`), `many` the text
+// the translations know it by.
+CString ShowCountedText(TextShown shown, const char* one, const char* many, long long n);
 
 // A profile's name as shown: the names a new profile is given ("Untitled",
 // "Untitled 2") in the user's language, any other name as it is. The file
@@ -43,6 +57,11 @@ class CMessageText {
   // A value as it is (UTF-8, or the bytes of a file as they are).
   static CMessageText Value(std::string text);
   static CMessageText Value(long long number) { return Value(std::to_string(number)); }
+  // A message whose words follow the count `n`: `one` and `many` are its
+  // English forms with %n where the count goes, `many` marked with
+  // MOTLOG_COUNTED_TEXT; they may hold %1 to %9 for `values` too.
+  static CMessageText Counted(const char* one, const char* many, long long n,
+                              std::vector<CMessageText> values = {});
 
   bool IsEmpty() const { return m_pattern == nullptr && m_value.empty(); }
   // The message as written in English, byte for byte.
@@ -52,6 +71,8 @@ class CMessageText {
 
  private:
   const char* m_pattern = nullptr;  // null: a value as it is
+  const char* m_one = nullptr;      // a counted message's singular in English
+  long long m_count = kNotCounted;
   std::string m_value;
   std::vector<CMessageText> m_values;
 };

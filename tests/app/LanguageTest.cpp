@@ -295,8 +295,10 @@ TEST_F(GermanDesktop, WhatIsSavedIsTheSameInEveryLanguage) {
 }
 
 struct Message {
-  QString source, translation;
-  bool unfinished;
+  QString source;
+  QStringList translations;  // one, or a text that counts: each of its forms
+  bool numerus = false;
+  bool unfinished = false;
 };
 
 std::vector<Message> ReadTs(const QString& path) {
@@ -308,12 +310,19 @@ std::vector<Message> ReadTs(const QString& path) {
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement()) continue;
-    if (xml.name() == u"message") current = Message();
+    if (xml.name() == u"message") {
+      current = Message();
+      current.numerus = xml.attributes().value("numerus") == u"yes";
+    }
     if (xml.name() == u"source") current.source = xml.readElementText();
     if (xml.name() == u"translation") {
       const QString type = xml.attributes().value("type").toString();
       current.unfinished = type == "unfinished" || type == "vanished" || type == "obsolete";
-      current.translation = xml.readElementText();
+      if (current.numerus) {
+        while (xml.readNextStartElement()) current.translations << xml.readElementText();
+      } else {
+        current.translations << xml.readElementText();
+      }
       messages.push_back(current);
     }
   }
@@ -350,20 +359,30 @@ const std::set<QString> kSortedLists = {"Fuel Records\nMaintenance Records\nAll 
                                         "Averages\nTotals",
                                         "12 month histogram\nAll months in timespan"};
 
+// English holds only the texts that count, with their forms for one and more.
 TEST(Translations, EveryTextIsTranslatedAndKeepsItsForm) {
-  for (const char* language : {"de", "fr"}) {
+  for (const char* language : {"de", "fr", "en"}) {
     SCOPED_TRACE(language);
     const auto messages =
         ReadTs(QStringLiteral(MOTLOG_SOURCE_DIR "/translations/motlog_%1.ts").arg(language));
-    ASSERT_GT(messages.size(), 100u);
+    ASSERT_GT(messages.size(), QLatin1String(language) == QLatin1String("en") ? 10u : 100u);
     for (const Message& m : messages) {
       SCOPED_TRACE(m.source.toStdString());
       EXPECT_FALSE(m.unfinished);
-      EXPECT_FALSE(m.translation.isEmpty());
-      EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source));
-      EXPECT_EQ(m.translation.count('\n'), m.source.count('\n'));
+      // Each of the languages here has two forms: one and more (French: 0 and 1, and more).
+      EXPECT_EQ(m.translations.size(), m.numerus ? 2 : 1);
+      if (QLatin1String(language) == QLatin1String("en")) {
+        EXPECT_TRUE(m.numerus);
+        EXPECT_EQ(m.translations.back(), m.source);
+      }
+      for (const QString& translation : m.translations) {
+        EXPECT_FALSE(translation.isEmpty());
+        EXPECT_EQ(Placeholders(translation), Placeholders(m.source));
+        EXPECT_EQ(translation.count('\n'), m.source.count('\n'));
+      }
+      const QString& translation = m.translations.front();
       const QStringList sourceLines = m.source.split('\n');
-      const QStringList lines = m.translation.split('\n');
+      const QStringList lines = translation.split('\n');
       if (kSortedLists.count(m.source) != 0) {
         // A sorted list of choices sorts as the English one.
         QStringList translatedOrder;
@@ -385,14 +404,16 @@ TEST(Translations, FollowTheTypographyOfTheLanguage) {
         ReadTs(QStringLiteral(MOTLOG_SOURCE_DIR "/translations/motlog_%1.ts").arg(language));
     for (const Message& m : messages) {
       SCOPED_TRACE(m.source.toStdString());
-      EXPECT_FALSE(m.translation.contains('"'));
-      EXPECT_FALSE(m.translation.contains('\''));
-      if (QLatin1String(language) != QLatin1String("fr")) continue;
-      // File filters ("*.csv;*.txt") and a shortcut's "&" are not prose.
-      QString prose = m.translation;
-      prose.remove(QRegularExpression(QStringLiteral("\\([^)]*\\*[^)]*\\)|\\|[^|]*")));
-      const auto hit = frenchSpace.match(prose);
-      EXPECT_FALSE(hit.hasMatch()) << m.translation.toStdString();
+      for (const QString& translation : m.translations) {
+        EXPECT_FALSE(translation.contains('"'));
+        EXPECT_FALSE(translation.contains('\''));
+        if (QLatin1String(language) != QLatin1String("fr")) continue;
+        // File filters ("*.csv;*.txt") and a shortcut's "&" are not prose.
+        QString prose = translation;
+        prose.remove(QRegularExpression(QStringLiteral("\\([^)]*\\*[^)]*\\)|\\|[^|]*")));
+        const auto hit = frenchSpace.match(prose);
+        EXPECT_FALSE(hit.hasMatch()) << translation.toStdString();
+      }
     }
   }
 }

@@ -138,7 +138,7 @@ TEST(ArchiveMessages, TranslationReplacesPatternsButNotValues) {
     EXPECT_EQ(std::string(e.what()), english);
     EXPECT_EQ(e.GetMessage().English(), english);
     EXPECT_EQ(e.GetMessage().Shown(nullptr).ToUtf8(), english);
-    const TextShown upper = [](const char* text) {
+    const TextShown upper = [](const char* text, long long) {
       std::string s(text);
       for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       return CString::FromUtf8(s);

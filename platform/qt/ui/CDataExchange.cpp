@@ -78,8 +78,8 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     return;
   }
   if (value.GetLength() > nChars) {
-    pDX->Fail(CString::Format(
-        Motlog::Tr("This text is too long: at most %d characters fit in this field."), nChars));
+    pDX->Fail(
+        Motlog::Tr("This text is too long: at most %n characters fit in this field.", nullptr, nChars));
   }
 }
 

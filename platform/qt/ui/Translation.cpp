@@ -50,11 +50,19 @@ CString InstallUserLanguage() {
   g_language = CString();
   const QLocale locale =
       g_localeName.IsEmpty() ? QLocale::system() : QLocale(ToQString(g_localeName));
-  // The translations are built into the program as resources.
-  if (ProgramTranslator().load(locale, QStringLiteral("motlog"), QStringLiteral("_"),
-                               QStringLiteral(":/motlog/translations"))) {
-    QCoreApplication::installTranslator(&ProgramTranslator());
-    g_language = FromQString(ProgramTranslator().language()).Left(2);
+  // The translations are built into the program as resources. A language
+  // the program does not speak, and the C locale, get the English one: it
+  // holds the English forms of the texts that count ("1 record", "2 records").
+  const QString folder = QStringLiteral(":/motlog/translations");
+  if (!ProgramTranslator().load(locale, QStringLiteral("motlog"), QStringLiteral("_"), folder) &&
+      !ProgramTranslator().load(QStringLiteral("motlog_en"), folder)) {
+    CResources::LanguageChanged();
+    return g_language;
+  }
+  QCoreApplication::installTranslator(&ProgramTranslator());
+  const CString language = FromQString(ProgramTranslator().language()).Left(2);
+  if (language != CString("en")) {
+    g_language = language;
     if (QtTranslator().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(&QtTranslator());
@@ -75,6 +83,17 @@ CString Motlog::Tr(const char* english) {
 
 CString Motlog::Tr(const CString& english) {
   return FromQString(QCoreApplication::translate("Motlog", english.ToUtf8().c_str()));
+}
+
+CString Motlog::Tr(const char* english, const char* disambiguation, long long n) {
+  return FromQString(
+      QCoreApplication::translate("Motlog", english, disambiguation, static_cast<int>(n)));
+}
+
+CString ShownToUser(const char* english, long long count) {
+  // Qt takes -1, kNotCounted, for a text that counts nothing.
+  static_assert(kNotCounted == -1);
+  return Motlog::Tr(english, nullptr, count);
 }
 
 CString ShownFileReason(const std::string& error) {

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "CString.h"
+#include "ShownText.h"
 
 // Loads the translation for the user's languages, in the order the system
 // locale gives them (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG), the first
-// the program has; Qt's own texts (standard buttons) follow where Qt's
-// translations are installed. Numbers in the program's printf style texts
+// the program has, else the English one (the English forms of the texts that
+// count); Qt's own texts (standard buttons) follow where Qt's translations
+// are installed. Numbers in the program's printf style texts
 // keep '.' as their point whatever the locale. Needs the application object.
 // Returns the language loaded, such as "de", or an empty text for English.
 CString InstallUserLanguage();
@@ -35,10 +37,14 @@ struct Motlog {
   static CString Tr(const char* english);
   // A text kept in English elsewhere (a unit the settings keep), as shown.
   static CString Tr(const CString& english);
+  // A text that counts `n`, written with %n where the count goes as its
+  // English plural ("%n records to add"): the form the language takes for
+  // the count; `disambiguation` is null.
+  static CString Tr(const char* english, const char* disambiguation, long long n);
 };
 
 // How the window shows a text the lower layers make in English (a TextShown).
-inline CString ShownToUser(const char* english) { return Motlog::Tr(english); }
+CString ShownToUser(const char* english, long long count);
 
 // The reason of a file layer's message ("cannot write X: reason") as the
 // window shows it: the file layer's own reasons in the user's language, the
