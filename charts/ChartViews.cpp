@@ -54,6 +54,10 @@ QChart* NewChart(const QString& title, bool empty) {
   chart->setLocale(CQtLocaleSource::CategoryLocale("LC_NUMERIC"));
   chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // The legend below takes the chart's width: narrow margins beside it leave
+  // its names room to show whole in a window of four charts.
+  const QMargins margins = chart->margins();
+  chart->setMargins(QMargins(4, margins.top(), 4, margins.bottom()));
   return chart;
 }
 

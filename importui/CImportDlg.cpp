@@ -381,6 +381,9 @@ void CImportDlg::ShowRecords() {
         ToQString(record.GetNote()).replace(QStringLiteral("\r\n"), QStringLiteral("; "))};
     for (int c = 0; c < 7; ++c) m_records->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
+  // Each column as wide as its name and its texts ("Fill-up, after a missed
+  // one"); the notes take the room left, or run on past the edge.
+  m_records->resizeColumnsToContents();
 }
 
 QString CImportDlg::Summary() const { return m_summary->text(); }

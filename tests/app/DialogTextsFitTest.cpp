@@ -1,22 +1,32 @@
 // Every dialog in German and French (and English): each label stays on its
 // own lines within its cell and clear of its field, and no text of a label,
-// check box, button, list or tab is cut off.
+// check box, button, list or tab is cut off; the import preview's columns
+// and the charts' legends show their texts whole at the size they open in.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 
 #include <set>
 #include <string>
 
 #include "AppFixture.h"
+#include "CChartsWindow.h"
 #include "CExpenseReportDlg.h"
 #include "CFuelRecordDlg.h"
+#include "CImportDlg.h"
 #include "CMaintenancePropertyPage1.h"
 #include "CMaintenancePropertyPage2.h"
 #include "CSaveChangesDlg.h"
@@ -149,6 +159,71 @@ TEST_P(DialogTextsFitTest, EveryDialogShowsEveryTextWhole) {
                             CExpenseReportDlg::IDD, IDD_ABOUTBOX, CMaintenancePropertyPage1::IDD,
                             CMaintenancePropertyPage2::IDD, IDD_SAVE_CHANGES}));
   EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+// Each kind of record the import shows ("Fill-up, partial", "Service") and
+// each column's name fit their column; the notes, the user's texts, may run
+// on in the last one.
+TEST_P(DialogTextsFitTest, TheImportPreviewShowsEveryKindWhole) {
+  std::vector<std::string> faults;
+  QStringList kinds;
+  CImportDlg::SetDriver([&](CImportDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    QTableWidget* table = d.RecordPreview();
+    const QFontMetrics metrics = table->fontMetrics();
+    // The room a cell's text has: its column less the item's margins.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int c = 0; c + 1 < table->columnCount(); ++c) {
+      const QString header = table->horizontalHeaderItem(c)->text();
+      if (table->horizontalHeader()->sectionSizeHint(c) > table->columnWidth(c)) {
+        faults.push_back('"' + header.toStdString() + "\" header is cut");
+      }
+      for (int r = 0; r < table->rowCount(); ++r) {
+        const QString text = table->item(r, c) != nullptr ? table->item(r, c)->text() : QString();
+        if (c == 1) kinds << text;
+        if (metrics.horizontalAdvance(text) + margins > table->columnWidth(c)) {
+          faults.push_back('"' + text.toStdString() + "\" is cut");
+        }
+      }
+    }
+    return QDialog::Rejected;
+  });
+  driver.AnswerNextFileDialog(CString(MOTLOG_TEST_DATA "/import/fuelio-golf.csv"));
+  Command(ID_FILE_IMPORT);
+  CImportDlg::SetDriver(nullptr);
+  EXPECT_EQ(kinds.size(), 6) << kinds.join('|').toStdString();
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+// Each name in a chart's legend shows whole ("Average of 5 tanks", not
+// "Average of 5 ta…") in the window as it opens.
+TEST_P(DialogTextsFitTest, TheChartsLegendsShowEveryNameWhole) {
+  Command(ID_TOOLS_CHARTS);
+  CChartsWindow* window = view->GetChartsWindow();
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  int names = 0;
+  for (int c = 0; c < CChartsWindow::chartCount; ++c) {
+    QChart* chart = window->View(CChartsWindow::Chart(c))->chart();
+    if (!chart->legend()->isVisible()) continue;
+    // The texts the legend draws.
+    QStringList drawn;
+    for (QGraphicsItem* item : chart->legend()->childItems()) {
+      for (QGraphicsItem* part : item->childItems()) {
+        for (QGraphicsItem* text : part->childItems()) {
+          if (auto* t = dynamic_cast<QGraphicsTextItem*>(text)) drawn << t->toPlainText();
+        }
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(part)) drawn << t->toPlainText();
+      }
+    }
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+      ++names;
+      EXPECT_TRUE(drawn.contains(marker->label()))
+          << marker->label().toStdString() << " drawn as " << drawn.join('|').toStdString();
+    }
+  }
+  EXPECT_GE(names, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsFitTest,
