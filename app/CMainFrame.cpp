@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QRect>
@@ -61,6 +62,12 @@ void CMainFrame::PlaceWindow() {
   CWinApp* app = AfxGetApp();
   const CString saved =
       app != nullptr ? app->GetProfileString(kPlacementSection, kPlacementKey) : CString();
+  // Where the docks were, how wide, floating or not, shown or not; a dock
+  // made later finds its place in what is restored here.
+  if (auto* main = qobject_cast<QMainWindow*>(GetWidget()); main != nullptr && app != nullptr) {
+    main->restoreState(QByteArray::fromBase64(
+        ToQString(app->GetProfileString(kPlacementSection, kStateKey)).toLatin1()));
+  }
   if (SetWindowPlacementText(saved)) return;
   QWidget* window = GetWidget();
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -73,6 +80,10 @@ void CMainFrame::PlaceWindow() {
 BOOL CMainFrame::OnClose() {
   if (CWinApp* app = AfxGetApp()) {
     app->WriteProfileString(kPlacementSection, kPlacementKey, GetWindowPlacementText());
+    if (auto* window = qobject_cast<QMainWindow*>(GetWidget())) {
+      app->WriteProfileString(kPlacementSection, kStateKey,
+                              FromQString(QString::fromLatin1(window->saveState().toBase64())));
+    }
   }
   return CFrameWnd::OnClose();
 }

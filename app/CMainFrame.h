@@ -1,7 +1,7 @@
 // CMainFrame: the program's main window with its command bar. It handles no
 // command itself; it passes commands on to the document's views. It opens
 // where and as large as it was last closed, and its caption names the
-// profile and its car.
+// profile and its car. Its docks come back as they were left.
 #pragma once
 
 #include <vector>
@@ -25,7 +25,8 @@ class CMainFrame : public CFrameWnd {
   // Offers the command to the document's views other than the active one
   // first, then routes it the usual way.
   BOOL OnCmdMsg(UINT nID, CmdCall call = CmdCall::run) override;
-  // Remembers the window's size and place, then asks as the base does.
+  // Remembers the window's size and place and its docks', then asks as the
+  // base does.
   BOOL OnClose() override;
   // "Roadster (2001 Acme Roadster) - Motlog".
   void OnUpdateFrameTitle() override;
@@ -38,6 +39,8 @@ class CMainFrame : public CFrameWnd {
   // Where the window's size and place are kept.
   static constexpr const char* kPlacementSection = "Window";
   static constexpr const char* kPlacementKey = "Geometry";
+  // And where its docks are (the service list): area, width, floating, shown.
+  static constexpr const char* kStateKey = "State";
 
  private:
   void PlaceWindow();

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "CFuelUnits.h"
 #include "CLocaleFormatter.h"
@@ -80,6 +83,24 @@ CServiceListDock::CServiceListDock(QWidget* parent)
     const int index = item->data(0, Qt::UserRole).toInt();
     if (m_onActivated && index >= 0) m_onActivated(index);
   });
+}
+
+int CServiceListDock::GetColumnsWidth() const {
+  const QHeaderView* header = m_list->header();
+  int width = 0;
+  const QAbstractItemModel* model = m_list->model();
+  for (int column = 0; column < m_list->columnCount(); ++column) {
+    int widest = header->sectionSizeHint(column);
+    for (int row = 0; row < model->rowCount(); ++row) {
+      widest = std::max(widest, m_list->sizeHintForIndex(model->index(row, column)).width());
+    }
+    width += widest;
+  }
+  // The list's frame, its scroll bar and the dock's own frame around it.
+  const int frame = 2 * m_list->frameWidth();
+  const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+  const int dockFrame = 2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, this);
+  return width + frame + bar + dockFrame;
 }
 
 int CServiceListDock::GetRecordIndex(int row) const {

@@ -49,6 +49,9 @@ class CServiceListDock : public QDockWidget {
   }
 
   QTreeWidget* GetList() const { return m_list; }
+  // The width the dock needs to show every column whole, its headings and
+  // the rows it holds, beside a vertical scroll bar.
+  int GetColumnsWidth() const;
   // The record index of row `row`; -1 when there is none.
   int GetRecordIndex(int row) const;
 

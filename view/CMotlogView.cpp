@@ -106,6 +106,8 @@ void CMotlogView::OnInitialUpdate() {
   if (QWidget* view = GetWidget()) {
     view->setMinimumSize(kMinViewWidth, StripHeight() + 4 * LineHeight() + PanelHeight());
   }
+  // The service list comes back as the last run left it.
+  m_windows.GetServiceList();
   // The keyboard starts in the records.
   m_tree.SetFocus();
   CView::OnInitialUpdate();
@@ -114,10 +116,18 @@ void CMotlogView::OnInitialUpdate() {
 void CMotlogView::OnPreDraw() {
   CMotlogDoc* doc = GetDocument();
   if (doc != nullptr && doc->GetStartupCount() == 0) {
+    // The window stands whole behind the start-up routine's first dialog:
+    // the tree across the view, the summary written under it.
+    LayOutView();
+    if (QWidget* view = GetWidget()) view->update();
     LoadStartupProfile();
   } else {
     RunPendingAction();
   }
+  LayOutView();
+}
+
+void CMotlogView::LayOutView() {
   LayOutTree();
   m_btnMaintenance.LoadBitmaps(IsShowingMaintenance() ? IDB_MAINTENANCE_SHOWN
                                                       : IDB_MAINTENANCE_HIDDEN);

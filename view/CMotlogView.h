@@ -144,6 +144,8 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   void FillTree(BOOL keepItems);
   void RunPendingAction();
   void LayOutTree();
+  // The tree laid out, the filter buttons' pictures as the filters are.
+  void LayOutView();
   // The summary panel's texts in columns across the view.
   struct PanelGrid {
     int columns = 1;

@@ -3,6 +3,7 @@
 #include "CWindowCommands.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -26,6 +27,9 @@
 
 namespace {
 constexpr int kNoticeMilliseconds = 15000;
+// The share of the screen's width (in per cent) the service list takes at
+// most when it is first shown.
+constexpr int kServiceListShare = 40;
 
 // The file the user chooses, proposed under the profile's name; replacing a
 // file asks first. Empty when the user cancels.
@@ -159,11 +163,15 @@ CServiceListDock* CWindowCommands::MakeServiceList() {
   if (m_pServiceList != nullptr) return m_pServiceList;
   QMainWindow* window = MainWindow();
   if (window == nullptr) return nullptr;
-  // Made when it is first shown or asked for; the window owns it, and it
-  // starts hidden beside the tree.
+  // The window owns it. It comes back where the user last left it, as
+  // wide, floating or not, shown or not; the first time it waits hidden
+  // beside the tree.
   m_pServiceList = new CServiceListDock(window);
-  window->addDockWidget(Qt::RightDockWidgetArea, m_pServiceList);
-  m_pServiceList->hide();
+  m_bServiceListSized = window->restoreDockWidget(m_pServiceList);
+  if (!m_bServiceListSized) {
+    window->addDockWidget(Qt::RightDockWidgetArea, m_pServiceList);
+    m_pServiceList->hide();
+  }
   m_pServiceList->SetOnActivated([this](int index) { m_view.SelectRecord(index); });
   return m_pServiceList;
 }
@@ -192,10 +200,7 @@ void CWindowCommands::RefreshServiceList() {
     window->statusBar()->showMessage(
         ToQString(Motlog::Tr("Service due now: %1")).arg(newlyDue.join(QStringLiteral(", "))),
         kNoticeMilliseconds);
-    if (m_pServiceList != nullptr) {
-      m_pServiceList->show();
-      m_pServiceList->raise();
-    }
+    if (m_pServiceList != nullptr) BringUpServiceList();
     return;
   }
   if (!sameProfile) {
@@ -214,9 +219,25 @@ void CWindowCommands::ShowServiceList() {
   CServiceListDock* dock = MakeServiceList();
   if (dock == nullptr) return;
   RefreshServiceList();
-  dock->show();
-  dock->raise();
+  BringUpServiceList();
   dock->GetList()->setFocus();
+}
+
+void CWindowCommands::BringUpServiceList() {
+  m_pServiceList->show();
+  m_pServiceList->raise();
+  QMainWindow* window = MainWindow();
+  if (m_bServiceListSized || window == nullptr || m_pServiceList->isFloating()) return;
+  // Shown for the first time: as wide as its columns, within a share of the
+  // screen; from then on as wide as the user makes it.
+  m_bServiceListSized = true;
+  const QScreen* screen = window->screen();
+  const int share =
+      screen != nullptr ? screen->availableGeometry().width() * kServiceListShare / 100 : 0;
+  const int width = std::min(m_pServiceList->GetColumnsWidth(), share);
+  if (width > m_pServiceList->width()) {
+    window->resizeDocks({m_pServiceList}, {width}, Qt::Horizontal);
+  }
 }
 
 void CWindowCommands::Refresh() {

@@ -49,8 +49,8 @@ class CWindowCommands {
 
   // Tools, Service List: shows the dock of services to come.
   void ShowServiceList();
-  // The dock, made beside the tree on first use; null before the view has
-  // a frame.
+  // The dock, made on first use (the view makes it at its start, so that it
+  // comes back as the last run left it); null before the view has a frame.
   CServiceListDock* GetServiceList();
   // After the tree was filled: the service list looks at the services to
   // come again (a service that has come due since the last time brings it
@@ -63,6 +63,9 @@ class CWindowCommands {
   // The dock of services to come, made (empty) if it is not there yet.
   CServiceListDock* MakeServiceList();
   void RefreshServiceList();
+  // Shows the dock and brings it to the front; the first time it is shown
+  // it is made as wide as its columns.
+  void BringUpServiceList();
   // The window the view lies in; null before it has one.
   QMainWindow* MainWindow() const;
 
@@ -72,6 +75,8 @@ class CWindowCommands {
   // The service list dock (owned by the frame's window), which services were
   // due at the last look, and the log and file it last showed.
   CServiceListDock* m_pServiceList = nullptr;
+  // Whether the dock has had its width: from the last run, or when first shown.
+  bool m_bServiceListSized = false;
   CServicesDueNow m_servicesDue;
   const CMotlogord* m_pServiceLog = nullptr;
   CString m_strServiceFile;
