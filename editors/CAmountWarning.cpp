@@ -8,7 +8,7 @@
 #include "MessageBox.h"
 #include "Translation.h"
 
-BOOL CAmountWarning::Check(CDialog& dialog, std::initializer_list<int> ids) {
+BOOL CAmountWarning::Check(CDialog& dialog, const std::vector<int>& ids) {
   CString texts;
   for (int id : ids) texts += dialog.GetDlgItemText(id) + "\n";
   if (texts == m_strWarned) return TRUE;

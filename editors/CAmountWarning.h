@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "CString.h"
 #include "WinTypes.h"
@@ -18,7 +19,10 @@ class CAmountWarning {
   // last call (the second OK keeps them). Otherwise shows the warning,
   // selects the edit and returns FALSE. REQUIRES: the dialog's exchange has
   // just read the edits, so each holds a number.
-  BOOL Check(CDialog& dialog, std::initializer_list<int> ids);
+  BOOL Check(CDialog& dialog, std::initializer_list<int> ids) {
+    return Check(dialog, std::vector<int>(ids));
+  }
+  BOOL Check(CDialog& dialog, const std::vector<int>& ids);
 
  private:
   CString m_strWarned;  // the edits' texts at the last warning

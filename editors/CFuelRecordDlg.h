@@ -9,10 +9,8 @@
 
 #include "CAmountWarning.h"
 #include "CDialog.h"
-#include "CString.h"
-#include "CTime.h"
+#include "CFuelMileageRecord.h"
 
-class CFuelMileageRecord;
 class CHistoryLists;
 class CMotlogord;
 
@@ -21,7 +19,9 @@ class CFuelRecordDlg : public CDialog {
 
  public:
   enum : UINT { IDD = 147 };
-  // Controls of the dialog template, labels with their fields.
+  // Controls of the dialog template, labels with their fields: the numbers
+  // that the fill-ups' field table gives their rows (CRecordFields), by
+  // which the program and its tests address them.
   enum : int {
     IDC_LABEL_DATE = 1023,
     IDC_DATE = 1024,
@@ -55,8 +55,8 @@ class CFuelRecordDlg : public CDialog {
     m_pEditing = editing;
   }
   void LoadFromRecord(const CFuelMileageRecord& record);
-  // Copies the members into `record` and remembers the conditions text in
-  // the driving-conditions list (once per exact text).
+  // Copies the dialog's fields into `record` and remembers the conditions
+  // text in the driving-conditions list (once per exact text).
   void SaveToRecord(CFuelMileageRecord& record) const;
 
   BOOL OnInitDialog() override;
@@ -67,24 +67,14 @@ class CFuelRecordDlg : public CDialog {
   // value is still exchanged and checked either way.
   void OnUnknownClicked();
 
-  // Dialog data: what the controls show, what OK hands back.
-  float m_fStartOdometer = 0;
-  CString m_strConditions;
-  CTime m_date;
-  float m_fQuantity = 0;
-  float m_fCurrentOdometer = 0;
-  CString m_strNotes;
-  float m_fFuelCost = 0;
-  BOOL m_bStartUnknown = 0;
-  BOOL m_bFilledUp = TRUE;  // "Filled up": clear for a top-up
+  // Dialog data: the fill-up as the controls show it; OK hands its fields
+  // that the dialog shows (those with a row in the field table) back.
+  CFuelMileageRecord m_entry;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
-  // The record's fields from the members, without remembering anything.
-  void CopyToRecord(CFuelMileageRecord& record) const;
-
   CHistoryLists* m_pHistoryLists = nullptr;
   CMotlogord* m_pCarLog = nullptr;
   const CFuelMileageRecord* m_pEditing = nullptr;

@@ -6,59 +6,22 @@
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertyPage1.h"
 #include "CMaintenancePropertyPage2.h"
+#include "CRecordBase.h"
 #include "CResources.h"
-#include "WindowStyles.h"
+#include "EditorRows.h"
+#include "EditorStyles.h"
 
 namespace {
-constexpr DWORD kNumberEdit = WS_BORDER | WS_TABSTOP;
-constexpr DWORD kNotesEdit =
-    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kHistoryCombo = CBS_DROPDOWN | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kChoiceCombo = CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kDate = DTS_SHORTDATEFORMAT | WS_TABSTOP;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
+// Its fields' rows come from the fill-ups' field table.
 CDialogTemplate FuelRecordTemplate() {
   using D = CFuelRecordDlg;
-  return {D::IDD,
-          QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"),
-          207,
-          146,
-          0,
-          {
-              {D::IDC_LABEL_DATE, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Date:"), 4, 6, 72,
-               10, 0},
-              {D::IDC_DATE, CtlKind::datePicker, "", 76, 4, 80, 12, kDate},
-              // The label and the check box give up room so that the field
-              // shows an odometer of ten million with its decimal.
-              {D::IDC_LABEL_START_ODOMETER, CtlKind::label,
-               QT_TRANSLATE_NOOP("Motlog", "Start Odometer:"), 4, 22, 58, 10, 0},
-              {D::IDC_START_UNKNOWN, CtlKind::checkBox, QT_TRANSLATE_NOOP("Motlog", "Unknown"), 62,
-               21, 48, 12, kCheck},
-              {D::IDC_START_ODOMETER, CtlKind::edit, "", 110, 20, 50, 12, kNumberEdit},
-              {D::IDC_LABEL_CURRENT_ODOMETER, CtlKind::label,
-               QT_TRANSLATE_NOOP("Motlog", "Current Odometer:"), 4, 38, 72, 10, 0},
-              {D::IDC_CURRENT_ODOMETER, CtlKind::edit, "", 76, 36, 84, 12, kNumberEdit},
-              {D::IDC_LABEL_QUANTITY, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Quantity: "), 4,
-               54, 72, 10, 0},
-              {D::IDC_QUANTITY, CtlKind::edit, "", 76, 52, 84, 12, kNumberEdit},
-              {D::IDC_LABEL_FUEL_COST, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Fuel Cost:"), 4,
-               70, 72, 10, 0},
-              {D::IDC_FUEL_COST, CtlKind::edit, "", 76, 68, 84, 12, kNumberEdit},
-              {D::IDC_LABEL_NOTES, CtlKind::label, QT_TRANSLATE_NOOP("Motlog", "Notes:"), 4, 86, 72,
-               10, 0},
-              {D::IDC_NOTES, CtlKind::edit, "", 76, 84, 127, 32, kNotesEdit},
-              {D::IDC_LABEL_CONDITIONS, CtlKind::label,
-               QT_TRANSLATE_NOOP("Motlog", "Driving Conditions:"), 4, 122, 72, 20, 0},
-              {D::IDC_CONDITIONS, CtlKind::comboBox, "", 76, 122, 127, 60, kHistoryCombo},
-              {IDOK, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "OK"), 164, 4, 39, 14,
-               BS_DEFPUSHBUTTON | WS_TABSTOP},
-              {IDCANCEL, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "Cancel"), 164, 22, 39,
-               14, WS_TABSTOP},
-              // Last in the tab order, so that the fields keep their places.
-              {D::IDC_FILLED_UP, CtlKind::checkBox, QT_TRANSLATE_NOOP("Motlog", "Filled up"), 162,
-               52, 44, 12, kCheck},
-          }};
+  return EditorTemplate(RECORD_FUEL, D::IDD, QT_TRANSLATE_NOOP("Motlog", "Add Fuel Record"), 207,
+                        146,
+                        {{IDOK, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "OK"), 164, 4, 39,
+                          14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                         {IDCANCEL, CtlKind::pushButton, QT_TRANSLATE_NOOP("Motlog", "Cancel"), 164,
+                          22, 39, 14, WS_TABSTOP}});
 }
 
 CDialogTemplate MaintenancePage1Template() {

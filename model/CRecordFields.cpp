@@ -14,6 +14,7 @@ using U = CFieldUnit;
 using R = const CRecordBase&;
 using W = CRecordBase&;
 using S = const CFieldShow&;
+using C = CFieldControl;
 
 const CFuelMileageRecord& Fuel(R r) { return static_cast<const CFuelMileageRecord&>(r); }
 CFuelMileageRecord& Fuel(W r) { return static_cast<CFuelMileageRecord&>(r); }
@@ -86,11 +87,44 @@ constexpr CRecordField ServiceOdometer() {
   return field;
 }
 
+// A shared field with its row in the fuel record dialog.
+constexpr CRecordField InFuelEditor(CRecordField field, CFieldEditor editor) {
+  field.editor = editor;
+  return field;
+}
+
+// The fuel record dialog's rows: the data exchange takes the start
+// odometer, the conditions, the date, the quantity, the current odometer,
+// the notes, the cost and the two check boxes in this turn.
 const CRecordField kFuelFields[] = {
-    kDate,
-    kOdometer,
-    kCost,
-    kNote,
+    InFuelEditor(kDate, {.control = C::date,
+                         .id = 1024,
+                         .labelId = 1023,
+                         .text = MOTLOG_TEXT("Motlog", "Date:"),
+                         .line = 1,
+                         .width = 80,
+                         .exchange = 3}),
+    InFuelEditor(kOdometer, {.control = C::number,
+                             .id = 1026,
+                             .labelId = 1050,
+                             .text = MOTLOG_TEXT("Motlog", "Current Odometer:"),
+                             .line = 3,
+                             .exchange = 5}),
+    InFuelEditor(kCost, {.control = C::number,
+                         .id = 1052,
+                         .labelId = 1051,
+                         .text = MOTLOG_TEXT("Motlog", "Fuel Cost:"),
+                         .line = 5,
+                         .exchange = 7}),
+    InFuelEditor(kNote, {.control = C::notes,
+                         .id = 1044,
+                         .labelId = 1043,
+                         .text = MOTLOG_TEXT("Motlog", "Notes:"),
+                         .line = 6,
+                         .width = 127,
+                         .height = 32,
+                         .exchange = 6,
+                         .maxChars = CRecordBase::kMaxNoteLength}),
     {.name = MOTLOG_TEXT("Motlog", "quantity"),
      .label = MOTLOG_TEXT("Motlog", "Quantity:"),
      .value = V::number,
@@ -106,7 +140,13 @@ const CRecordField kFuelFields[] = {
            return show.formatter.FormatShown(" %.1f %s", Fuel(r).GetQuantity(),
                                              Shown(show, show.prefs.GetVolumeUnits().Left(3)));
          },
-     .importOrder = 3},
+     .importOrder = 3,
+     .editor = {.control = C::number,
+                .id = 1047,
+                .labelId = 1053,
+                .text = MOTLOG_TEXT("Motlog", "Quantity: "),
+                .line = 4,
+                .exchange = 4}},
     {.name = "startOdometer",
      .label = MOTLOG_TEXT("Motlog", "Start Odometer:"),
      .value = V::number,
@@ -125,19 +165,53 @@ const CRecordField kFuelFields[] = {
            }
            return show.formatter.FormatShown(Shown(show, MOTLOG_TEXT("Motlog", "Odom: %.1f-%.1f")),
                                              Fuel(r).GetStartOdometer(), r.GetOdometer());
-         }},
+         },
+     // The label and the check box give up room so that the field shows an
+     // odometer of ten million with its decimal.
+     .editor = {.control = C::number,
+                .id = 1027,
+                .labelId = 1028,
+                .text = MOTLOG_TEXT("Motlog", "Start Odometer:"),
+                .line = 2,
+                .width = 50,
+                .exchange = 1,
+                .low = 0,
+                .high = 10000000}},
     {.name = "startUnknown",
      .label = MOTLOG_TEXT("Motlog", "Unknown"),
      .value = V::flag,
      .getFlag = [](R r) { return Fuel(r).IsStartUnknown() != 0; },
-     .setFlag = [](W r, bool v) { Fuel(r).SetStartUnknown(v); }},
+     .setFlag = [](W r, bool v) { Fuel(r).SetStartUnknown(v); },
+     // Between the start odometer's label and its field, which it greys.
+     .editor = {.control = C::check,
+                .id = 1078,
+                .text = MOTLOG_TEXT("Motlog", "Unknown"),
+                .line = 2,
+                .width = 48,
+                .exchange = 8,
+                .tip = MOTLOG_TEXT("Motlog",
+                                   "A fill-up was missed before this one: the distance since the "
+                                   "last fill-up cannot be matched to fuel, so it counts in no "
+                                   "economy. Its cost still counts in the totals.")}},
     // The JSON has it among the flags.
     {.name = "partialFill",
      .label = MOTLOG_TEXT("Motlog", "Not filled up"),
      .value = V::flag,
      .outputs = CRecordField::csv,
      .getFlag = [](R r) { return Fuel(r).IsPartialFill() != 0; },
-     .setFlag = [](W r, bool v) { Fuel(r).SetPartialFill(v); }},
+     .setFlag = [](W r, bool v) { Fuel(r).SetPartialFill(v); },
+     .editor = {.control = C::check,
+                .id = 1079,
+                .text = MOTLOG_TEXT("Motlog", "Filled up"),
+                .line = 4,
+                .trailing = true,
+                .width = 44,
+                .exchange = 9,
+                .inverse = true,
+                .tip =
+                    MOTLOG_TEXT("Motlog",
+                                "Clear for a top-up: its fuel and distance count toward the next "
+                                "full tank's economy.")}},
     {.name = "conditions",
      .label = MOTLOG_TEXT("Motlog", "Driving Conditions:"),
      .value = V::text,
@@ -150,7 +224,15 @@ const CRecordField kFuelFields[] = {
          [](R r, S show) {
            return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Conditions: %s")),
                                   Fuel(r).GetConditions());
-         }},
+         },
+     .editor = {.control = C::history,
+                .id = 1048,
+                .labelId = 1049,
+                .text = MOTLOG_TEXT("Motlog", "Driving Conditions:"),
+                .line = 7,
+                .width = 127,
+                .exchange = 2,
+                .maxChars = 255}},
     // Every bit, also those the program gives no meaning to.
     {.name = "flags",
      .label = nullptr,
@@ -302,17 +384,23 @@ const CRecordField kServiceFields[] = {
      .getInteger = [](R r) { return static_cast<long long>(Service(r).GetFlags()); }},
 };
 
-// The fields of `kind` with a place in an output, in the order of `place`.
-std::vector<const CRecordField*> Placed(DWORD kind, int CRecordField::*place) {
+// The fields of `kind` with a place in an output (`place` of a field above
+// 0), in the order of their places.
+template <typename Place>
+std::vector<const CRecordField*> Placed(DWORD kind, Place place) {
   std::vector<const CRecordField*> fields;
   for (const CRecordField& field : CRecordFields::Of(kind)) {
-    if (field.*place > 0) fields.push_back(&field);
+    if (place(field) > 0) fields.push_back(&field);
   }
   std::stable_sort(
       fields.begin(), fields.end(),
-      [place](const CRecordField* a, const CRecordField* b) { return a->*place < b->*place; });
+      [&place](const CRecordField* a, const CRecordField* b) { return place(*a) < place(*b); });
   return fields;
 }
+
+int PageColumn(const CRecordField& field) { return field.pageColumn; }
+int TreeOrder(const CRecordField& field) { return field.treeOrder; }
+int ExchangeTurn(const CRecordField& field) { return field.editor.exchange; }
 
 // Indexes by kind code: none for RECORD_NONE and any other code.
 std::size_t Slot(DWORD kind) { return kind <= RECORD_MAINTENANCE ? kind : RECORD_NONE; }
@@ -340,16 +428,18 @@ const char* CRecordFields::KindName(DWORD kind) {
 
 const std::vector<const CRecordField*>& CRecordFields::PageCells(DWORD kind) {
   static const std::vector<const CRecordField*> cells[] = {
-      {},
-      Placed(RECORD_FUEL, &CRecordField::pageColumn),
-      Placed(RECORD_MAINTENANCE, &CRecordField::pageColumn)};
+      {}, Placed(RECORD_FUEL, PageColumn), Placed(RECORD_MAINTENANCE, PageColumn)};
   return cells[Slot(kind)];
 }
 
 const std::vector<const CRecordField*>& CRecordFields::TreeLines(DWORD kind) {
   static const std::vector<const CRecordField*> lines[] = {
-      {},
-      Placed(RECORD_FUEL, &CRecordField::treeOrder),
-      Placed(RECORD_MAINTENANCE, &CRecordField::treeOrder)};
+      {}, Placed(RECORD_FUEL, TreeOrder), Placed(RECORD_MAINTENANCE, TreeOrder)};
   return lines[Slot(kind)];
+}
+
+const std::vector<const CRecordField*>& CRecordFields::EditorRows(DWORD kind) {
+  static const std::vector<const CRecordField*> rows[] = {
+      {}, Placed(RECORD_FUEL, ExchangeTurn), Placed(RECORD_MAINTENANCE, ExchangeTurn)};
+  return rows[Slot(kind)];
 }

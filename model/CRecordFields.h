@@ -1,11 +1,13 @@
 // The one description of each kind of record's fields: what each is called,
 // what it holds, how it is read from and written to a record, and where the
 // outputs show it. The CSV and JSON writers, the exported page, the record
-// tree's detail lines and the import mapping walk these tables, so that a new
-// field is one entry here (and its storage in the record and the codec).
+// tree's detail lines, the import mapping and the fuel record dialog walk
+// these tables, so that a new field is one entry here (and its storage in
+// the record and the codec).
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,49 @@ struct CFieldShow {
   const CLocaleFormatter& formatter;
   const CUserPreferences& prefs;
   TextShown shown;  // how the program's English texts are shown; null: as written
+};
+
+// The control by which the record's editor shows a field.
+enum class CFieldControl : std::uint8_t {
+  none,     // not in the editor
+  number,   // an edit of one line for a number
+  notes,    // a text box of several lines, with a scroll bar
+  history,  // a text with a drop-down of the texts remembered in the
+            // history list of the control's number (CHistoryLists), sorted;
+            // OK remembers the text
+  date,     // a date picker
+  check,    // a check box with its own text
+};
+
+// A field's row in its kind's editor (the fuel record dialog): its control
+// and the label left of it, where they stand, and what OK accepts. The
+// editor makes, fills, checks and reads its controls by walking its kind's
+// table, so that a field with a row here is in the dialog with nothing else
+// to add.
+struct CFieldEditor {
+  CFieldControl control = CFieldControl::none;
+  int id = 0;       // the control's number in the dialog
+  int labelId = 0;  // the number of the label left of it; 0: no label
+  // The label's text, or a check box's own (marked for the translators).
+  const char* text = nullptr;
+  // The dialog's line, from 1 at the top. A line holds one field with a
+  // label and any check boxes: those between the label and the field, and
+  // those `trailing` it on its right, whose access keys are chosen after all
+  // the labels' so that none takes a letter a label had.
+  int line = 0;
+  bool trailing = false;
+  int width = 84;   // the control's width in dialog units
+  int height = 12;  // and height; a text box shows its lines in it
+  // The field's turn in the data exchange, from 1: on OK the first value
+  // refused stops it there, and that control's message is shown.
+  int exchange = 0;
+  // OK refuses a number outside [low, high] and a text longer than
+  // `maxChars` (0: any length), which the control also takes no more of.
+  float low = -std::numeric_limits<float>::infinity();
+  float high = std::numeric_limits<float>::infinity();
+  int maxChars = 0;
+  bool inverse = false;       // a check box checked while the flag is clear
+  const char* tip = nullptr;  // the control's tool tip (marked for the translators)
 };
 
 struct CRecordField {
@@ -72,6 +117,9 @@ struct CRecordField {
   // The import mapping: the field is mapping field `importOrder` (from 1;
   // 0: not mapped); see CColumnMapping.
   int importOrder = 0;
+
+  // The record's editor: the field's row, if it has one.
+  CFieldEditor editor{};
 
   // Calls `visit` with the field's value in `record`: a std::u16string_view, a float, a
   // long long, a bool or a CTime, by the field's kind of value.
@@ -125,4 +173,7 @@ class CRecordFields {
   // The fields of `kind` that make a detail line of the record tree, in the
   // order of the lines.
   static const std::vector<const CRecordField*>& TreeLines(DWORD kind);
+  // The fields of `kind` that its editor shows, in the order of their turns
+  // in the data exchange.
+  static const std::vector<const CRecordField*>& EditorRows(DWORD kind);
 };

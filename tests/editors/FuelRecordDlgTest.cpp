@@ -11,6 +11,7 @@
 #include "CDialogDriver.h"
 #include "CFuelRecordDlg.h"
 #include "CHistoryLists.h"
+#include "CRecordFields.h"
 #include "CScriptedUiDriver.h"
 #include "TestRecords.h"
 #include "UiTestSupport.h"
@@ -276,5 +277,70 @@ TEST_F(FuelRecordDlgTest, TabGoesRowByRowAndTheLabelsStandLeftOfTheirFields) {
               nullptr);
     d.PressCancel();
   });
+}
+
+// The dialog walks the fill-ups' field table: every field with a row there
+// has its control, shows the record's value, and hands what was typed into
+// it back on OK.
+TEST_F(FuelRecordDlgTest, EveryFieldWithARowInTheTableIsShownAndHandedBack) {
+  auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100, "Hi");
+  const auto& rows = CRecordFields::EditorRows(RECORD_FUEL);
+  ASSERT_FALSE(rows.empty());
+  const auto typed = [](const CRecordField& field, int n) {
+    return CString::Format(field.value == CFieldValue::text ? "text %d" : "%d", 200 + n);
+  };
+  Run(*record, [&](CDialogDriver& d) {
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+      const CRecordField& field = *rows[n];
+      const CFieldEditor& row = field.editor;
+      SCOPED_TRACE(field.name);
+      ASSERT_NE(d.GetControl(row.id), nullptr);
+      switch (row.control) {
+        case CFieldControl::check:
+          EXPECT_EQ(d.GetCheck(row.id) != FALSE, field.getFlag(*record) != row.inverse);
+          d.SetCheck(row.id, !d.GetCheck(row.id));
+          break;
+        case CFieldControl::date:
+          EXPECT_EQ(d.GetDate(row.id), field.getDate(*record));
+          d.SetDate(row.id, CTime(2004, 2, 29, 0, 0, 0));
+          break;
+        case CFieldControl::notes:
+        case CFieldControl::history:
+          EXPECT_EQ(d.GetText(row.id), CString(field.getText(*record)));
+          d.SetText(row.id, typed(field, static_cast<int>(n)));
+          break;
+        default:
+          EXPECT_EQ(std::stod(d.GetText(row.id).ToUtf8()), field.value == CFieldValue::number
+                                                               ? double(field.getNumber(*record))
+                                                               : double(field.getInteger(*record)));
+          d.SetText(row.id, typed(field, static_cast<int>(n)));
+          break;
+      }
+    }
+    EXPECT_TRUE(d.PressOK());
+  });
+  auto before = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100, "Hi");
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    const CRecordField& field = *rows[n];
+    SCOPED_TRACE(field.name);
+    switch (field.value) {
+      case CFieldValue::flag:
+        EXPECT_NE(field.getFlag(*record), field.getFlag(*before));
+        break;
+      case CFieldValue::date:
+        EXPECT_EQ(field.getDate(*record), CTime(2004, 2, 29, 0, 0, 0));
+        break;
+      case CFieldValue::text:
+        EXPECT_EQ(CString(field.getText(*record)), typed(field, static_cast<int>(n)));
+        break;
+      case CFieldValue::number:
+        EXPECT_EQ(field.getNumber(*record), 200.0f + static_cast<float>(n));
+        break;
+      case CFieldValue::integer:
+        EXPECT_EQ(field.getInteger(*record), 200 + static_cast<long long>(n));
+        break;
+    }
+  }
+  EXPECT_TRUE(driver.Messages().empty());
 }
 }  // namespace

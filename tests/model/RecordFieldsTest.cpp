@@ -119,3 +119,62 @@ TEST_F(ModelTest, EveryWrittenFieldReadsBackAndSurvivesTheProfileFile) {
     }
   }
 }
+
+// A field's row in its kind's editor: a control that shows its kind of
+// value and can write it back, numbers no other control of the dialog has,
+// turns in the exchange from 1 without a gap, and one field with a label a
+// line (the check boxes beside it carry their own texts).
+TEST(RecordFieldsTest, EachEditorRowShowsItsKindOfValueUnderNumbersOfItsOwn) {
+  using C = CFieldControl;
+  for (const DWORD kind : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+    SCOPED_TRACE(CRecordFields::KindName(kind));
+    std::set<int> ids, turns;
+    std::set<int> labelled;  // lines with a labelled field
+    std::size_t rows = 0;
+    for (const CRecordField& f : CRecordFields::Of(kind)) {
+      const CFieldEditor& row = f.editor;
+      SCOPED_TRACE(f.name);
+      EXPECT_EQ(row.control == C::none, row.exchange == 0);
+      if (row.control == C::none) continue;
+      ++rows;
+      EXPECT_TRUE(turns.insert(row.exchange).second);
+      EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+      EXPECT_GT(row.line, 0);
+      EXPECT_GT(row.width, 0);
+      EXPECT_NE(row.text, nullptr);
+      bool writes = false;
+      switch (row.control) {
+        case C::number:
+          writes = (f.value == CFieldValue::number && f.setNumber != nullptr) ||
+                   (f.value == CFieldValue::integer && f.setInteger != nullptr);
+          break;
+        case C::notes:
+        case C::history:
+          writes = f.value == CFieldValue::text && f.setText != nullptr;
+          break;
+        case C::date:
+          writes = f.value == CFieldValue::date && f.setDate != nullptr;
+          break;
+        case C::check:
+          writes = f.value == CFieldValue::flag && f.setFlag != nullptr;
+          break;
+        case C::none:
+          break;
+      }
+      EXPECT_TRUE(writes);
+      if (row.control == C::check) {
+        EXPECT_EQ(row.labelId, 0);
+      } else {
+        EXPECT_FALSE(row.trailing);
+        EXPECT_NE(row.labelId, 0);
+        EXPECT_TRUE(ids.insert(row.labelId).second) << row.labelId;
+        EXPECT_TRUE(labelled.insert(row.line).second) << "two labelled fields on line " << row.line;
+      }
+    }
+    EXPECT_EQ(turns.empty() ? 0 : *turns.rbegin(), static_cast<int>(turns.size()));
+    EXPECT_EQ(CRecordFields::EditorRows(kind).size(), rows);
+  }
+  // The fill-up's dialog shows its fields; a service visit has its sheet.
+  EXPECT_FALSE(CRecordFields::EditorRows(RECORD_FUEL).empty());
+  EXPECT_TRUE(CRecordFields::EditorRows(RECORD_MAINTENANCE).empty());
+}
