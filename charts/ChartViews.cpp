@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "CFuelUnits.h"
 #include "CQtLocaleSource.h"
 #include "QtString.h"
 
@@ -36,6 +37,19 @@ QString ShownUnit(const QString& units) {
 [[maybe_unused]] const char* const kSingularUnits[] = {
     QT_TRANSLATE_NOOP("Motlog", "Liter"), QT_TRANSLATE_NOOP("Motlog", "Gallon"),
     QT_TRANSLATE_NOOP("Motlog", "Imperial Gallon")};
+
+// A volume unit as a price per unit names it: "l", "gal", "kWh"; a unit
+// the program does not know by its name.
+QString VolumeSymbol(const CString& units) {
+  if (CFuelUnits::IsEnergy(units)) return QStringLiteral("kWh");
+  const double litres = CFuelUnits::LitresPerUnit(units);
+  const char* symbol = litres == 1.0                              ? QT_TRANSLATE_NOOP("Motlog", "l")
+                       : litres == CFuelUnits::kLitresPerUsGallon ? QT_TRANSLATE_NOOP("Motlog", "gal")
+                       : litres == CFuelUnits::kLitresPerUkGallon
+                           ? QT_TRANSLATE_NOOP("Motlog", "UK gal")
+                           : nullptr;
+  return symbol != nullptr ? QCoreApplication::translate("Motlog", symbol) : ShownUnit(ToQString(units));
+}
 
 QString Singular(const CString& units) {
   QString text = ToQString(units);
@@ -265,9 +279,10 @@ QChart* PriceChart(const CChartSeries& s) {
   double high = low;
   QXYSeries* prices = Points(QCoreApplication::translate("Motlog", "Each fill-up"),
                              s.PricePerVolume(), &low, &high);
-  Attach(
-      chart, prices, DateAxis(s.PricePerVolume(), s),
-      ValueAxis(QCoreApplication::translate("Motlog", "Cost per %1").arg(unit), low, high, "%.2f"));
+  // "Price (€/l)": the car's currency per its volume unit.
+  const QString axis = QCoreApplication::translate("Motlog", "Price (%1/%2)")
+                           .arg(ToQString(s.GetCurrencySymbol()), VolumeSymbol(s.GetVolumeUnits()));
+  Attach(chart, prices, DateAxis(s.PricePerVolume(), s), ValueAxis(axis, low, high, "%.2f"));
   ShowPointsInLegend(chart, prices);
   return chart;
 }

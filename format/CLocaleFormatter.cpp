@@ -167,6 +167,8 @@ void CLocaleFormatter::SetCurrencySymbol(const CString& symbol) { CarCurrencySym
 
 CString CLocaleFormatter::GetCurrencySymbol() { return CarCurrencySymbol(); }
 
+CString CLocaleFormatter::GetLocaleCurrencySymbol() { return Item(LocaleItem::CurrencySymbol); }
+
 CString CLocaleFormatter::FormatDate(CTime date) const {
   std::u16string text;
   DateForm().Append(text, date.GetLocalTm());

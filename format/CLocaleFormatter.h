@@ -26,6 +26,8 @@ class CLocaleFormatter {
   // the currency of the car whose amounts are shown. Empty: the locale's.
   static void SetCurrencySymbol(const CString& symbol);
   static CString GetCurrencySymbol();
+  // The locale's own currency symbol ("€", "$").
+  static CString GetLocaleCurrencySymbol();
   // Local date as month/day/year, day/month/year or year/month/day by the
   // locale's order; day and month padded to two places with a space.
   CString FormatDate(CTime date) const;

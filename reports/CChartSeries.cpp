@@ -26,6 +26,8 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   m_strEconomyLabel = prefs.GetEconomyLabel();
   m_strVolumeUnits = prefs.GetVolumeUnits();
   m_strDistanceUnits = prefs.GetDistanceUnits();
+  m_strCurrencySymbol = prefs.GetCarCurrency().symbol;
+  if (m_strCurrencySymbol.IsEmpty()) m_strCurrencySymbol = CLocaleFormatter::GetLocaleCurrencySymbol();
 
   const CLocaleFormatter fmt;
   const struct tm first = from.GetLocalTm();

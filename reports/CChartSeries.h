@@ -55,9 +55,11 @@ class CChartSeries {
   // start when that is known).
   const std::vector<Month>& Months() const { return m_months; }
 
-  // What the axes say: "L/100 km" or "MPG"; "$ per Liter"-style texts are
-  // made by the callers from the volume unit.
+  // What the axes say: "L/100 km" or "MPG"; "Price ($/gal)"-style texts are
+  // made by the callers from the currency and the volume unit.
   CString GetEconomyLabel() const { return m_strEconomyLabel; }
+  // The symbol of the car's currency, else the locale's: "€", "$".
+  CString GetCurrencySymbol() const { return m_strCurrencySymbol; }
   CString GetVolumeUnits() const { return m_strVolumeUnits; }
   CString GetDistanceUnits() const { return m_strDistanceUnits; }
   // The period the series cover.
@@ -84,6 +86,7 @@ class CChartSeries {
   std::vector<Month> m_months;
   CString m_strEconomyLabel;
   CString m_strVolumeUnits;
+  CString m_strCurrencySymbol;
   CString m_strDistanceUnits;
   CTime m_from;
   CTime m_to;

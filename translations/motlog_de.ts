@@ -932,10 +932,6 @@ Abbrechen: jetzt nichts speichern.</translation>
         <translation>Jede Tankfüllung</translation>
     </message>
     <message>
-        <source>Cost per %1</source>
-        <translation>Kosten je %1</translation>
-    </message>
-    <message>
         <source>Distance per month (%1)</source>
         <translation>Strecke pro Monat (%1)</translation>
     </message>
@@ -1956,6 +1952,22 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
             <numerusform>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung des letzten %n Tages</numerusform>
             <numerusform>Der Tag, an dem das Fahrzeug %1 erreicht, bei seiner Fahrleistung der letzten %n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>UK gal</source>
+        <translation>brit. gal</translation>
+    </message>
+    <message>
+        <source>Price (%1/%2)</source>
+        <translation>Preis (%1/%2)</translation>
     </message>
 </context>
 </TS>

@@ -932,10 +932,6 @@ Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
         <translation>Chaque plein</translation>
     </message>
     <message>
-        <source>Cost per %1</source>
-        <translation>Coût par %1</translation>
-    </message>
-    <message>
         <source>Distance per month (%1)</source>
         <translation>Distance par mois (%1)</translation>
     </message>
@@ -1956,6 +1952,22 @@ Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a ét
             <numerusform>Le jour où le véhicule atteindra %1 au rythme du dernier %n jour</numerusform>
             <numerusform>Le jour où le véhicule atteindra %1 au rythme des %n derniers jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>gal</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>UK gal</source>
+        <translation>gal imp.</translation>
+    </message>
+    <message>
+        <source>Price (%1/%2)</source>
+        <translation>Prix (%1/%2)</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <algorithm>
 #include <map>
@@ -17,6 +20,7 @@
 #include "AppFixture.h"
 #include "CCalendarStore.h"
 #include "CChartsWindow.h"
+#include "CQtLocaleSource.h"
 #include "CFuelRecordDlg.h"
 #include "CImportDlg.h"
 #include "CMaintenancePropertyPage1.h"
@@ -141,6 +145,41 @@ TEST_F(GermanDesktop, TheCalendarItemsSpeakGerman) {
   }
   EXPECT_EQ(appointment->GetLocation(), CString("Letzte Wartung: Werkstatt Kurz"));
   EXPECT_NE(task->GetBody().Find("\r\nLetzte Wartung: Werkstatt Kurz"), -1);
+}
+
+// The price chart's axis names the car's currency and volume unit in the
+// window's language: a euro car in litres in German, a dollar car in US
+// gallons in English, and a car without a currency of its own the locale's.
+TEST_F(GermanDesktop, ThePriceAxisNamesTheCarsCurrencyAndVolumeUnit) {
+  const struct {
+    const char* locale;
+    CCurrency currency;
+    const char* volume;
+    const char* axis;
+  } cases[] = {{"de_DE", {"EUR", "€"}, "Liters", "Preis (€/l)"},
+               {"fr_FR", {"EUR", "€"}, "Liters", "Prix (€/l)"},
+               {"en_US", {"USD", "$"}, "Gallons", "Price ($/gal)"},
+               {"en_US", {"GBP", "£"}, "Imperial Gallons", "Price (£/UK gal)"},
+               {"de_DE", {}, "Liters", "Preis (€/l)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.axis);
+    SetUserLanguageLocale(c.locale);
+    InstallUserLanguage();
+    CQtLocaleSource locale{QLocale(QString::fromLatin1(c.locale))};
+    SetLocaleSource(&locale);
+    StartWithTheSample();
+    Log()->GetPrefs()->SetCarCurrency(c.currency);
+    Log()->GetPrefs()->SetVolumeUnits(c.volume);
+    view->OnRecordsChanged();
+    Command(ID_TOOLS_CHARTS);
+    CChartsWindow* window = view->GetChartsWindow();
+    ASSERT_NE(window, nullptr);
+    const auto axes = window->View(CChartsWindow::price)->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(axes[0]->titleText().toStdString(), c.axis);
+    app.reset();
+    SetLocaleSource(nullptr);
+  }
 }
 
 // A row of an export file that cannot be read, and what is wrong with a
