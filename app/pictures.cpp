@@ -2,7 +2,9 @@
 // profile dialog, the preferences dialog, the about box and the record
 // editors (the fuel dialog, both pages of the maintenance sheet, the expense
 // report), the import dialog and the Charts window to PNG files in DIR. Runs without a screen
-// (QT_QPA_PLATFORM=offscreen) in a private HOME.
+// (QT_QPA_PLATFORM=offscreen) in a private HOME. Under a German or French
+// locale the pictures show a European car (kilometres, litres, euros), its
+// numbers, amounts and dates as the locale writes them.
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -10,19 +12,24 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "CChartsWindow.h"
+#include "CCurrencies.h"
 #include "CFile.h"
 #include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
+#include "CFuelUnits.h"
 #include "CImportDlg.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogApp.h"
 #include "CMotlogView.h"
 #include "CProfileFile.h"
+#include "CQtLocaleSource.h"
+#include "Locale.h"
 #include "CScriptedUiDriver.h"
 #include "DocumentsFolder.h"
 #include "EditorPictures.h"
@@ -46,7 +53,15 @@ void AddFill(CMotlogord& log, CTime date, float start, float end, float quantity
   log.AddRecord(std::move(fill));
 }
 
-bool WriteSampleLog(const CString& path) {
+// A European car: kilometres, litres, L/100 km and euros.
+void MakeEuroCar(CUserPreferences& prefs) {
+  prefs.SetDistanceUnits("Kilometers");
+  prefs.SetVolumeUnits("Liters");
+  prefs.SetEconomyUnits("L/100 km");
+  prefs.SetCarCurrency(CCurrencies::FindCode("EUR"));
+}
+
+bool WriteSampleLog(const CString& path, PictureCar car) {
   CMotlogord log;
   log.GetProfile()->InitNew();
   log.GetProfile()->SetName("Roadster");
@@ -54,14 +69,26 @@ bool WriteSampleLog(const CString& path) {
   log.GetProfile()->SetMake("Acme");
   log.GetProfile()->SetModel("Roadster");
   log.GetPrefs()->LoadFromSettings();
-  AddFill(log, CTime(2003, 3, 5, 12, 0, 0), 41000, 41310, 10.2f, 15.80f, "Highway");
-  AddFill(log, CTime(2003, 3, 19, 12, 0, 0), 41310, 41570, 9.6f, 14.90f, "City");
-  AddFill(log, CTime(2003, 4, 2, 12, 0, 0), 41570, 41880, 10.0f, 15.50f, "Mixed");
+  // The same trips in kilometres and litres, at about 1.05 € a litre.
+  const bool euro = car == PictureCar::euro;
+  if (euro) MakeEuroCar(*log.GetPrefs());
+  const float km = euro ? float(CFuelUnits::kKilometresPerMile) : 1;
+  const float litres = euro ? float(CFuelUnits::kLitresPerUsGallon) : 1;
+  const float price = euro ? 2.6f : 1;
+  const auto fill = [&](CTime date, float start, float end, float quantity, float cost,
+                        const char* conditions) {
+    AddFill(log, date, std::round(start * km), std::round(end * km),
+            std::round(quantity * litres * 10) / 10, std::round(cost * price * 100) / 100,
+            conditions);
+  };
+  fill(CTime(2003, 3, 5, 12, 0, 0), 41000, 41310, 10.2f, 15.80f, "Highway");
+  fill(CTime(2003, 3, 19, 12, 0, 0), 41310, 41570, 9.6f, 14.90f, "City");
+  fill(CTime(2003, 4, 2, 12, 0, 0), 41570, 41880, 10.0f, 15.50f, "Mixed");
   auto service = std::make_unique<CMaintenanceRecord>();
   service->SetDate(CTime(2003, 3, 28, 12, 0, 0));
   service->SetNextServiceDate(CTime(2003, 9, 28, 12, 0, 0));
-  service->SetOdometer(41500);
-  service->SetNextOdometer(44500);
+  service->SetOdometer(std::round(41500 * km));
+  service->SetNextOdometer(std::round(44500 * km));
   service->SetItem("Oil Change");
   service->SetShop("Corner Garage");
   service->SetPartsCost(18);
@@ -89,7 +116,7 @@ const char kFuelioSample[] =
 
 // The Charts window over a year of a car's fill-ups (every 16 days, the
 // economy and the price wandering as they do) and three service visits.
-bool SaveChartsPicture(const QDir& dir);
+bool SaveChartsPicture(const QDir& dir, PictureCar car);
 
 bool Save(QWidget* widget, const QDir& dir, const char* name) {
   const QString path = dir.filePath(QString::fromUtf8(name));
@@ -97,7 +124,7 @@ bool Save(QWidget* widget, const QDir& dir, const char* name) {
   std::printf("%s %s\n", ok ? "wrote" : "could not write", path.toUtf8().constData());
   return ok;
 }
-bool SaveChartsPicture(const QDir& dir) {
+bool SaveChartsPicture(const QDir& dir, PictureCar car) {
   CMotlogord log;
   log.GetProfile()->InitNew();
   log.GetProfile()->SetName("Roadster");
@@ -105,6 +132,7 @@ bool SaveChartsPicture(const QDir& dir) {
   log.GetPrefs()->SetDistanceUnits("Kilometers");
   log.GetPrefs()->SetVolumeUnits("Liters");
   log.GetPrefs()->SetEconomyUnits("L/100 km");
+  if (car == PictureCar::euro) MakeEuroCar(*log.GetPrefs());
   float odometer = 24000;
   for (int i = 0; i < 23; ++i) {
     const float distance = 420.0f + float((i * 37) % 90);
@@ -149,8 +177,11 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8().constData(), 1);
   setenv("XDG_DATA_HOME", home.filePath("data").toUtf8().constData(), 1);
   QApplication qtApp(argc, argv);
-  // In the language of the locale it runs under (the pictures target: English).
+  // In the language of the locale it runs under, as the program writes it.
   InstallUserLanguage();
+  static const CQtLocaleSource locale;
+  SetLocaleSource(&locale);
+  const PictureCar car = GetUserLanguage().IsEmpty() ? PictureCar::us : PictureCar::euro;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(out.path())) return 1;
 
@@ -158,7 +189,7 @@ int main(int argc, char** argv) {
   SetSettingsStore(&store);
   RegisterMotlogResources();
   const CString docs = GetDefaultDocumentsFolder();
-  if (!WriteSampleLog(docs + "/Roadster.cmr")) return 1;
+  if (!WriteSampleLog(docs + "/Roadster.cmr", car)) return 1;
   store.WriteProfileInt("Motlog", "RunOnce", 1);
   store.WriteProfileString("Motlog", "FilePath", docs);
   store.WriteProfileString("Motlog", "ProfileName", "Roadster");
@@ -211,8 +242,8 @@ int main(int argc, char** argv) {
   } else {
     ok = false;
   }
-  ok = SaveChartsPicture(out) && ok;
-  const bool editors = RenderEditorPictures(out.path());
+  ok = SaveChartsPicture(out, car) && ok;
+  const bool editors = RenderEditorPictures(out.path(), car);
   std::printf("%s the editors' pictures\n", editors ? "wrote" : "could not write");
   ok = editors && ok;
   app.ExitInstance();

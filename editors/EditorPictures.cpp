@@ -5,10 +5,14 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cmath>
+
+#include "CCurrencies.h"
 #include "CDialogDriver.h"
 #include "CExpenseReportDlg.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
+#include "CFuelUnits.h"
 #include "CHistoryLists.h"
 #include "CMaintenancePropertySheet.h"
 #include "CMaintenanceRecord.h"
@@ -23,11 +27,22 @@ struct SampleLog {
   CMaintenanceRecord* service = nullptr;
 };
 
-void MakeSample(SampleLog& s) {
+void MakeSample(SampleLog& s, PictureCar car) {
   s.log.GetProfile()->InitNew();
   s.log.GetProfile()->SetName("Family car");
   s.log.GetProfile()->SetPurchaseDate(CTime(2023, 6, 1, 9, 0, 0));
   s.log.GetPrefs()->SetWarrantyUnits("Months");
+  const bool euro = car == PictureCar::euro;
+  // The same trips in kilometres and litres, at a price of about 1.75 € a litre.
+  const float km = euro ? float(CFuelUnits::kKilometresPerMile) : 1;
+  const float litres = euro ? float(CFuelUnits::kLitresPerUsGallon) : 1;
+  const float price = euro ? 1.8f : 1;
+  if (euro) {
+    s.log.GetPrefs()->SetDistanceUnits("Kilometers");
+    s.log.GetPrefs()->SetVolumeUnits("Liters");
+    s.log.GetPrefs()->SetEconomyUnits("L/100 km");
+    s.log.GetPrefs()->SetCarCurrency(CCurrencies::FindCode("EUR"));
+  }
   s.lists.AddDefaultEntries();
   s.lists.AddEntry("Corner Garage", HISTORY_SHOPS);
   const struct {
@@ -38,18 +53,18 @@ void MakeSample(SampleLog& s) {
                {3, 13205, 44.10f, 11.9f},
                {4, 13590, 40.05f, 10.8f},
                {5, 13980, 42.60f, 11.3f}};
-  float start = 12050;
+  float start = 12050 * km;
   for (const auto& f : fills) {
     auto fill = std::make_unique<CFuelMileageRecord>();
     fill->InitNew();
     fill->SetDate(CTime(2024, f.month, 14, 18, 30, 0));
-    fill->SetOdometer(f.odometer);
+    fill->SetOdometer(std::round(f.odometer * km));
     fill->SetStartOdometer(start);
-    fill->SetCost(f.cost);
-    fill->SetQuantity(f.quantity);
+    fill->SetCost(std::round(f.cost * price * 100) / 100);
+    fill->SetQuantity(std::round(f.quantity * litres * 10) / 10);
     fill->SetConditions("Mixed");
     fill->ComputeEconomy();
-    start = f.odometer;
+    start = std::round(f.odometer * km);
     s.fill = fill.get();
     s.log.AddRecord(std::move(fill));
   }
@@ -57,12 +72,12 @@ void MakeSample(SampleLog& s) {
   auto service = std::make_unique<CMaintenanceRecord>();
   service->InitNew();
   service->SetDate(CTime(2024, 3, 2, 10, 0, 0));
-  service->SetOdometer(13100);
+  service->SetOdometer(std::round(13100 * km));
   service->SetItem("Oil Change");
   service->SetShop("Corner Garage");
   service->SetWarrantyLength(6);
   service->SetNextServiceDate(CTime(2024, 9, 2, 10, 0, 0));
-  service->SetNextOdometer(16100);
+  service->SetNextOdometer(std::round(16100 * km));
   service->SetPartsCost(25);
   service->SetLaborCost(20);
   service->SetCost(45);
@@ -80,9 +95,9 @@ bool Save(const CDialogDriver& d, const QString& folder, const char* name) {
 }
 }  // namespace
 
-bool RenderEditorPictures(const QString& folder) {
+bool RenderEditorPictures(const QString& folder, PictureCar car) {
   SampleLog s;
-  MakeSample(s);
+  MakeSample(s, car);
   CScriptedUiDriver driver;
   bool ok = true;
 
