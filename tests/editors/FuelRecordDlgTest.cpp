@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 #include "CDialogDriver.h"
@@ -286,8 +287,13 @@ TEST_F(FuelRecordDlgTest, EveryFieldWithARowInTheTableIsShownAndHandedBack) {
   auto record = Fill(CTime(2003, 5, 1, 0, 0, 0), 500, 10, 5, 100, "Hi");
   const auto& rows = CRecordFields::EditorRows(RECORD_FUEL);
   ASSERT_FALSE(rows.empty());
-  const auto typed = [](const CRecordField& field, int n) {
-    return CString::Format(field.value == CFieldValue::text ? "text %d" : "%d", 200 + n);
+  // A value of its own for the `n`th row, within the row's bounds.
+  const auto number = [&rows](std::size_t n) {
+    return std::clamp(20.0f + static_cast<float>(n), rows[n]->editor.low, rows[n]->editor.high);
+  };
+  const auto typed = [&](const CRecordField& field, std::size_t n) {
+    return field.value == CFieldValue::text ? CString::Format("text %d", static_cast<int>(n))
+                                            : CString::Format("%g", double(number(n)));
   };
   Run(*record, [&](CDialogDriver& d) {
     for (std::size_t n = 0; n < rows.size(); ++n) {
@@ -307,13 +313,13 @@ TEST_F(FuelRecordDlgTest, EveryFieldWithARowInTheTableIsShownAndHandedBack) {
         case CFieldControl::notes:
         case CFieldControl::history:
           EXPECT_EQ(d.GetText(row.id), CString(field.getText(*record)));
-          d.SetText(row.id, typed(field, static_cast<int>(n)));
+          d.SetText(row.id, typed(field, n));
           break;
         default:
           EXPECT_EQ(std::stod(d.GetText(row.id).ToUtf8()), field.value == CFieldValue::number
                                                                ? double(field.getNumber(*record))
                                                                : double(field.getInteger(*record)));
-          d.SetText(row.id, typed(field, static_cast<int>(n)));
+          d.SetText(row.id, typed(field, n));
           break;
       }
     }
@@ -331,13 +337,13 @@ TEST_F(FuelRecordDlgTest, EveryFieldWithARowInTheTableIsShownAndHandedBack) {
         EXPECT_EQ(field.getDate(*record), CTime(2004, 2, 29, 0, 0, 0));
         break;
       case CFieldValue::text:
-        EXPECT_EQ(CString(field.getText(*record)), typed(field, static_cast<int>(n)));
+        EXPECT_EQ(CString(field.getText(*record)), typed(field, n));
         break;
       case CFieldValue::number:
-        EXPECT_EQ(field.getNumber(*record), 200.0f + static_cast<float>(n));
+        EXPECT_EQ(field.getNumber(*record), number(n));
         break;
       case CFieldValue::integer:
-        EXPECT_EQ(field.getInteger(*record), 200 + static_cast<long long>(n));
+        EXPECT_EQ(field.getInteger(*record), static_cast<long long>(number(n)));
         break;
     }
   }
