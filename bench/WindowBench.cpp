@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -17,6 +19,8 @@
 
 #include "CChartsWindow.h"
 #include "CFuelMileageRecord.h"
+#include "CFuelRecordDlg.h"
+#include "CMaintenancePropertyPage1.h"
 #include "CMotlogApp.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
@@ -29,6 +33,7 @@
 #include "LogGenerator.h"
 #include "MotlogResources.h"
 #include "QtString.h"
+#include "Resource.h"
 #include "Settings.h"
 
 namespace {
@@ -175,6 +180,74 @@ void BM_RecordChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordChange)->Apply(Sizes);
+
+// The item of the tree that shows `record`, chosen.
+void Choose(CRecordTreeCtrl& tree, const CMotlogord& log, const CRecordBase* record) {
+  for (HTREEITEM h = tree.GetChildItem(tree.GetRootItem()); h != nullptr;
+       h = tree.GetNextSiblingItem(h)) {
+    if (log.GetRecord(int(tree.GetItemData(h))) == record) {
+      tree.SelectItem(h);
+      return;
+    }
+  }
+}
+
+// A record of `kind` near the middle of the log.
+CRecordBase* MiddleRecord(const CMotlogord& log, DWORD kind) {
+  for (int i = log.GetRecordCount() / 2; i < log.GetRecordCount(); ++i) {
+    if (log.GetRecord(i)->GetType() == kind) return log.GetRecord(i);
+  }
+  return nullptr;
+}
+
+// A record edited as the user edits it: Edit Record on the chosen record,
+// its dialog given a new value and OK pressed, then everything the program
+// does until it is idle: the record filed again, the profile kept for undo
+// before and after, the atomic save, the history file, the calendar's items
+// of a service visit and the tree and panel brought up to date. The time
+// is from OK to idle; `command_ms` also counts opening the dialog.
+void EditUntilIdle(benchmark::State& state, DWORD kind) {
+  Running& r = RunningWith(int(state.range(0)));
+  CMotlogord* log = r.view->GetDocument()->GetCarLog();
+  CRecordBase* record = MiddleRecord(*log, kind);
+  if (record == nullptr) {
+    state.SkipWithError("no such record");
+    return;
+  }
+  CScriptedUiDriver& driver = TheHome().driver;
+  using Clock = std::chrono::steady_clock;
+  double whole = 0;
+  int edit = 0;
+  for (auto _ : state) {
+    Choose(r.view->GetTree(), *log, record);
+    Clock::time_point pressed;
+    const CString value = CString::Format("%d", 10 + edit++ % 20);
+    driver.OnNextDialog([&](CDialogDriver& d) {
+      if (kind == RECORD_FUEL) {
+        d.SetText(CFuelRecordDlg::IDC_FUEL_COST, value);
+      } else {
+        d.SetText(CMaintenancePropertyPage1::IDC_WARRANTY, value);
+      }
+      pressed = Clock::now();
+      if (!d.PressOK()) state.SkipWithError("the dialog refused OK");
+    });
+    const Clock::time_point opened = Clock::now();
+    r.app->m_pMainWnd->SendCommand(ID_EDIT_EDIT_RECORD);
+    Settle(r.view);
+    const Clock::time_point idle = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(idle - pressed).count());
+    whole += std::chrono::duration<double, std::milli>(idle - opened).count();
+    if (!driver.AllUsed() || !driver.Unexpected().empty()) {
+      state.SkipWithError("the edit did not go as scripted");
+      break;
+    }
+  }
+  state.counters["command_ms"] = whole / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+void BM_EditFillUp(benchmark::State& state) { EditUntilIdle(state, RECORD_FUEL); }
+BENCHMARK(BM_EditFillUp)->Apply(Sizes)->UseManualTime();
+void BM_EditServiceVisit(benchmark::State& state) { EditUntilIdle(state, RECORD_MAINTENANCE); }
+BENCHMARK(BM_EditServiceVisit)->Apply(Sizes)->UseManualTime();
 
 // Ten record edits on the undo history, each with its snapshots taken fresh
 // from the log as the view takes them: the memory the history holds after

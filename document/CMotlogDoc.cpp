@@ -53,11 +53,24 @@ BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
 
 BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
   m_fileStamp.reset();
-  if (m_pCarLog == nullptr || !CProfileFile::Write(path, *m_pCarLog, error, &m_fileStamp)) {
+  m_savedBytes.reset();
+  m_pSavedLog = nullptr;
+  if (m_pCarLog == nullptr ||
+      !CProfileFile::Write(path, *m_pCarLog, error, &m_fileStamp,
+                           m_bKeepSavedBytes ? &m_savedBytes : nullptr)) {
     return FALSE;
   }
+  m_pSavedLog = m_pCarLog.get();
   SaveHistoryFile();
   return TRUE;
+}
+
+std::shared_ptr<const std::vector<BYTE>> CMotlogDoc::TakeSavedBytes() {
+  m_bKeepSavedBytes = FALSE;
+  std::shared_ptr<const std::vector<BYTE>> bytes = std::move(m_savedBytes);
+  m_savedBytes.reset();
+  if (m_pSavedLog != m_pCarLog.get()) bytes.reset();
+  return bytes;
 }
 
 void CMotlogDoc::SaveHistoryFile() {

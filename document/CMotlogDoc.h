@@ -44,6 +44,19 @@ class CMotlogDoc : public CDocument {
   // Writes the log to `path` (atomically), then the history file. FALSE with
   // `error` when the profile file could not be written; the old file stays.
   BOOL WriteProfile(const CString& path, std::string* error);
+  // The next WriteProfile keeps the bytes it wrote, for TakeSavedBytes: a
+  // change is under way whose undo step keeps the profile as it is after
+  // it, which is what the save writes.
+  void KeepNextSavedBytes() {
+    m_bKeepSavedBytes = TRUE;
+    m_savedBytes.reset();
+  }
+  // Forgets the bytes kept so far (the log is about to change again).
+  void DropSavedBytes() { m_savedBytes.reset(); }
+  // The bytes the last WriteProfile wrote of the open log since
+  // KeepNextSavedBytes, handed out once; null when there was no such save
+  // (it failed, or none happened).
+  std::shared_ptr<const std::vector<BYTE>> TakeSavedBytes();
   // The stamp of the profile file that the last ReadProfile read or the last
   // WriteProfile put in place, made from the bytes on their way; empty when
   // that one failed before.
@@ -84,4 +97,7 @@ class CMotlogDoc : public CDocument {
   BOOL m_bHistoryDamaged = FALSE;
   BOOL m_bHistoryUnsaved = FALSE;  // the last write of the history file failed
   std::optional<CFileStamp> m_fileStamp;
+  BOOL m_bKeepSavedBytes = FALSE;
+  std::shared_ptr<const std::vector<BYTE>> m_savedBytes;
+  const CMotlogord* m_pSavedLog = nullptr;  // the log m_savedBytes were made of
 };

@@ -110,6 +110,35 @@ bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* erro
   return file.Commit(error, stamp);
 }
 
+bool CProfileFile::Write(const CString& path, CMotlogord& log, std::string* error,
+                         std::optional<CFileStamp>* stamp,
+                         std::shared_ptr<const std::vector<BYTE>>* kept) {
+  if (kept == nullptr) return Write(path, log, error, stamp);
+  kept->reset();
+  if (stamp != nullptr) stamp->reset();
+  log.GetPrefs()->SetProfileFile(path);
+  std::shared_ptr<const std::vector<BYTE>> bytes;
+  try {
+    bytes = std::make_shared<const std::vector<BYTE>>(Store(log));
+  } catch (const CArchiveException& e) {
+    if (error != nullptr) *error = e.what();
+    return false;
+  }
+  CAtomicFile file;
+  if (!file.Open(path, error)) return false;
+  file.File().LimitWrites(MaxFileBytes());
+  if (stamp != nullptr) file.File().StartDigest();
+  try {
+    file.File().Write(bytes->data(), bytes->size());
+  } catch (const CFileException& e) {
+    if (error != nullptr) *error = e.what();
+    return false;  // the temporary file goes, the old file stays as it was
+  }
+  if (!file.Commit(error, stamp)) return false;
+  *kept = std::move(bytes);
+  return true;
+}
+
 CProfileFile::Status CProfileFile::ReadHistory(const CString& path, CHistoryLists& lists,
                                                std::string* error, TextShown shown) {
   std::vector<BYTE> bytes;

@@ -56,6 +56,13 @@ class CProfileFile {
   // in place (also when only the sync of its folder failed after).
   static bool Write(const CString& path, CMotlogord& log, std::string* error,
                     std::optional<CFileStamp>* stamp = nullptr);
+  // The same save, with the file's bytes made in memory first and written in
+  // one piece; `kept` gets them once the file is in place (it is left empty
+  // on failure). For a caller that keeps the bytes anyway (the window's undo
+  // history), so that they are made once.
+  static bool Write(const CString& path, CMotlogord& log, std::string* error,
+                    std::optional<CFileStamp>* stamp,
+                    std::shared_ptr<const std::vector<BYTE>>* kept);
 
   // Replaces `lists` with the history file's content. A missing file or a
   // damaged one leaves `lists` unchanged; `error` as Read gives it.

@@ -23,10 +23,19 @@ CChangeHistory::CChangeHistory(CMotlogView& view, CProfileFiles& files, CReminde
 CChangeHistory::~CChangeHistory() = default;
 
 CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
+  CMotlogDoc* doc = m_view.GetDocument();
+  // The change's save keeps its bytes for the step's after.
+  if (doc != nullptr) doc->KeepNextSavedBytes();
+  return Snapshot(nullptr, oids);
+}
+
+CLogSnapshot CChangeHistory::Snapshot(std::shared_ptr<const std::vector<BYTE>> saved,
+                                      const std::set<DWORD>& oids) {
   CLogSnapshot snapshot;
   CMotlogord* log = m_view.GetDocument() != nullptr ? m_view.GetDocument()->GetCarLog() : nullptr;
   if (log == nullptr) return snapshot;
-  snapshot.profile = std::make_shared<const std::vector<BYTE>>(CProfileFile::Store(*log));
+  snapshot.profile = saved != nullptr ? std::move(saved)
+                                      : std::make_shared<const std::vector<BYTE>>(CProfileFile::Store(*log));
   snapshot.strPath = m_files.GetProfileFilePath();
   snapshot.strName = m_files.GetProfileName();
   std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
@@ -38,7 +47,10 @@ CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
 void CChangeHistory::RecordChange(const char* what, CLogSnapshot before) {
   std::set<DWORD> touched;
   for (const auto& entry : before.calendar) touched.insert(entry.first);
-  CLogSnapshot after = TakeSnapshot(touched);
+  // The profile as the change's save just wrote it, or made again when that
+  // save did not happen.
+  CMotlogDoc* doc = m_view.GetDocument();
+  CLogSnapshot after = Snapshot(doc != nullptr ? doc->TakeSavedBytes() : nullptr, touched);
   // Items made by the change had no file before it.
   for (const auto& entry : after.calendar) before.calendar.try_emplace(entry.first, std::nullopt);
   if (before == after) return;

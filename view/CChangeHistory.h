@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "CLogSnapshot.h"
 #include "WinTypes.h"
@@ -37,6 +38,9 @@ class CChangeHistory {
 
  private:
   void PutBack(const CLogSnapshot& snapshot);
+  // The snapshot with `saved` as its profile's bytes, or with bytes made now.
+  CLogSnapshot Snapshot(std::shared_ptr<const std::vector<BYTE>> saved,
+                        const std::set<DWORD>& oids);
 
   CMotlogView& m_view;
   CProfileFiles& m_files;

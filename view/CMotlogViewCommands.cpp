@@ -111,6 +111,8 @@ void CMotlogView::OnRecordsChanged() {
   CMotlogDoc* doc = GetDocument();
   if (doc == nullptr) return;
   CMotlogord* log = doc->GetCarLog();
+  // Only the save below writes the log as it is after the change.
+  doc->DropSavedBytes();
   log->Invalidate();
   doc->SetModifiedFlag(TRUE);
   m_reminders.For(log).CheckDueServices();
