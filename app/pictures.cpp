@@ -6,7 +6,6 @@
 // locale the pictures show a European car (kilometres, litres, euros), its
 // numbers, amounts and dates as the locale writes them.
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -31,6 +30,7 @@
 #include "CQtLocaleSource.h"
 #include "Locale.h"
 #include "CScriptedUiDriver.h"
+#include "DateField.h"
 #include "DocumentsFolder.h"
 #include "EditorPictures.h"
 #include "MotlogResources.h"
@@ -158,7 +158,7 @@ bool SaveChartsPicture(const QDir& dir, PictureCar car) {
   log.Invalidate();
   CChartsWindow window([&log]() -> const CMotlogord* { return &log; });
   window.Refresh();
-  window.To()->setDateTime(QDateTime::fromSecsSinceEpoch(CTime(2023, 12, 31, 12, 0, 0).GetTime()));
+  window.To()->SetDateTime(QDateTime::fromSecsSinceEpoch(CTime(2023, 12, 31, 12, 0, 0).GetTime()));
   window.resize(1000, 680);
   window.show();
   QApplication::processEvents();

@@ -5,19 +5,19 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "CChartSeries.h"
 #include "CExpenseReport.h"
 #include "CMotlogord.h"
 #include "ChartViews.h"
+#include "DateField.h"
 #include "QtString.h"
 
 namespace {
@@ -29,22 +29,14 @@ CTime FromDateTime(const QDateTime& time) {
   return CTime(static_cast<DWORD>(std::clamp<qint64>(time.toSecsSinceEpoch(), 0, 0xFFFFFFFFLL)));
 }
 
-QDateTimeEdit* DateField(QWidget* parent) {
-  auto* edit = new QDateTimeEdit(parent);
-  edit->setCalendarPopup(true);
-  // The locale's short date with the year in four digits.
-  QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QStringLiteral("yyyy")))
-    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  edit->setDisplayFormat(format);
-  // The dates a log can hold: unsigned 32-bit seconds from 1970 on.
-  edit->setDateTimeRange(QDateTime::fromSecsSinceEpoch(0),
-                         QDateTime::fromSecsSinceEpoch(0xFFFFFFFFLL));
-  // Room for the longest date and the calendar button.
-  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(
-                            QLocale().toString(QDate(2000, 12, 28), edit->displayFormat())) +
-                        48);
-  return edit;
+// A date typed whole in the program's short date, or picked, with room for
+// the longest date and the calendar's button.
+DateField* MakeDateField(QWidget* parent) {
+  auto* field = new DateField(parent);
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(
+                             DateField::Format(QDate(2000, 12, 28), DateField::LocaleForm())) +
+                         48);
+  return field;
 }
 }  // namespace
 
@@ -54,8 +46,8 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
   setObjectName(QStringLiteral("charts"));
   auto* layout = new QVBoxLayout(this);
   auto* choices = new QHBoxLayout;
-  m_from = DateField(this);
-  m_to = DateField(this);
+  m_from = MakeDateField(this);
+  m_to = MakeDateField(this);
   m_kind = new QComboBox(this);
   // The expense report's list, in its sorted order.
   m_kind->addItems({QCoreApplication::translate("Motlog", "All Records"),
@@ -89,8 +81,8 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
     grid->addWidget(m_views[i], i / 2, i % 2);
   }
   layout->addLayout(grid, 1);
-  connect(m_from, &QDateTimeEdit::dateTimeChanged, this, [this] { OnDateChanged(true); });
-  connect(m_to, &QDateTimeEdit::dateTimeChanged, this, [this] { OnDateChanged(false); });
+  m_from->SetOnDateChanged([this] { OnDateChanged(true); });
+  m_to->SetOnDateChanged([this] { OnDateChanged(false); });
   connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
     if (!m_setting) Refresh();
   });
@@ -116,8 +108,8 @@ CTime CChartsWindow::StartOf(const CMotlogord& log) {
 
 void CChartsWindow::ResetChoices(const CMotlogord& log, CTime start) {
   m_setting = true;
-  m_to->setDateTime(ToDateTime(CTime::GetCurrentTime()));
-  m_from->setDateTime(ToDateTime(start));
+  m_to->SetDateTime(ToDateTime(CTime::GetCurrentTime()));
+  m_from->SetDateTime(ToDateTime(start));
   m_kind->setCurrentIndex(0);
   m_setting = false;
   m_shown = &log;
@@ -129,14 +121,14 @@ void CChartsWindow::OnDateChanged(bool fromChanged) {
   if (m_setting) return;
   // The date the user changed gives way to the other one, as in the
   // expense report.
-  const CTime from = FromDateTime(m_from->dateTime());
-  const CTime to = FromDateTime(m_to->dateTime());
+  const CTime from = FromDateTime(m_from->DateTime());
+  const CTime to = FromDateTime(m_to->DateTime());
   const CTime corrected =
       fromChanged ? CExpenseReport::CorrectFrom(from, to) : CExpenseReport::CorrectTo(from, to);
-  QDateTimeEdit* changed = fromChanged ? m_from : m_to;
-  if (corrected != FromDateTime(changed->dateTime())) {
+  DateField* changed = fromChanged ? m_from : m_to;
+  if (corrected != FromDateTime(changed->DateTime())) {
     m_setting = true;
-    changed->setDateTime(ToDateTime(corrected));
+    changed->SetDateTime(ToDateTime(corrected));
     m_setting = false;
   }
   Refresh();
@@ -150,7 +142,7 @@ void CChartsWindow::Refresh() {
     ResetChoices(*log, start);
   }
   const CChartSeries series(log[0], CExpenseReport::KindFromPosition(m_kind->currentIndex()),
-                            FromDateTime(m_from->dateTime()), FromDateTime(m_to->dateTime()));
+                            FromDateTime(m_from->DateTime()), FromDateTime(m_to->DateTime()));
   QChart* charts[chartCount] = {ChartViews::EconomyChart(series), ChartViews::CostChart(series),
                                 ChartViews::PriceChart(series), ChartViews::DistanceChart(series)};
   for (int i = 0; i < chartCount; ++i) {

@@ -17,9 +17,9 @@
 #include "CTime.h"
 
 class CMotlogord;
+class DateField;
 class QChartView;
 class QComboBox;
-class QDateTimeEdit;
 class QKeyEvent;
 
 class CChartsWindow : public QWidget {
@@ -34,8 +34,8 @@ class CChartsWindow : public QWidget {
   // choices, for tests and pictures.
   enum Chart { economy = 0, cost = 1, price = 2, distance = 3, chartCount = 4 };
   QChartView* View(Chart chart) const { return m_views[chart]; }
-  QDateTimeEdit* From() const { return m_from; }
-  QDateTimeEdit* To() const { return m_to; }
+  DateField* From() const { return m_from; }
+  DateField* To() const { return m_to; }
   QComboBox* Kind() const { return m_kind; }
 
  protected:
@@ -51,8 +51,8 @@ class CChartsWindow : public QWidget {
 
   std::function<const CMotlogord*()> m_log;
   QChartView* m_views[chartCount] = {};
-  QDateTimeEdit* m_from = nullptr;
-  QDateTimeEdit* m_to = nullptr;
+  DateField* m_from = nullptr;
+  DateField* m_to = nullptr;
   QComboBox* m_kind = nullptr;
   bool m_setting = false;
   // The car the choices were set for, and where From started.

@@ -1969,5 +1969,33 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
         <source>Price (%1/%2)</source>
         <translation>Preis (%1/%2)</translation>
     </message>
+    <message>
+        <source>This field</source>
+        <translation>Dieses Feld</translation>
+    </message>
+    <message>
+        <source>%s needs a date. Please type one such as %s or %s.</source>
+        <translation>%s braucht ein Datum. Bitte geben Sie eines wie %s oder %s ein.</translation>
+    </message>
+    <message>
+        <source>%s: %s is outside the dates a log can hold, %s to %s.</source>
+        <translation>%s: %s liegt außerhalb der Daten, die ein Profil aufnehmen kann (%s bis %s).</translation>
+    </message>
+    <message>
+        <source>%s: &quot;%s&quot; is not a date. Please type a date such as %s or %s.</source>
+        <translation>%s: „%s“ ist kein Datum. Bitte geben Sie ein Datum wie %s oder %s ein.</translation>
+    </message>
+    <message>
+        <source>Open the calendar (F4)</source>
+        <translation>Kalender öffnen (F4)</translation>
+    </message>
+    <message>
+        <source>Not a date: type one such as %s or %s.</source>
+        <translation>Kein Datum: Geben Sie eines wie %s oder %s ein.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 </TS>

@@ -1969,5 +1969,33 @@ Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a ét
         <source>Price (%1/%2)</source>
         <translation>Prix (%1/%2)</translation>
     </message>
+    <message>
+        <source>This field</source>
+        <translation>Ce champ</translation>
+    </message>
+    <message>
+        <source>%s needs a date. Please type one such as %s or %s.</source>
+        <translation>%s demande une date. Veuillez en saisir une comme %s ou %s.</translation>
+    </message>
+    <message>
+        <source>%s: %s is outside the dates a log can hold, %s to %s.</source>
+        <translation>%s&#x202f;: %s est hors des dates qu’un profil peut contenir, du %s au %s.</translation>
+    </message>
+    <message>
+        <source>%s: &quot;%s&quot; is not a date. Please type a date such as %s or %s.</source>
+        <translation>%s&#x202f;: «&#x202f;%s&#x202f;» n’est pas une date. Veuillez saisir une date comme %s ou %s.</translation>
+    </message>
+    <message>
+        <source>Open the calendar (F4)</source>
+        <translation>Ouvrir le calendrier (F4)</translation>
+    </message>
+    <message>
+        <source>Not a date: type one such as %s or %s.</source>
+        <translation>Pas une date&#x202f;: saisissez-en une comme %s ou %s.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
 </context>
 </TS>

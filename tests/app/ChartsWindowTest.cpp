@@ -2,7 +2,6 @@
 // drawn offscreen with one point or bar for each fill-up or month, the
 // expense report's choices, and the charts kept up to date with the log.
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +17,7 @@
 
 #include "AppFixture.h"
 #include "CChartsWindow.h"
+#include "DateField.h"
 #include "TestRecords.h"
 
 namespace {
@@ -56,7 +56,7 @@ class ChartsWindowTest : public AppFixture {
     Command(ID_TOOLS_CHARTS);
     W* window = view->GetChartsWindow();
     if (window != nullptr) {
-      window->To()->setDateTime(At(2003, 5, 31));  // March to May 2003 and more
+      window->To()->SetDateTime(At(2003, 5, 31));  // March to May 2003 and more
     }
     return window;
   }
@@ -95,7 +95,7 @@ TEST_F(ChartsWindowTest, FourChartsDrawnOffscreenWithAPointPerFillUp) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Charts - Roadster"));
-  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2003, 1, 1, 8, 0, 0).GetTime());
+  EXPECT_EQ(window->From()->DateTime().toSecsSinceEpoch(), CTime(2003, 1, 1, 8, 0, 0).GetTime());
   EXPECT_EQ(window->Kind()->currentText(), QStringLiteral("All Records"));
 
   // Economy: three tanks (the top-up carries on to the next full tank) and
@@ -154,13 +154,13 @@ TEST_F(ChartsWindowTest, ThePeriodAndKindChooseWhatIsDrawn) {
   EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 0);
   EXPECT_DOUBLE_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->at(2), 0);
   window->Kind()->setCurrentText(QStringLiteral("All Records"));
-  window->From()->setDateTime(At(2003, 4, 1));
+  window->From()->SetDateTime(At(2003, 4, 1));
   EXPECT_EQ(Tanks(window)->count(), 1);
   EXPECT_EQ(Series<QXYSeries>(window, W::price)->count(), 2);
   EXPECT_EQ(Series<QStackedBarSeries>(window, W::cost)->barSets()[0]->count(), 2);
   // A From after To gives way to To, as in the expense report.
-  window->From()->setDateTime(At(2004, 1, 1));
-  EXPECT_EQ(window->From()->dateTime(), window->To()->dateTime());
+  window->From()->SetDateTime(At(2004, 1, 1));
+  EXPECT_EQ(window->From()->DateTime(), window->To()->DateTime());
 }
 
 TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
@@ -182,7 +182,7 @@ TEST_F(ChartsWindowTest, AChangeToTheLogIsDrawnAtOnce) {
 TEST_F(ChartsWindowTest, ALongPeriodNamesTheYearsAndDrawsEveryMonthsBar) {
   W* window = Open();
   ASSERT_NE(window, nullptr);
-  window->From()->setDateTime(At(1993, 1, 1));  // to May 2003: 125 months
+  window->From()->SetDateTime(At(1993, 1, 1));  // to May 2003: 125 months
   auto* cost = Series<QStackedBarSeries>(window, W::cost);
   ASSERT_NE(cost, nullptr);
   EXPECT_EQ(cost->barSets()[0]->count(), 125);
@@ -212,16 +212,16 @@ TEST_F(ChartsWindowTest, AHistoryBeforeThePurchaseIsChartedFromItsFirstRecord) {
   Settle();
   W* window = Open();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2003, 3, 5, 12, 0, 0).GetTime());
+  EXPECT_EQ(window->From()->DateTime().toSecsSinceEpoch(), CTime(2003, 3, 5, 12, 0, 0).GetTime());
   EXPECT_EQ(Tanks(window)->count(), 3);
 
   Log()->AddRecord(Fill(CTime(2002, 12, 1, 12, 0, 0), 1000, 30, 10, 700));
   view->OnRecordsChanged();
   Settle();
-  EXPECT_EQ(window->From()->dateTime().toSecsSinceEpoch(), CTime(2002, 12, 1, 12, 0, 0).GetTime());
+  EXPECT_EQ(window->From()->DateTime().toSecsSinceEpoch(), CTime(2002, 12, 1, 12, 0, 0).GetTime());
 
-  window->From()->setDateTime(At(1995, 1, 1));
-  window->To()->setDateTime(At(1995, 6, 1));
+  window->From()->SetDateTime(At(1995, 1, 1));
+  window->To()->SetDateTime(At(1995, 6, 1));
   auto* dates = qobject_cast<QDateTimeAxis*>(
       window->View(W::economy)->chart()->axes(Qt::Horizontal).value(0));
   ASSERT_NE(dates, nullptr);
@@ -241,13 +241,13 @@ TEST_F(ChartsWindowTest, AHistoryBeforeThePurchaseIsChartedFromItsFirstRecord) {
 TEST_F(ChartsWindowTest, AShortPeriodIsLabelledOnceEachAndTheWindowFitsTheScreen) {
   W* window = Open();
   ASSERT_NE(window, nullptr);
-  for (QDateTimeEdit* field : {window->From(), window->To()}) {
+  for (DateField* field : {window->From(), window->To()}) {
     EXPECT_TRUE(field->text().contains(QStringLiteral("2003"))) << field->text().toStdString();
   }
   // Fill-ups from 19 March to 16 April, then a period of two days.
   for (const QDateTime& from : {At(2003, 1, 1), At(2003, 4, 15)}) {
-    window->From()->setDateTime(from);
-    if (from == At(2003, 4, 15)) window->To()->setDateTime(At(2003, 4, 17));
+    window->From()->SetDateTime(from);
+    if (from == At(2003, 4, 15)) window->To()->SetDateTime(At(2003, 4, 17));
     for (W::Chart chart : {W::economy, W::price}) {
       auto* dates = qobject_cast<QDateTimeAxis*>(
           window->View(chart)->chart()->axes(Qt::Horizontal).value(0));

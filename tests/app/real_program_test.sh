@@ -12,8 +12,7 @@ cli=$2
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=xcb
-# US English: dates show as "22 Dec 2026", three parts that Tab steps
-# through before it leaves a date field.
+# US English: dates show and are typed as 3/15/2023.
 export LC_ALL=C
 
 . "$(dirname "$0")/window_keys.sh"
@@ -52,10 +51,12 @@ size=$(window_size "Roadster - Motlog")
 focus "Roadster - Motlog"
 xdotool key alt Right Right Down Return
 focus "Add Fuel Record"
-# Date (three parts), Unknown, start odometer (0, the new car's), current
-# odometer, quantity, "Filled up" beside it, fuel cost, notes, driving
-# conditions, then OK.
-xdotool key Tab Tab Tab Tab Tab
+# Date (typed whole at typing speed over the day shown), Unknown, start
+# odometer (0, the new car's), current odometer, quantity, "Filled up"
+# beside it, fuel cost, notes, driving conditions, then OK.
+xdotool key ctrl+a
+type_text "3/15/2023"
+xdotool key Tab Tab Tab
 type_text "300"
 xdotool key Tab
 type_text "10"
@@ -70,8 +71,8 @@ closed "Add Fuel Record"
 focus "Roadster - Motlog"
 xdotool key alt Right Right Down Down Return
 focus "Add Maintenance Record"
-# Page 1: date (three parts), odometer, item, shop, warranty.
-xdotool key Tab Tab Tab
+# Page 1: date, odometer, item, shop, warranty.
+xdotool key Tab
 type_text "250"
 xdotool key Tab
 type_text "Oil Change"
@@ -149,7 +150,7 @@ grep -qx "FilePath=$home/Documents/Motlog" "$settings" || { cat "$settings"; fai
 # Both records, as the tool reads them from the saved profile.
 json=$("$cli" show --json "$profile")
 expected=(
-  '"type": "fuel"' '"odometer": 300,' '"quantity": 10,' '"cost": 25.5,' '"startOdometer": 0,'
+  '"type": "fuel"' '"date": "2023-03-15' '"odometer": 300,' '"quantity": 10,' '"cost": 25.5,' '"startOdometer": 0,'
   '"conditions": "Highway"' '"economy": 30'
   '"type": "maintenance"' '"odometer": 250,' '"item": "Oil Change"' '"shop": "Corner Garage"'
   '"warrantyLength": 6,' '"partsCost": 12.5,' '"laborCost": 7,' '"cost": 19.5,'

@@ -49,8 +49,8 @@ open_add_fuel() {
 }
 fill_fuel_dialog() {
   focus "$1" "Add Fuel Record"
-  # Date (three parts), Unknown, start odometer, current odometer, quantity, cost.
-  xdotool key Tab Tab Tab Tab Tab
+  # Date, Unknown, start odometer, current odometer, quantity, cost.
+  xdotool key Tab Tab Tab
   type_text "$2"
   xdotool key Tab
   type_text "10"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -137,8 +138,9 @@ TEST_F(MaintenanceSheetTest, OnlyTheUsersIntentAsksForAnAppointment) {
       {"a click into the date", [](CDialogDriver& d) { d.Focus(P1::IDC_NEXT_DATE); }, false},
       {"the calendar opened by its arrow",
        [](CDialogDriver& d) {
-         QWidget* date = d.GetControl(P1::IDC_NEXT_DATE)->GetWidget();
-         QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+         auto* arrow = d.GetControl(P1::IDC_NEXT_DATE)->GetWidget()->findChild<QToolButton*>();
+         ASSERT_NE(arrow, nullptr);
+         QTest::mouseClick(arrow, Qt::LeftButton);
          ASSERT_NE(QApplication::activePopupWidget(), nullptr);
          QApplication::activePopupWidget()->close();
        },

@@ -2,7 +2,7 @@
 // typed back out, and the refusals with their messages and focus.
 #include <gtest/gtest.h>
 
-#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
 
@@ -288,7 +288,7 @@ TEST_F(DataExchangeTest, DatePickersShowDatesAsTheTreeAndReportsDo) {
     dlg.m_date = c.date;
     QString shown;
     local.OnNextDialog([&](CDialogDriver& d) {
-      shown = qobject_cast<QDateTimeEdit*>(d.GetControl(IDC_DATE)->GetWidget())->text();
+      shown = qobject_cast<QLineEdit*>(d.GetControl(IDC_DATE)->GetWidget())->text();
       EXPECT_TRUE(d.PressOK());
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

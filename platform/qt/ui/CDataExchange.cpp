@@ -126,6 +126,10 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value, BOOL& bHasDate
   auto* picker = dynamic_cast<CDateTimeCtrl*>(pDX->PrepareCtrl(nIDC));
   if (picker == nullptr) return;
   if (pDX->m_bSaveAndValidate) {
+    if (const CString refusal = picker->GetRefusal(); !refusal.IsEmpty()) {
+      pDX->Fail(refusal);
+      return;
+    }
     bHasDate = picker->HasDate();
     if (bHasDate) value = picker->GetTime();
   } else {
@@ -139,6 +143,10 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value) {
   auto* picker = dynamic_cast<CDateTimeCtrl*>(pDX->PrepareCtrl(nIDC));
   if (picker == nullptr) return;
   if (pDX->m_bSaveAndValidate) {
+    if (const CString refusal = picker->GetRefusal(); !refusal.IsEmpty()) {
+      pDX->Fail(refusal);
+      return;
+    }
     value = picker->GetTime();
   } else {
     picker->SetTime(value);

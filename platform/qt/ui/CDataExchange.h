@@ -66,8 +66,10 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // (ignoring case) is selected, otherwise the text is shown as it is;
 // outwards the edit field's text is read.
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
-// A date picker; the time of day of the value passes through unchanged.
+// A date field; the time of day of the value passes through unchanged.
+// Outwards a text that names no date (or no date the log can hold) is
+// refused with a message that names the field and shows how to type one.
 void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
-// A date picker that may show no date (CDateTimeCtrl::AllowNoDate): `bHasDate`
-// says whether it shows one; without one, `value` keeps what it held.
+// A date field that may hold no date (CDateTimeCtrl::AllowNoDate): `bHasDate`
+// says whether it holds one; without one, `value` keeps what it held.
 void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value, BOOL& bHasDate);

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 #include "CDateTimeCtrl.h"
 #include "CDialog.h"
 #include "CPropertySheet.h"
+#include "DateField.h"
 #include "QtString.h"
 
 CDialog* CDialogDriver::ActiveDialog() const {
@@ -76,11 +76,11 @@ BOOL CDialogDriver::GetCheck(int nID) const {
 }
 
 void CDialogDriver::SetDate(int nID, CTime date) {
-  // A person changes the date only; the control keeps its time of day.
-  auto* picker = qobject_cast<QDateTimeEdit*>(ControlWidget(nID));
-  if (picker == nullptr) return;
+  // A person picks the day; the control keeps its time of day.
+  auto* field = dynamic_cast<DateField*>(ControlWidget(nID));
+  if (field == nullptr) return;
   const struct tm day = date.GetLocalTm();
-  picker->setDate(QDate(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday));
+  field->Pick(QDate(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday));
 }
 
 CTime CDialogDriver::GetDate(int nID) const {
@@ -89,10 +89,14 @@ CTime CDialogDriver::GetDate(int nID) const {
 }
 
 void CDialogDriver::ClearDate(int nID) {
-  QWidget* picker = ControlWidget(nID);
-  if (picker == nullptr) return;
+  // As a person empties the field: all of its text selected and deleted,
+  // and the field left.
+  auto* field = dynamic_cast<DateField*>(ControlWidget(nID));
+  if (field == nullptr) return;
+  field->selectAll();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QCoreApplication::sendEvent(picker, &press);
+  QCoreApplication::sendEvent(field, &press);
+  field->Commit();
 }
 
 BOOL CDialogDriver::HasDate(int nID) const {

@@ -39,10 +39,10 @@ class CDialogDriver {
   // Clicks the check box when its state differs.
   void SetCheck(int nID, BOOL bChecked);
   BOOL GetCheck(int nID) const;
+  // Picks the local date of `date` in a date field, as from its calendar.
   void SetDate(int nID, CTime date);
   CTime GetDate(int nID) const;
-  // Presses Delete in a date picker that may show no date; whether it
-  // shows a date.
+  // Empties a date field that may hold no date; whether it holds a date.
   void ClearDate(int nID);
   BOOL HasDate(int nID) const;
   // Gives the control the keyboard focus (its window becomes active).

@@ -1,14 +1,13 @@
 #include "ControlSignals.h"
 
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "CWnd.h"
+#include "DateField.h"
 
 namespace {
 class FocusNotifier : public QObject {
@@ -27,22 +26,6 @@ class FocusNotifier : public QObject {
   CWnd* m_target;
   UINT m_id;
 };
-// A date picker's calendar coming up.
-class DropDownNotifier : public QObject {
- public:
-  DropDownNotifier(QObject* parent, CWnd* target, UINT id)
-      : QObject(parent), m_target(target), m_id(id) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) m_target->OnCommand(m_id, DTN_DROPDOWN);
-    return false;
-  }
-
- private:
-  CWnd* m_target;
-  UINT m_id;
-};
 }  // namespace
 
 void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID) {
@@ -50,6 +33,9 @@ void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID) {
   auto notify = [pTarget, nID](int code) { pTarget->OnCommand(nID, code); };
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     QObject::connect(button, &QAbstractButton::clicked, control, [notify] { notify(BN_CLICKED); });
+  } else if (auto* date = dynamic_cast<DateField*>(control)) {
+    date->SetOnDateChanged([notify] { notify(DTN_DATETIMECHANGE); });
+    date->SetOnDropDown([notify] { notify(DTN_DROPDOWN); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     QObject::connect(edit, &QLineEdit::textChanged, control, [notify] { notify(EN_CHANGE); });
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
@@ -58,14 +44,6 @@ void ConnectControlSignals(QWidget* control, CWnd* pTarget, UINT nID) {
     QObject::connect(combo, &QComboBox::editTextChanged, control, [notify] { notify(EN_CHANGE); });
     QObject::connect(combo, &QComboBox::currentIndexChanged, control,
                      [notify] { notify(CBN_SELCHANGE); });
-  } else if (auto* date = qobject_cast<QDateTimeEdit*>(control)) {
-    QObject::connect(date, &QDateTimeEdit::dateChanged, control,
-                     [notify] { notify(DTN_DATETIMECHANGE); });
-    if (date->calendarPopup()) {
-      if (QCalendarWidget* calendar = date->calendarWidget()) {
-        calendar->installEventFilter(new DropDownNotifier(control, pTarget, nID));
-      }
-    }
   }
   control->installEventFilter(new FocusNotifier(control, pTarget, nID));
 }

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,40 +24,14 @@
 #include "CDateTimeCtrl.h"
 #include "CEdit.h"
 #include "CStatic.h"
-#include "CTime.h"
 #include "ControlSignals.h"
+#include "DateField.h"
 #include "DialogLayout.h"
-#include "Locale.h"
 #include "QtString.h"
 #include "WindowStyles.h"
 #include "internal/Mnemonics.h"
 
 namespace {
-// The date as the tree and the reports show it (the order and separator of
-// the locale items that CLocaleFormatter::FormatDate reads), with a
-// four-digit year; day and month are not padded, as a picker cannot pad
-// with spaces.
-QString ShortDateFormat() {
-  const ILocaleSource& locale = GetLocaleSource();
-  const CString order = locale.GetLocaleInfo(LocaleItem::DateOrder);
-  QString separator = ToQString(locale.GetLocaleInfo(LocaleItem::DateSeparator));
-  if (separator.isEmpty()) separator = QStringLiteral(" ");  // the fields must stay apart
-  // Quoted, so that no letter of the separator is read as a field.
-  const QString s = QLatin1Char('\'') + separator.replace(QLatin1Char('\''), QStringLiteral("''")) +
-                    QLatin1Char('\'');
-  const char16_t first = order.IsEmpty() ? u'0' : order[0];
-  if (first == u'1')
-    return QStringLiteral("d") + s + QStringLiteral("M") + s + QStringLiteral("yyyy");
-  if (first == u'2')
-    return QStringLiteral("yyyy") + s + QStringLiteral("M") + s + QStringLiteral("d");
-  return QStringLiteral("M") + s + QStringLiteral("d") + s + QStringLiteral("yyyy");
-}
-
-QDate LocalDate(CTime t) {
-  const struct tm local = t.GetLocalTm();
-  return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 // A label of several lines (split by line breaks) heads the fields it
 // names with its first line and stands each further line beside its field,
 // where the layout has put it; without such fields it spreads its lines
@@ -115,28 +88,6 @@ class TextBox : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
   QSize sizeHint() const override { return minimumSize(); }
-};
-
-// A date field whose calendar also opens from the keyboard: F4 or Alt+Down,
-// as a drop-down list opens.
-class DatePicker : public QDateEdit {
- public:
-  using QDateEdit::QDateEdit;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool open = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
-                      (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
-    if (open && calendarPopup()) {
-      // The arrow at the field's right end opens it, for a key as for the pointer.
-      const QPointF arrow(width() - 4, height() / 2.0);
-      QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-      mousePressEvent(&press);
-      return;
-    }
-    QDateEdit::keyPressEvent(event);
-  }
 };
 
 QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr<CWnd>& wrapper) {
@@ -207,10 +158,8 @@ QWidget* MakeWidget(const CDialogItem& item, QWidget* container, std::unique_ptr
       return combo;
     }
     case CtlKind::datePicker: {
-      auto* date = new DatePicker(container);
-      date->setCalendarPopup(true);
-      date->setDisplayFormat(ShortDateFormat());
-      date->setDateRange(LocalDate(CTime(0)), LocalDate(CTime(0xFFFFFFFFu)));
+      // The date typed whole in the program's short date, or picked.
+      auto* date = new DateField(container);
       wrapper = std::make_unique<CDateTimeCtrl>();
       return date;
     }
