@@ -49,16 +49,9 @@ BOOL CExpenseReportDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* report = dynamic_cast<CEdit*>(GetDlgItem(IDC_REPORT));
   if (report != nullptr) report->SetTabStops(24);
-  // The choices and the report have no label of their own to be named by.
-  const struct {
-    int control;
-    const char* name;
-  } names[] = {{IDC_KIND, QT_TRANSLATE_NOOP("Motlog", "Records")},
-               {IDC_SUMMARY, QT_TRANSLATE_NOOP("Motlog", "Totals or averages")},
-               {IDC_LAYOUT, QT_TRANSLATE_NOOP("Motlog", "Months")},
-               {IDC_REPORT, QT_TRANSLATE_NOOP("Motlog", "Expenses")}};
-  for (const auto& n : names) {
-    if (CWnd* control = GetDlgItem(n.control)) control->SetAccessibleName(Motlog::Tr(n.name));
+  // The choices are named by their labels; the report has none of its own.
+  if (CWnd* control = GetDlgItem(IDC_REPORT)) {
+    control->SetAccessibleName(Motlog::Tr(QT_TRANSLATE_NOOP("Motlog", "Expenses")));
   }
   const struct {
     int control;

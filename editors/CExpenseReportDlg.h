@@ -22,9 +22,12 @@ class CExpenseReportDlg : public CDialog {
     IDC_FROM = 1067,
     IDC_LABEL_TO = 1071,
     IDC_TO = 1068,
-    IDC_KIND = 1065,     // "All Records", "Fuel Records", "Maintenance Records"
+    IDC_LABEL_KIND = 1072,
+    IDC_KIND = 1065,  // "All Records", "Fuel Records", "Maintenance Records"
+    IDC_LABEL_SUMMARY = 1073,
     IDC_SUMMARY = 1066,  // "Averages", "Totals"
-    IDC_LAYOUT = 1075,   // "12 month histogram", "All months in timespan"
+    IDC_LABEL_LAYOUT = 1074,
+    IDC_LAYOUT = 1075,  // "12 month histogram", "All months in timespan"
     IDC_REPORT = 1049,
   };
 

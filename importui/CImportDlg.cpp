@@ -1,5 +1,6 @@
 #include "CImportDlg.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -126,6 +127,13 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  // The tables' corner buttons select the whole table; a screen reader
+  // says so.
+  for (QTableWidget* table : {m_readings, m_records, m_rows}) {
+    if (auto* corner = table->findChild<QAbstractButton*>()) {
+      corner->setAccessibleName(QCoreApplication::translate("Motlog", "Select all"));
+    }
+  }
 
   // The recognised format, else the generic CSV with the columns its header
   // suggests (all of them for Motlog's own CSV).

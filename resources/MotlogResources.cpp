@@ -161,13 +161,11 @@ void AddFrame() {
         ID_MENU_TOOLS,
         IDS_MENU_TOOLS}});
 
-  CResources::AddToolBar(IDR_MAINFRAME, {{ID_EDIT_CUT, IDB_STRIP_CUT},
-                                         {ID_EDIT_COPY, IDB_STRIP_COPY},
-                                         {ID_EDIT_PASTE, IDB_STRIP_PASTE},
-                                         {ID_BUTTON_32789, 0},
-                                         {ID_APP_ABOUT, 0},
-                                         {ID_BUTTON_32788, 0},
-                                         {ID_BUTTON_32787, 0}});
+  // Buttons that work, each named: the two kinds of record to add, and the
+  // about box, which shows its name for want of a picture.
+  CResources::AddToolBar(IDR_MAINFRAME, {{ID_ADD_FUEL_RECORD, IDB_FUEL_SHOWN},
+                                         {ID_ADD_MAINTENANCE_RECORD, IDB_MAINTENANCE_SHOWN},
+                                         {ID_APP_ABOUT, 0}});
 
   // The old table's keys, Ctrl+N and Ctrl+O on the profile commands they
   // name on a desktop, and the desktop's usual keys for the rest.
@@ -269,9 +267,6 @@ void AddPictures() {
       {IDB_MAINTENANCE_HIDDEN, ":/motlog/art/wrench-off-16.xpm"},
       {IDB_FUEL_SHOWN, ":/motlog/art/pump-16.xpm"},
       {IDB_FUEL_HIDDEN, ":/motlog/art/pump-off-16.xpm"},
-      {IDB_STRIP_CUT, ":/motlog/art/cut-16.xpm"},
-      {IDB_STRIP_COPY, ":/motlog/art/copy-16.xpm"},
-      {IDB_STRIP_PASTE, ":/motlog/art/paste-16.xpm"},
   };
   for (const auto& p : pictures) {
     CString dark(p.path);

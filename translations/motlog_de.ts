@@ -944,10 +944,6 @@ Abbrechen: jetzt nichts speichern.</translation>
         <translation>Einträge</translation>
     </message>
     <message>
-        <source>Totals or averages</source>
-        <translation>Summen oder Durchschnitte</translation>
-    </message>
-    <message>
         <source>Expenses chart</source>
         <translation>Ausgabendiagramm</translation>
     </message>
@@ -1996,6 +1992,22 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
     <message>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>Einträge:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Werte:</translation>
+    </message>
+    <message>
+        <source>Months:</source>
+        <translation>Monate:</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 </TS>

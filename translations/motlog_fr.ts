@@ -944,10 +944,6 @@ Annuler&#x202f;: ne rien enregistrer pour l’instant.</translation>
         <translation>Entrées</translation>
     </message>
     <message>
-        <source>Totals or averages</source>
-        <translation>Totaux ou moyennes</translation>
-    </message>
-    <message>
         <source>Expenses chart</source>
         <translation>Graphique des dépenses</translation>
     </message>
@@ -1996,6 +1992,22 @@ Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a ét
     <message>
         <source>Calendar</source>
         <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>Entrées&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Figures:</source>
+        <translation>Valeurs&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Months:</source>
+        <translation>Mois&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "CExpenseReportDlg.h"
 #include "CFuelRecordDlg.h"
 #include "CMaintenancePropertySheet.h"
 
@@ -143,5 +145,68 @@ TEST_F(AccessibilityTest, TheMainWindowNamesItsControlsAndStartsInTheRecords) {
   EXPECT_EQ(NameOf(view->GetSortButton().GetWidget()), "Sort +");
   EXPECT_TRUE(view->GetWidget()->accessibleDescription().contains("Avg MPG"));
   EXPECT_EQ(window->focusWidget(), Tree().GetWidget());
+}
+TEST_F(AccessibilityTest, TheServiceSheetTurnsItsPagesFromAnyField) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    using P1 = CMaintenancePropertyPage1;
+    QApplication::setActiveWindow(d.GetWidget());
+    auto* date = static_cast<QDateEdit*>(d.GetControl(P1::IDC_DATE)->GetWidget());
+    const QDate before = date->date();
+    // From the field the key reaches first, to the page it turns to.
+    const struct {
+      int page, control;
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      int to;
+    } presses[] = {
+        {0, P1::IDC_DATE, Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {1, 0, Qt::Key_PageUp, Qt::ControlModifier, 0},
+        {0, P1::IDC_NEXT_DATE, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {1, 0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {0, P1::IDC_ODOMETER, Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {1, 0, Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const auto& press : presses) {
+      SCOPED_TRACE(testing::Message() << "page " << press.page << ", key " << press.key);
+      ASSERT_EQ(d.GetActivePage(), press.page);
+      QWidget* field = press.control != 0 ? d.GetControl(press.control)->GetWidget()
+                                          : QApplication::focusWidget();
+      ASSERT_NE(field, nullptr);
+      field->setFocus();
+      QTest::keyClick(field, press.key, press.mods);
+      EXPECT_EQ(d.GetActivePage(), press.to);
+    }
+    // The date field never took Ctrl+PageDown for the next month.
+    EXPECT_EQ(date->date(), before);
+    d.PressCancel();
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+TEST_F(AccessibilityTest, TheExpenseReportsChoicesAreNamedByLabels) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    using D = CExpenseReportDlg;
+    const struct {
+      int label, field;
+      const char* name;
+    } choices[] = {{D::IDC_LABEL_KIND, D::IDC_KIND, "Records"},
+                   {D::IDC_LABEL_SUMMARY, D::IDC_SUMMARY, "Figures"},
+                   {D::IDC_LABEL_LAYOUT, D::IDC_LAYOUT, "Months"}};
+    for (const auto& choice : choices) {
+      ASSERT_NE(d.GetControl(choice.label), nullptr) << choice.name;
+      const auto* label = static_cast<QLabel*>(d.GetControl(choice.label)->GetWidget());
+      QWidget* field = d.GetControl(choice.field)->GetWidget();
+      EXPECT_TRUE(label->isVisible()) << choice.name;
+      EXPECT_EQ(label->buddy(), field) << choice.name;
+      EXPECT_FALSE(QKeySequence::mnemonic(label->text()).isEmpty()) << choice.name;
+      // A screen reader on Linux says a list's choice as its name and the
+      // label through the buddy relation; the name is set all the same.
+      EXPECT_EQ(field->accessibleName(), choice.name);
+    }
+    d.PressCancel();
+  });
+  Command(ID_TOOLS_EXPENSE_LOG);
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 }  // namespace

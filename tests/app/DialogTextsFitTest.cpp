@@ -1,7 +1,10 @@
 // Every dialog in German and French (and English): each label stays on its
 // own lines within its cell and clear of its field, and no text of a label,
 // check box, button, list or tab is cut off; the import preview's columns
-// and the charts' legends show their texts whole at the size they open in.
+// and the charts' legends show their texts whole at the size they open in;
+// and a line of a label that names a field of its own has its own key.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsTextItem>
@@ -14,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -224,6 +228,39 @@ TEST_P(DialogTextsFitTest, TheChartsLegendsShowEveryNameWhole) {
     }
   }
   EXPECT_GE(names, 3);
+}
+
+// The next service's "Odometer" line has an access key of its own, which no
+// other label or check box of the page has, in every language.
+TEST_P(DialogTextsFitTest, TheNextServicesOdometerHasAKeyOfItsOwn) {
+  driver.OnNextDialog([](CDialogDriver& d) {
+    using P1 = CMaintenancePropertyPage1;
+    QWidget* window = d.GetWidget();
+    QApplication::setActiveWindow(window);
+    const auto* label = static_cast<QLabel*>(d.GetControl(P1::IDC_LABEL_NEXT_SERVICE)->GetWidget());
+    const QStringList lines = label->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QKeySequence key = QKeySequence::mnemonic(lines[2]);
+    ASSERT_FALSE(key.isEmpty()) << lines[2].toStdString();
+    // No other label or check box of the page has that key.
+    for (QLabel* other : window->findChildren<QLabel*>()) {
+      if (other != label && other->isVisible() && other->buddy() != nullptr) {
+        EXPECT_NE(QKeySequence::mnemonic(other->text()), key) << other->text().toStdString();
+      }
+    }
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+      if (box->isVisible()) {
+        EXPECT_NE(QKeySequence::mnemonic(box->text()), key);
+      }
+    }
+    EXPECT_NE(QKeySequence::mnemonic(lines[0]), key);
+    d.GetControl(P1::IDC_DATE)->GetWidget()->setFocus();
+    QTest::keySequence(window, key);
+    EXPECT_EQ(QApplication::focusWidget(), d.GetControl(P1::IDC_NEXT_ODOMETER)->GetWidget());
+    d.PressCancel();
+  });
+  Command(ID_ADD_MAINTENANCE_RECORD);
+  EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsFitTest,

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -93,6 +92,8 @@ BOOL CCeCommandBar::Create(CFrameWnd* pFrame, DWORD, UINT nID) {
   auto* buttons = new QToolBar(bar);
   buttons->setIconSize(QSize(16, 16));
   buttons->setMovable(false);
+  // Each button says what it does beside its picture.
+  buttons->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   buttons->hide();  // until buttons are loaded
   layout->addWidget(buttons);
   window->setMenuWidget(bar);
@@ -130,14 +131,10 @@ BOOL CCeCommandBar::LoadToolBar(UINT nID) {
   if (buttons == nullptr || strip == nullptr) return FALSE;
   for (const CToolBarButton& button : *buttons) {
     QAction* action = m_pFrame->GetCommandAction(button.nID);
-    if (action->icon().isNull()) {
-      QIcon picture = PictureIcon(button.nPicture);
-      if (picture.isNull()) {
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        picture = QIcon(blank);
-      }
-      action->setIcon(picture);
+    // A button without a picture shows its command's name instead: no
+    // button of the strip is a blank square.
+    if (action->icon().isNull() && button.nPicture != 0) {
+      action->setIcon(PictureIcon(button.nPicture));
     }
     const CString prompt = CResources::LoadString(button.nID);
     const int newline = prompt.Find(u'\n');

@@ -1,6 +1,7 @@
 #include "CPropertySheet.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -16,6 +17,55 @@
 #include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+namespace {
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp to the one before, from whichever field of the sheet has the
+// focus: the keys reach the sheet before the field, so that a date field
+// does not take Ctrl+PageDown for the next month.
+class PageKeys : public QObject {
+ public:
+  PageKeys(QWidget* sheet, QTabWidget* tabs) : QObject(sheet), m_sheet(sheet), m_tabs(tabs) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget == nullptr || widget->window() != m_sheet) return false;
+    const int step = Step(*static_cast<QKeyEvent*>(event));
+    if (step == 0 || m_tabs->count() < 2) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // No shortcut of the window takes the key: it comes as a key press.
+      event->accept();
+      return true;
+    }
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+    return true;
+  }
+
+ private:
+  static int Step(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods =
+        key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier) {
+      if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown) return 1;
+      if (key.key() == Qt::Key_PageUp) return -1;
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab)) {
+      return -1;
+    }
+    return 0;
+  }
+
+  QWidget* m_sheet;
+  QTabWidget* m_tabs;
+};
+}  // namespace
 
 struct CPropertySheet::Impl {
   QTabWidget* tabs = nullptr;
@@ -71,6 +121,7 @@ INT_PTR CPropertySheet::DoModal() {
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, [this] { OnCancel(); });
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  new PageKeys(window, m_pImpl->tabs);
 
   m_nResult = -1;
   m_bEnded = FALSE;

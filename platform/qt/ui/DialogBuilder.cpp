@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
@@ -220,6 +221,14 @@ QString AsName(QString text) {
 // twice in a dialog; Alt and the key moves the focus to the field.
 void LinkLabels(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widgets) {
   std::vector<std::size_t> keyed;  // labels and check boxes, in template order
+  // The further lines of a label of several lines that name a field of
+  // their own after the first (its "Odometer"): label, line and field.
+  struct FieldLine {
+    std::size_t label;
+    qsizetype line;
+    QWidget* field;
+  };
+  std::vector<FieldLine> fieldLines;
   for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
     QWidget* widget = widgets[i];
     if (widget == nullptr) continue;
@@ -252,27 +261,52 @@ void LinkLabels(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widget
       for (std::size_t f = 0; f < fields.size(); ++f) {
         fields[f]->setAccessibleName(AsName(lines.front()) + QLatin1Char(' ') +
                                      AsName(lines[qsizetype(f) + 1]));
+        // The first line's key leads to the first field; each further
+        // field has its line's own key.
+        if (f > 0) fieldLines.push_back({i, qsizetype(f) + 1, fields[f]});
       }
     }
     keyed.push_back(i);
   }
+  // The first lines take their keys first, so that a further line never
+  // takes a key from a label; no key is used twice.
   QStringList texts;
   for (std::size_t i : keyed) {
     texts.push_back(QString::fromUtf8(tmpl.items[i].text).split(QLatin1Char('\n')).front());
   }
+  for (const FieldLine& line : fieldLines) {
+    texts.push_back(
+        QString::fromUtf8(tmpl.items[line.label].text).split(QLatin1Char('\n'))[line.line]);
+  }
   const QStringList marked = WithMnemonics(texts);
   for (std::size_t k = 0; k < keyed.size(); ++k) {
     QWidget* widget = widgets[keyed[k]];
-    const QString full = QString::fromUtf8(tmpl.items[keyed[k]].text);
-    const qsizetype newline = full.indexOf(QLatin1Char('\n'));
-    const QString text =
-        newline < 0 ? marked[qsizetype(k)] : marked[qsizetype(k)] + full.mid(newline);
+    QStringList lines = QString::fromUtf8(tmpl.items[keyed[k]].text).split(QLatin1Char('\n'));
+    lines.front() = marked[qsizetype(k)];
+    for (std::size_t f = 0; f < fieldLines.size(); ++f) {
+      if (fieldLines[f].label == keyed[k]) {
+        lines[fieldLines[f].line] = marked[qsizetype(keyed.size() + f)];
+      }
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(text);
     }
     widget->setProperty(kAccessKeyProperty, true);
+  }
+  // Alt and a further line's key moves the focus to its field, as a
+  // label's own key does, while the label is shown.
+  for (std::size_t f = 0; f < fieldLines.size(); ++f) {
+    const QKeySequence key = QKeySequence::mnemonic(marked[qsizetype(keyed.size() + f)]);
+    if (key.isEmpty()) continue;
+    QWidget* label = widgets[fieldLines[f].label];
+    auto* shortcut = new QShortcut(key, label);
+    QPointer<QWidget> field = fieldLines[f].field;
+    QObject::connect(shortcut, &QShortcut::activated, label, [field] {
+      if (field != nullptr && field->isEnabled()) field->setFocus(Qt::ShortcutFocusReason);
+    });
   }
 }
 }  // namespace
