@@ -24,6 +24,15 @@ CMaintenanceRecord& Service(W r) { return static_cast<CMaintenanceRecord&>(r); }
 CString Shown(S show, const char* english) { return ShowText(show.shown, english); }
 CString Shown(S show, const CString& english) { return ShowText(show.shown, english); }
 
+// A line whose last value is empty (no shop, no units) ends at what comes
+// before it, with no blank left over after it.
+CString EndingIn(CString line, const CString& last) {
+  if (!last.IsEmpty()) return line;
+  int length = line.GetLength();
+  while (length > 0 && line[length - 1] == u' ') --length;
+  return line.Left(length);
+}
+
 // The fields every record has, as both kinds' tables begin. A mapped field's
 // name is also how the import's messages name it to the user, so it is
 // marked for the translators; mapping field 5 is the import's kind column.
@@ -137,8 +146,9 @@ const CRecordField kFuelFields[] = {
      .treeOrder = 1,
      .treeLine =
          [](R r, S show) {
-           return show.formatter.FormatShown(" %.1f %s", Fuel(r).GetQuantity(),
-                                             Shown(show, show.prefs.GetVolumeUnits().Left(3)));
+           const CString unit = Shown(show, show.prefs.GetVolumeUnits().Left(3));
+           return EndingIn(show.formatter.FormatShown(" %.1f %s", Fuel(r).GetQuantity(), unit),
+                           unit);
          },
      .importOrder = 3,
      .editor = {.control = C::number,
@@ -222,8 +232,10 @@ const CRecordField kFuelFields[] = {
      .treeOrder = 3,
      .treeLine =
          [](R r, S show) {
-           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Conditions: %s")),
-                                  Fuel(r).GetConditions());
+           const CString conditions = Fuel(r).GetConditions();
+           return EndingIn(
+               CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Conditions: %s")), conditions),
+               conditions);
          },
      .editor = {.control = C::history,
                 .id = 1048,
@@ -276,8 +288,9 @@ const CRecordField kServiceFields[] = {
      .treeOrder = 4,
      .treeLine =
          [](R r, S show) {
-           return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Shop: %s")),
-                                  Service(r).GetShop());
+           const CString shop = Service(r).GetShop();
+           return EndingIn(CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Shop: %s")), shop),
+                           shop);
          },
      .importOrder = 7},
     {.name = "laborCost",
@@ -313,10 +326,12 @@ const CRecordField kServiceFields[] = {
      .treeOrder = 2,
      .treeLine =
          [](R r, S show) {
-           return show.formatter.FormatShown(
-               Shown(show, MOTLOG_TEXT("Motlog", "Next Service: %s or %.0f %s")),
-               show.formatter.FormatDate(Service(r).GetNextServiceDate()),
-               Service(r).GetNextOdometer(), Shown(show, show.prefs.GetDistanceUnits()));
+           const CString unit = Shown(show, show.prefs.GetDistanceUnits());
+           return EndingIn(show.formatter.FormatShown(
+                               Shown(show, MOTLOG_TEXT("Motlog", "Next Service: %s or %.0f %s")),
+                               show.formatter.FormatDate(Service(r).GetNextServiceDate()),
+                               Service(r).GetNextOdometer(), unit),
+                           unit);
          }},
     {.name = "nextServiceOdometer",
      .label = MOTLOG_TEXT("Motlog", "Next odometer"),
@@ -336,6 +351,8 @@ const CRecordField kServiceFields[] = {
      .treeOrder = 5,
      .treeLine =
          [](R r, S show) {
+           // As the program always wrote it: two blanks between the length
+           // and the unit where the stored warranty text is empty.
            return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Warranty: %d %s %s")),
                                   Service(r).GetWarrantyLength(), Service(r).GetWarrantyText(),
                                   Shown(show, show.prefs.GetWarrantyUnits()));

@@ -92,8 +92,12 @@ CTreeItemLook CRecordTreePresenter::RecordLook(HTREEITEM item) {
   if (record == nullptr) return look;
   if (record->GetType() == RECORD_MAINTENANCE) {
     const auto* service = static_cast<const CMaintenanceRecord*>(record);
-    look.text = CString::Format("%s %s %s", m_formatter.FormatDate(service->GetDate()),
-                                m_formatter.FormatCurrency(service->GetCost()), service->GetItem());
+    // A visit without an item ends at its cost.
+    const CString date = m_formatter.FormatDate(service->GetDate());
+    const CString cost = m_formatter.FormatCurrency(service->GetCost());
+    const CString item = service->GetItem();
+    look.text = item.IsEmpty() ? CString::Format("%s %s", date, cost)
+                               : CString::Format("%s %s %s", date, cost, item);
     look.nImage = 0;
   } else if (record->GetType() == RECORD_FUEL) {
     const auto* fill = static_cast<const CFuelMileageRecord*>(record);

@@ -53,9 +53,9 @@ TEST_F(RecordViewTest, TreeShowsRecordsNewestFirstWithTheirDetailLines) {
   const CString zero = fmt.FormatCurrency(0);
   EXPECT_EQ(Children(root), (std::vector<CString>{fmt.FormatDate(may3) + " " + zero + " 10.0 KPL",
                                                   fmt.FormatDate(may2) + " " + zero + u" \u2013",
-                                                  fmt.FormatDate(may1) + " " + zero + " "}));
+                                                  fmt.FormatDate(may1) + " " + zero}));
   EXPECT_EQ(Children(RecordItem(0)),
-            (std::vector<CString>{" 40.0 Lit", "Odom: 1000.0-1400.0", "Conditions: "}));
+            (std::vector<CString>{" 40.0 Lit", "Odom: 1000.0-1400.0", "Conditions:"}));
   // Its start is unknown: the line does not claim the stored 900.
   EXPECT_EQ(Children(RecordItem(1))[1], CString(u"Odom: \u2013-1000.0"));
   const std::vector<CString> service = Children(RecordItem(2));
@@ -66,6 +66,67 @@ TEST_F(RecordViewTest, TreeShowsRecordsNewestFirstWithTheirDetailLines) {
   EXPECT_EQ(int(Tree().GetItemData(root)), -1);
   EXPECT_EQ(Tree().GetItemData(RecordItem(0)), 2u);
   EXPECT_EQ(Tree().GetItemData(Tree().GetChildItem(RecordItem(2))), 0u);
+}
+
+// An empty text or unit leaves no blank behind in the lines it ends, and
+// no two blanks where it stood between others. Kept as the program always
+// wrote them: the warranty's line, whose stored text (always empty) stands
+// between two blanks; the two blanks before "Labor:"; a date's day and
+// month padded with a blank; and the car's line, whose empty make or model
+// keeps its place (here both are given).
+TEST_F(RecordViewTest, EmptyTextsAndUnitsLeaveNoBlanksBehind) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetYear(2003);
+  log.GetProfile()->SetMake("Acme");
+  log.GetProfile()->SetModel("Roadster");
+  log.GetPrefs()->LoadFromSettings();
+  log.GetPrefs()->SetDistanceUnits("");
+  log.GetPrefs()->SetVolumeUnits("");
+  log.GetPrefs()->SetWarrantyUnits("");
+  auto service = std::make_unique<CMaintenanceRecord>();  // no item, shop or units
+  service->SetDate(may1);
+  service->SetWarrantyLength(12);
+  log.AddRecord(std::move(service));
+  auto fill = std::make_unique<CFuelMileageRecord>();  // no conditions
+  fill->SetDate(may3);
+  fill->SetStartOdometer(1000);
+  fill->SetOdometer(1400);
+  fill->SetQuantity(40);
+  fill->ComputeEconomy();
+  log.AddRecord(std::move(fill));
+  ASSERT_TRUE(CProfileFile::Write(docs + "/Bare.cmr", log, nullptr));
+  LastProfileIs(docs, "Bare");
+  Start();
+  ASSERT_EQ(Log()->GetPrefs()->GetVolumeUnits(), CString());
+  std::vector<CString> lines = Children(Tree().GetRootItem());
+  for (int n = 0; n < 2; ++n) {
+    Tree().Expand(RecordItem(n), TVE_EXPAND);
+    for (const CString& line : Children(RecordItem(n))) lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 2u + 3u + 5u);
+  const CString zero = fmt.FormatCurrency(0);
+  const CTime next = static_cast<const CMaintenanceRecord*>(Log()->GetRecord(0))->GetNextServiceDate();
+  for (CString line : lines) {
+    if (line.Find(CString("Warranty: ")) == 0) {
+      EXPECT_EQ(line, CString("Warranty: 12  "));
+      continue;
+    }
+    if (line.Find(CString("Parts: ")) == 0) {
+      EXPECT_EQ(line, "Parts: " + zero + "  Labor: " + zero);
+      continue;
+    }
+    for (CTime date : {may1, may3, next}) line.Replace(fmt.FormatDate(date), "D");
+    EXPECT_NE(line[line.GetLength() - 1], u' ') << '"' << line.ToUtf8() << '"';
+    EXPECT_LT(line.Find(CString("  ")), 0) << '"' << line.ToUtf8() << '"';
+  }
+  const std::vector<CString> fillLines = Children(RecordItem(0));
+  EXPECT_EQ(fillLines[0], CString(" 40.0"));
+  EXPECT_EQ(fillLines[2], CString("Conditions:"));
+  const std::vector<CString> serviceLines = Children(RecordItem(1));
+  EXPECT_EQ(serviceLines[3], CString("Shop:"));
+  EXPECT_EQ(Tree().GetItemText(RecordItem(1)),
+            fmt.FormatDate(may1) + " " + fmt.FormatCurrency(0));
 }
 
 TEST_F(RecordViewTest, SortTwiceAndFiltersOnlyRebuild) {
