@@ -20,13 +20,7 @@ class RecordViewTest : public AppFixture {
     service->SetWarrantyLength(12);
     service->SetNote("Checked brakes");
     log.AddRecord(std::move(service));
-    auto fill = std::make_unique<CFuelMileageRecord>();
-    fill->SetDate(may3);
-    fill->SetStartOdometer(1000);
-    fill->SetOdometer(1400);
-    fill->SetQuantity(40);
-    fill->ComputeEconomy();
-    log.AddRecord(std::move(fill));
+    AddFillOnMay3(log);
     auto unknown = std::make_unique<CFuelMileageRecord>();
     unknown->SetDate(may2);
     unknown->SetStartOdometer(900);
@@ -38,6 +32,16 @@ class RecordViewTest : public AppFixture {
     ASSERT_TRUE(CProfileFile::Write(docs + "/Car.cmr", log, nullptr));
     LastProfileIs(docs, "Car");
     Start();
+  }
+  // 40 litres from 1000 to 1400 on 3 May, without driving conditions.
+  void AddFillOnMay3(CMotlogord& log) const {
+    auto fill = std::make_unique<CFuelMileageRecord>();
+    fill->SetDate(may3);
+    fill->SetStartOdometer(1000);
+    fill->SetOdometer(1400);
+    fill->SetQuantity(40);
+    fill->ComputeEconomy();
+    log.AddRecord(std::move(fill));
   }
   const CTime may1{2003, 5, 1, 9, 0, 0};
   const CTime may2{2003, 5, 2, 9, 0, 0};
@@ -88,13 +92,7 @@ TEST_F(RecordViewTest, EmptyTextsAndUnitsLeaveNoBlanksBehind) {
   service->SetDate(may1);
   service->SetWarrantyLength(12);
   log.AddRecord(std::move(service));
-  auto fill = std::make_unique<CFuelMileageRecord>();  // no conditions
-  fill->SetDate(may3);
-  fill->SetStartOdometer(1000);
-  fill->SetOdometer(1400);
-  fill->SetQuantity(40);
-  fill->ComputeEconomy();
-  log.AddRecord(std::move(fill));
+  AddFillOnMay3(log);  // no conditions
   ASSERT_TRUE(CProfileFile::Write(docs + "/Bare.cmr", log, nullptr));
   LastProfileIs(docs, "Bare");
   Start();
