@@ -99,13 +99,7 @@ void CMainFrame::OnUpdateFrameTitle() {
     CString car;
     if (auto* motlogDoc = dynamic_cast<CMotlogDoc*>(doc);
         motlogDoc != nullptr && motlogDoc->GetCarLog() != nullptr) {
-      const CCarProfile* profile = motlogDoc->GetCarLog()->GetProfile();
-      const CString makeAndModel =
-          (profile->GetMake().Trimmed() + " " + profile->GetModel().Trimmed()).Trimmed();
-      if (!makeAndModel.IsEmpty()) {
-        car = profile->GetYear() > 0 ? CString::Format("%.0f %s", profile->GetYear(), makeAndModel)
-                                     : makeAndModel;
-      }
+      car = motlogDoc->GetCarLog()->GetProfile()->GetDescription();
     }
     title = (car.IsEmpty() || car == name ? name : name + " (" + car + ")") + " - " + title;
   }

@@ -11,6 +11,7 @@
 #include "CCliError.h"
 #include "CDateArgument.h"
 #include "CExpenseReport.h"
+#include "CGarageCommand.h"
 #include "CImportCommand.h"
 #include "CQtLocaleSource.h"
 #include "CQtSettingsStore.h"
@@ -36,6 +37,7 @@ const char kUsage[] =
     "                    [--separator ,|;|tab] [--no-header] [--distance km|mi]\n"
     "                    [--volume l|gal|impgal] [--start-odometer N]\n"
     "  motlog-cli remind [PROFILE.cmr ...]\n"
+    "  motlog-cli garage [--json] [--date DATE] [FOLDER|FILE.cmr ...]\n"
     "DATE is YYYY-MM-DDTHH:MM:SS in local time, or YYYY-MM-DD: the whole day.\n";
 
 const std::map<std::string, int> kKinds = {
@@ -157,6 +159,17 @@ int Run(int argc, char** argv) {
                      "Profile files (default: the last profile and every profile in the "
                      "documents folder)");
 
+  std::vector<std::string> garageFiles;
+  CLI::App* garage = app.add_subcommand(
+      "garage",
+      "Every car at a glance, one line per profile; exits 2 when none of them could be read");
+  garage->add_flag("--json", json, "An array of one JSON object per profile instead of lines");
+  std::string asOf;
+  garage->add_option("--date", asOf, "The figures as of DATE (default: now)")->check(kDate);
+  garage->add_option("FOLDER|FILE", garageFiles,
+                     "Folders of profiles and profile files (default: the documents folder and "
+                     "the profiles opened last)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -195,6 +208,11 @@ int Run(int argc, char** argv) {
     CImportCommand::Run(import, std::cout, std::cerr);
   }
   if (*remind) return CRemind::Run(profiles, std::cout, std::cerr);
+  if (*garage) {
+    const CTime now = asOf.empty() ? CTime::GetCurrentTime()
+                                   : *CDateArgument::Parse(asOf, CDateArgument::endOfDay);
+    return CGarageCommand::Run(garageFiles, json, now, std::cout, std::cerr);
+  }
   return 0;
 }
 }  // namespace

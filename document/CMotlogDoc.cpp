@@ -189,6 +189,13 @@ void CMotlogDoc::ReportSaveError(const CString& path, const std::string& why) {
   AfxMessageBox(CString::Format(Motlog::Tr("Unable to save %s\n%s"), path, ShownFileReason(why)));
 }
 
+CString CMotlogDoc::DescribeReadFailure(const CString& path, CProfileFile::Status status,
+                                       const std::string& why) {
+  return status == CProfileFile::Status::damaged
+             ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
+             : CString::Format(Motlog::Tr("Unable to open %s\n%s"), path, ShownFileReason(why));
+}
+
 void CMotlogDoc::ReportLoadError(const CString& path, const std::string&) {
   AfxMessageBox(CString::Format(Motlog::Tr("Unable to open %s"), path));
 }

@@ -68,6 +68,12 @@ class CMotlogDoc : public CDocument {
   // a copy written onto the open profile's own file is that file's content.
   BOOL OnSaveDocument(const CString& path) override;
 
+  // What the window says of a profile file that ReadProfile could not read:
+  // "Unable to open" and, for a damaged file, what is wrong with it and
+  // where; else the file and, on a second line, why.
+  static CString DescribeReadFailure(const CString& path, CProfileFile::Status status,
+                                     const std::string& why);
+
   // The history file: the default documents folder and "motlog.crd".
   static CString GetHistoryFilePath();
   // Save As starts in the open profile's folder, or the documents folder.

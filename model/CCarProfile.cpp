@@ -24,6 +24,12 @@ void CCarProfile::InitNew() {
   m_dwReserved = 0;
 }
 
+CString CCarProfile::GetDescription() const {
+  const CString makeAndModel = (m_strMake.Trimmed() + " " + m_strModel.Trimmed()).Trimmed();
+  if (makeAndModel.IsEmpty() || m_fYear <= 0) return makeAndModel;
+  return CString::Format("%.0f %s", m_fYear, makeAndModel);
+}
+
 void CCarProfile::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_strReserved1 << m_strMake << m_strModel << m_strName << m_timePurchase

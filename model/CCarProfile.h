@@ -31,6 +31,9 @@ class CCarProfile : public CObject {
   void SetDealership(const CString& dealership) { m_strDealership = dealership; }
   float GetOriginalOdometer() const { return m_fOriginalOdometer; }
   void SetOriginalOdometer(float odometer) { m_fOriginalOdometer = odometer; }
+  // The car in a few words: "2001 Acme Roadster", the model year only with a
+  // make or model; empty when the profile names neither.
+  CString GetDescription() const;
   // The text of the car's units, economy form and currency (CCarUnits), in
   // the field that older versions hold reserved; empty when the file has
   // none, or another program's text, which is kept as it came.

@@ -1,6 +1,7 @@
 #include "CExpenseReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "CLocaleFormatter.h"
@@ -60,6 +61,19 @@ CString CExpenseReport::Build(const CMotlogord& log, int kind, int summary, int 
   std::vector<double> buckets(static_cast<std::size_t>(count));
   log.ComputeMonthlyExpenses(buckets.data(), count, kind, layout, summary, from, to);
   return FormatReport(buckets.data(), count, layout, from, shown);
+}
+
+double CExpenseReport::Total(const CMotlogord& log, int kind, CTime from, CTime to) {
+  if (from > to) return 0;
+  const int count = BucketCount(EXPENSE_ALL_MONTHS, from, to);
+  std::vector<double> buckets(static_cast<std::size_t>(count));
+  log.ComputeMonthlyExpenses(buckets.data(), count, kind, EXPENSE_ALL_MONTHS, EXPENSE_TOTALS, from,
+                             to);
+  // Each month is a whole number of the smallest unit: those add exactly.
+  const double scale = std::pow(10.0, CLocaleFormatter::GetMoneyDigits());
+  double units = 0;
+  for (double month : buckets) units += std::round(month * scale);
+  return units / scale;
 }
 
 // An operation of the car log that only the reports use; it lives here so

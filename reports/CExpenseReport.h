@@ -56,4 +56,9 @@ class CExpenseReport {
   // only.
   static CString Build(const CMotlogord& log, int kind, int summary, int layout, CTime from,
                        CTime to, TextShown shown = nullptr);
+
+  // The money of the records of `kind` dated From..To (both ends included):
+  // the all-months report's totals added up, exactly to the locale's
+  // smallest money unit. 0 when From lies after To.
+  static double Total(const CMotlogord& log, int kind, CTime from, CTime to);
 };

@@ -158,16 +158,18 @@ std::vector<CServiceDue> CServiceList::Build(CMotlogord& log, CTime now, int mar
     due.urgency = isNow ? CServiceDue::dueNow : isSoon ? CServiceDue::dueSoon : CServiceDue::later;
     list.push_back(due);
   }
-  std::sort(list.begin(), list.end(), [](const CServiceDue& a, const CServiceDue& b) {
-    if (a.urgency != b.urgency) return a.urgency < b.urgency;
-    const std::int64_t ea = ExpectedAt(a), eb = ExpectedAt(b);
-    if (ea != eb) return ea < eb;
-    const float da = a.hasOdometer ? a.distanceLeft : std::numeric_limits<float>::max();
-    const float db = b.hasOdometer ? b.distanceLeft : std::numeric_limits<float>::max();
-    if (da != db) return da < db;
-    return a.index < b.index;
-  });
+  std::sort(list.begin(), list.end(), Before);
   return list;
+}
+
+bool CServiceList::Before(const CServiceDue& a, const CServiceDue& b) {
+  if (a.urgency != b.urgency) return a.urgency < b.urgency;
+  const std::int64_t ea = ExpectedAt(a), eb = ExpectedAt(b);
+  if (ea != eb) return ea < eb;
+  const float da = a.hasOdometer ? a.distanceLeft : std::numeric_limits<float>::max();
+  const float db = b.hasOdometer ? b.distanceLeft : std::numeric_limits<float>::max();
+  if (da != db) return da < db;
+  return a.index < b.index;
 }
 
 const char* CServiceList::UrgencyName(CServiceDue::Urgency urgency) {

@@ -54,6 +54,9 @@ class CServiceList {
   static bool DailyDistance(const CMotlogord& log, CTime now, double* perDay,
                             CTime* lastFill = nullptr);
 
+  // The list's order: true when `a` is more urgent than `b` (see Build).
+  static bool Before(const CServiceDue& a, const CServiceDue& b);
+
   // "due now", "due soon" or "later".
   static const char* UrgencyName(CServiceDue::Urgency urgency);
 };

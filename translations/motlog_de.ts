@@ -2009,5 +2009,47 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
         <source>Select all</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Eintrag</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Cost per distance</source>
+        <translation>Kosten je Strecke</translation>
+    </message>
+    <message>
+        <source>Next service</source>
+        <translation>Nächste Wartung</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Show every car at a glance and open one
+Garage</source>
+        <translation>Alle Fahrzeuge auf einen Blick zeigen und eines öffnen
+Garage</translation>
+    </message>
 </context>
 </TS>

@@ -2009,5 +2009,47 @@ Le profil deviendrait trop volumineux pour être rouvert&#x202f;: rien n’a ét
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Dernière entrée</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Cost per distance</source>
+        <translation>Coût par distance</translation>
+    </message>
+    <message>
+        <source>Next service</source>
+        <translation>Prochain entretien</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>Show every car at a glance and open one
+Garage</source>
+        <translation>Afficher tous les véhicules d’un coup d’œil et en ouvrir un
+Garage</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,7 @@ CMotlogView::CMotlogView()
   MapCommand(ID_FILE_NEW_PROFILE, &CMotlogView::OnNewProfile);
   MapCommand(ID_FILE_OPEN_PROFILE, &CMotlogView::OnOpenProfile);
   MapCommand(ID_FILE_EDIT_PROFILE, &CMotlogView::OnEditCarProfile);
+  MapCommand(ID_FILE_GARAGE, &CMotlogView::OnGarage);
   MapCommand(ID_FILE_EXPORT_HTML, &CMotlogView::OnExportHtml);
   MapCommand(ID_FILE_IMPORT, &CMotlogView::OnImport);
   MapCommand(ID_FILE_EXPORT_CSV, &CMotlogView::OnExportCsv);

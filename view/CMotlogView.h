@@ -29,6 +29,7 @@
 #include <vector>
 
 class CChartsWindow;
+class CGarageWindow;
 class CMotlogDoc;
 class CServiceListDock;
 class CMotlogord;
@@ -73,6 +74,12 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   void OnOpenProfile();
   // File, Recent Profiles: opens the `n`-th of the profiles opened last.
   void OnOpenRecentProfile(int n);
+  // File, Garage: every car at a glance; a row the user opens is opened as
+  // Open Car Profile opens a file.
+  void OnGarage();
+  CGarageWindow* GetGarage() const;
+  // A profile file picked from a list: opened after offering to save.
+  BOOL OpenListedProfile(const CString& path);
   // Writes the open profile to its file; "Unable to save %s" and the reason
   // when it fails, and the modified flag stays set.
   void SaveProfile() override;

@@ -77,6 +77,12 @@ void CMotlogView::OnOpenProfile() { m_files.OpenFromDialog(); }
 
 void CMotlogView::OnOpenRecentProfile(int n) { m_files.OpenRecent(n); }
 
+BOOL CMotlogView::OpenListedProfile(const CString& path) { return m_files.OpenListedProfile(path); }
+
+void CMotlogView::OnGarage() { m_windows.ShowGarage(); }
+
+CGarageWindow* CMotlogView::GetGarage() const { return m_windows.GetGarage(); }
+
 void CMotlogView::SaveProfile() { m_files.SaveProfile(); }
 
 BOOL CMotlogView::CanChangeProfile() { return m_files.CanChangeProfile(); }

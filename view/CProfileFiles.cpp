@@ -67,12 +67,13 @@ void CProfileFiles::OpenRecent(int n) {
   const std::vector<CString> paths = app->GetRecentFileList().GetExisting();
   if (n < 0 || std::size_t(n) >= paths.size()) return;
   const CString path = paths[std::size_t(n)];
+  if (!OpenListedProfile(path) && !CFile::Exists(path)) app->GetRecentFileList().Remove(path);
+}
+
+BOOL CProfileFiles::OpenListedProfile(const CString& path) {
   // Unsaved changes are offered a save first, as Open Car Profile does.
-  if (!OfferToSaveChanges()) return;
-  const CString name = FromQString(QFileInfo(ToQString(path)).completeBaseName());
-  if (!OpenProfileFile(path, name) && !CFile::Exists(path)) {
-    app->GetRecentFileList().Remove(path);
-  }
+  if (!OfferToSaveChanges()) return FALSE;
+  return OpenProfileFile(path, FromQString(QFileInfo(ToQString(path)).completeBaseName()));
 }
 BOOL CProfileFiles::LoadLastProfile() {
   const CString path = GetProfileFilePath();
@@ -84,10 +85,7 @@ BOOL CProfileFiles::LoadLastProfile() {
     // The file is there but cannot be read (damaged, a folder, not
     // permitted): it is reported and kept as it is.
     m_strUnreadablePath = path;
-    AfxMessageBox(
-        status == CProfileFile::Status::damaged
-            ? CString::Format(Motlog::Tr("Unable to open %s"), CString(why.c_str()))
-            : CString::Format(Motlog::Tr("Unable to open %s\n%s"), path, ShownFileReason(why)));
+    AfxMessageBox(CMotlogDoc::DescribeReadFailure(path, status, why));
     return FALSE;
   }
   AdoptProfileFile(path, name);

@@ -35,6 +35,10 @@ class CProfileFiles {
   // File, Recent Profiles: the `n`-th of the profiles opened last; one whose
   // file is gone leaves the list.
   void OpenRecent(int n);
+  // A profile file the user picked from a list (Recent Profiles, the
+  // Garage): after offering to save, opened as Open does, named after its
+  // file. FALSE when it was not opened.
+  BOOL OpenListedProfile(const CString& path);
   // Before the log is replaced: unsaved changes are offered a save. FALSE
   // when the user chose to save and the save failed (the changes stay).
   BOOL OfferToSaveChanges();

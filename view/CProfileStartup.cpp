@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "CFileDialog.h"
+#include "CGarage.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CProfileFiles.h"
@@ -56,13 +57,19 @@ void CProfileStartup::Run() {
     }
     SetDefaultCurrency();
     m_view.OnPreferences();
-  } else if (!m_files.LoadLastProfile()) {
-    // Without readable settings the last profile is not known: the
-    // profiles already in the documents folder are offered first.
-    if (!(settingsUnknown && OfferExistingProfiles())) {
-      m_view.MakeNewProfile(TRUE);
-      m_view.SaveProfile();
+  } else {
+    if (!m_files.LoadLastProfile()) {
+      // Without readable settings the last profile is not known: the
+      // profiles already in the documents folder are offered first.
+      if (!(settingsUnknown && OfferExistingProfiles())) {
+        m_view.MakeNewProfile(TRUE);
+        m_view.SaveProfile();
+      }
     }
+    // A user of several cars sees them all, over the last one opened.
+    std::vector<CString> profiles;
+    CGarage::ProfilesIn(GetDefaultDocumentsFolder(), &profiles);
+    if (profiles.size() > 1) m_view.OnGarage();
   }
   doc->IncrementStartupCount();
   m_bInStartup = FALSE;

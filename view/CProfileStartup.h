@@ -2,7 +2,9 @@
 // On the first run it makes the user's first profile (or offers the ones
 // the documents folder already holds) and opens the preferences; on later
 // runs it reopens the last profile, or makes a new one when that cannot be
-// read. A profile named on the command line comes before either.
+// read, and shows the Garage above it when the documents folder holds more
+// than one profile. A profile named on the command line comes before either
+// (and then no Garage is shown).
 #pragma once
 
 #include "CString.h"

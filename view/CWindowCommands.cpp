@@ -14,12 +14,15 @@
 #include "CExpenseReportDlg.h"
 #include "CFileDialog.h"
 #include "CFrameWnd.h"
+#include "CGarageWindow.h"
 #include "CHtmlReport.h"
 #include "CImportDlg.h"
 #include "CLogExport.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CTextFile.h"
+#include "CWinApp.h"
+#include "DocumentsFolder.h"
 #include "MessageBox.h"
 #include "QtString.h"
 #include "Translation.h"
@@ -50,7 +53,10 @@ void ReportFailure(const CString& path, const std::string& error) {
 CWindowCommands::CWindowCommands(CMotlogView& view, const CLocaleFormatter& formatter)
     : m_view(view), m_formatter(formatter) {}
 
-CWindowCommands::~CWindowCommands() { delete m_pCharts.data(); }
+CWindowCommands::~CWindowCommands() {
+  delete m_pCharts.data();
+  delete m_pGarage.data();
+}
 
 CMotlogord* CWindowCommands::GetLog() const {
   CMotlogDoc* doc = m_view.GetDocument();
@@ -148,6 +154,36 @@ void CWindowCommands::ShowCharts() {
 
 CChartsWindow* CWindowCommands::GetChartsWindow() const { return m_pCharts.data(); }
 
+void CWindowCommands::ShowGarage() {
+  if (m_pGarage == nullptr) {
+    CFrameWnd* frame = m_view.GetParentFrame();
+    m_pGarage = new CGarageWindow(frame != nullptr ? frame->GetWidget() : nullptr);
+    m_pGarage->SetOnOpen([this](const CString& path) {
+      if (m_view.OpenListedProfile(path) && m_pGarage != nullptr) m_pGarage->close();
+    });
+  }
+  RefreshGarage();
+  m_pGarage->show();
+  m_pGarage->raise();
+  m_pGarage->activateWindow();
+  m_pGarage->GetList()->setFocus();
+}
+
+CGarageWindow* CWindowCommands::GetGarage() const { return m_pGarage.data(); }
+
+void CWindowCommands::RefreshGarage() {
+  if (m_pGarage == nullptr) return;
+  std::vector<CString> files;
+  CGarage::ProfilesIn(GetDefaultDocumentsFolder(), &files);
+  if (CWinApp* app = AfxGetApp()) {
+    files = CGarage::Merge(std::move(files), app->GetRecentFileList().GetExisting());
+  }
+  const CTime now = CTime::GetCurrentTime();
+  std::vector<CGarageRow> rows;
+  for (const CString& file : files) rows.push_back(CGarage::Read(file, now, ShownToUser));
+  m_pGarage->Fill(std::move(rows), m_view.GetProfileFilePath());
+}
+
 CServiceListDock* CWindowCommands::GetServiceList() {
   const bool made = m_pServiceList == nullptr;
   CServiceListDock* dock = MakeServiceList();
@@ -243,4 +279,6 @@ void CWindowCommands::BringUpServiceList() {
 void CWindowCommands::Refresh() {
   RefreshServiceList();
   if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
+  // What the open profile saved shows in its row.
+  if (m_pGarage != nullptr && m_pGarage->isVisible()) RefreshGarage();
 }

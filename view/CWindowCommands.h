@@ -14,6 +14,7 @@
 #include "CServiceListDock.h"
 
 class CChartsWindow;
+class CGarageWindow;
 class CMotlogView;
 class CMotlogord;
 class CRecordBase;
@@ -47,6 +48,12 @@ class CWindowCommands {
   // The Charts window, once it was opened; else null.
   CChartsWindow* GetChartsWindow() const;
 
+  // File, Garage: shows the Garage window, its rows read afresh: every
+  // profile of the documents folder and of Recent Profiles. A row the user
+  // opens is opened through the view's files, and the window then closes.
+  void ShowGarage();
+  CGarageWindow* GetGarage() const;
+
   // Tools, Service List: shows the dock of services to come.
   void ShowServiceList();
   // The dock, made on first use (the view makes it at its start, so that it
@@ -66,12 +73,15 @@ class CWindowCommands {
   // Shows the dock and brings it to the front; the first time it is shown
   // it is made as wide as its columns.
   void BringUpServiceList();
+  // The Garage's rows read again from the files.
+  void RefreshGarage();
   // The window the view lies in; null before it has one.
   QMainWindow* MainWindow() const;
 
   CMotlogView& m_view;
   const CLocaleFormatter& m_formatter;
   QPointer<CChartsWindow> m_pCharts;
+  QPointer<CGarageWindow> m_pGarage;
   // The service list dock (owned by the frame's window), which services were
   // due at the last look, and the log and file it last showed.
   CServiceListDock* m_pServiceList = nullptr;

@@ -86,7 +86,9 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<ISettingsStore> m_pStore;
   std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
   std::vector<CString> m_args;
-  CRecentFileList m_recentFiles{"Recent File List", int(ID_FILE_MRU_COUNT)};
+  static_assert(int(ID_FILE_MRU_COUNT) == CRecentFileList::kProfilesSize);
+  CRecentFileList m_recentFiles{CRecentFileList::kProfilesSection,
+                                CRecentFileList::kProfilesSize};
 };
 
 // The application object, or null before one exists.

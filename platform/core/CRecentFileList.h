@@ -9,6 +9,10 @@
 
 class CRecentFileList {
  public:
+  // The program's list of the profiles it opened last.
+  static constexpr const char* kProfilesSection = "Recent File List";
+  static constexpr int kProfilesSize = 8;
+
   CRecentFileList(const CString& section, int nSize) : m_strSection(section), m_nSize(nSize) {}
 
   // Puts `path` first (once); the oldest beyond the list's size goes.
