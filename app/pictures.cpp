@@ -1,14 +1,17 @@
 // motlog_pictures DIR: renders the main window with a sample log, the car
 // profile dialog, the preferences dialog, the about box and the record
 // editors (the fuel dialog, both pages of the maintenance sheet, the expense
-// report), the import dialog and the Charts window to PNG files in DIR. Runs without a screen
-// (QT_QPA_PLATFORM=offscreen) in a private HOME. Under a German or French
-// locale the pictures show a European car (kilometres, litres, euros), its
-// numbers, amounts and dates as the locale writes them.
+// report), the import dialog, the Charts window and the Garage to PNG files
+// in DIR. Runs without a screen (QT_QPA_PLATFORM=offscreen) in a private HOME.
+// Under a German or French locale the pictures show a European car
+// (kilometres, litres, euros), its numbers, amounts and dates as the locale
+// writes them.
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -22,17 +25,18 @@
 #include "CFrameWnd.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelUnits.h"
+#include "CGarageWindow.h"
 #include "CImportDlg.h"
 #include "CMaintenanceRecord.h"
 #include "CMotlogApp.h"
 #include "CMotlogView.h"
 #include "CProfileFile.h"
 #include "CQtLocaleSource.h"
-#include "Locale.h"
 #include "CScriptedUiDriver.h"
 #include "DateField.h"
 #include "DocumentsFolder.h"
 #include "EditorPictures.h"
+#include "Locale.h"
 #include "MotlogResources.h"
 #include "QtString.h"
 #include "Resource.h"
@@ -61,13 +65,30 @@ void MakeEuroCar(CUserPreferences& prefs) {
   prefs.SetCarCurrency(CCurrencies::FindCode("EUR"));
 }
 
+// A new profile for the car of `year`, `make` and `model`, named `name`.
+void NameCar(CMotlogord& log, const char* name, float year, const char* make, const char* model) {
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetName(name);
+  log.GetProfile()->SetYear(year);
+  log.GetProfile()->SetMake(make);
+  log.GetProfile()->SetModel(model);
+}
+
+// A service visit with its next service due on `next` or at `nextOdometer`.
+std::unique_ptr<CMaintenanceRecord> Visit(CTime date, float odometer, CTime next,
+                                          float nextOdometer, const char* item) {
+  auto service = std::make_unique<CMaintenanceRecord>();
+  service->SetDate(date);
+  service->SetNextServiceDate(next);
+  service->SetOdometer(odometer);
+  service->SetNextOdometer(nextOdometer);
+  service->SetItem(item);
+  return service;
+}
+
 bool WriteSampleLog(const CString& path, PictureCar car) {
   CMotlogord log;
-  log.GetProfile()->InitNew();
-  log.GetProfile()->SetName("Roadster");
-  log.GetProfile()->SetYear(2001);
-  log.GetProfile()->SetMake("Acme");
-  log.GetProfile()->SetModel("Roadster");
+  NameCar(log, "Roadster", 2001, "Acme", "Roadster");
   log.GetPrefs()->LoadFromSettings();
   // The same trips in kilometres and litres, at about 1.05 € a litre.
   const bool euro = car == PictureCar::euro;
@@ -113,6 +134,40 @@ const char kFuelioSample[] =
     "\"2024-01-19\",\"45620\",\"20.00\",\"0\",\"32.80\",\"Linz\",\"top-up\",\"0\"\n"
     "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\"\n"
     "\"Oil change\",\"2024-01-10\",\"45300\",\"1\",\"5W-30\",\"89.00\"\n";
+
+// A second car in the documents folder beside the sample, for the Garage:
+// the other side of the ocean's, kept in its own units and currency (beside
+// a US sample a European estate, beside a European sample a US pickup).
+bool WriteSecondCar(const CString& docs, PictureCar sample) {
+  CMotlogord log;
+  const bool euro = sample == PictureCar::us;
+  if (euro) {
+    NameCar(log, "Kombi", 2002, "Bauer", "Kombi");
+    MakeEuroCar(*log.GetPrefs());
+  } else {
+    NameCar(log, "Pickup", 2002, "Acme", "Pickup");
+    log.GetPrefs()->SetDistanceUnits("Miles");
+    log.GetPrefs()->SetVolumeUnits("Gallons");
+    log.GetPrefs()->SetEconomyUnits("mpg");
+    log.GetPrefs()->SetCarCurrency(CCurrencies::FindCode("USD"));
+  }
+  // About 380 miles (610 km) a tank.
+  const float start = euro ? 61200 : 38000;
+  const float step = euro ? 610 : 380;
+  const float quantity = euro ? 41.5f : 17.2f;
+  const float cost = euro ? 39.40f : 29.80f;
+  const int months[] = {2, 3, 4};
+  for (int i = 0; i < 3; ++i) {
+    AddFill(log, CTime(2003, months[i], 20 + i * 4, 12, 0, 0), start + float(i) * step,
+            start + float(i + 1) * step, quantity + float(i), cost + float(i) * 1.5f,
+            i == 0 ? "Highway" : "Mixed");
+  }
+  auto service = Visit(CTime(2003, 4, 10, 12, 0, 0), start + 2 * step, CTime(2003, 7, 10, 12, 0, 0),
+                       start + 2 * step + (euro ? 15000 : 9000), "Inspection");
+  service->SetCost(240);
+  log.AddRecord(std::move(service));
+  return CProfileFile::Write(docs + (euro ? "/Kombi.cmr" : "/Pickup.cmr"), log, nullptr);
+}
 
 // The Charts window over a year of a car's fill-ups (every 16 days, the
 // economy and the price wandering as they do) and three service visits.
@@ -243,6 +298,26 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = SaveChartsPicture(out, car) && ok;
+  // The Garage with both cars, as File, Garage shows it in May 2003.
+  // Its save leaves the settings' units as the sample's, which has none of
+  // its own.
+  const CMemorySettingsStore settings = store;
+  ok = WriteSecondCar(docs, car) && ok;
+  store = settings;
+  CTime::OverrideCurrentTime(CTime(2003, 5, 15, 12, 0, 0).GetTime());
+  app.m_pMainWnd->SendCommand(ID_FILE_GARAGE);
+  if (CGarageWindow* garage = view->GetGarage()) {
+    // The files' column would show the renderer's own folder.
+    QTreeWidget* list = garage->GetList();
+    list->setColumnHidden(CGarage::fileColumn, true);
+    garage->resize(list->header()->length() + 2 * list->frameWidth(), 120);
+    QApplication::processEvents();
+    ok = Save(garage, out, "garage-window.png") && ok;
+    garage->close();
+  } else {
+    ok = false;
+  }
+  CTime::OverrideCurrentTime(std::nullopt);
   const bool editors = RenderEditorPictures(out.path(), car);
   std::printf("%s the editors' pictures\n", editors ? "wrote" : "could not write");
   ok = editors && ok;

@@ -51,7 +51,7 @@ QString Distance(const CLocaleFormatter& fmt, float value, const CGarageRow& row
 QString NextService(const CLocaleFormatter& fmt, const CGarageRow& row) {
   const CServiceDue& due = row.nextService;
   QStringList when;
-  if (due.hasDate) when << ToQString(fmt.FormatDate(due.nextDate));
+  if (due.hasDate) when << ToQString(fmt.FormatUnpaddedDate(due.nextDate));
   if (due.hasOdometer) when << Distance(fmt, due.nextOdometer, row);
   return QStringLiteral("%1 (%2)").arg(ToQString(row.nextItem), when.join(QStringLiteral(", ")));
 }
@@ -107,7 +107,7 @@ QStringList CGarageWindow::Cells(const CGarageRow& row) {
   const QString description = ToQString(row.description);
   return {
       description.isEmpty() || description == name ? name : name + " (" + description + ")",
-      row.records > 0 ? ToQString(fmt.FormatDate(row.lastRecord)) : kNone,
+      row.records > 0 ? ToQString(fmt.FormatUnpaddedDate(row.lastRecord)) : kNone,
       Distance(fmt, row.odometer, row),
       row.hasEconomy ? ToQString(fmt.FormatShown("%.1f", row.economy)) + QLatin1Char(' ') +
                            Word(row.economyLabel)

@@ -1,0 +1,160 @@
+// The Garage in the window, under a German desktop: every profile of the
+// documents folder in its own units and currency with the figures worked by
+// hand in GarageProfiles.h, the damaged one with the message the window
+// gives when it is opened, columns that sort by value, and Enter opening a
+// car the way Open Car Profile does. It comes up at start when there is more
+// than one profile.
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include "../support/GarageProfiles.h"
+#include "AppFixture.h"
+#include "CGarageWindow.h"
+#include "CQtLocaleSource.h"
+#include "Translation.h"
+
+namespace {
+class GarageWindowTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    m_locale = std::make_unique<CQtLocaleSource>();
+    SetLocaleSource(m_locale.get());
+    SetUserLanguageLocale("de_DE");
+    InstallUserLanguage();
+    CTime::OverrideCurrentTime(garage::LookedAt().GetTime());
+    // The settings' own units are none of the cars': each keeps its file's.
+    store.WriteProfileString("MotlogPrefs", "DistanceUnits", "Miles");
+    store.WriteProfileString("MotlogPrefs", "VolumeUnits", "Imperial Gallons");
+    store.WriteProfileString("MotlogPrefs", "EconomyUnits", "mpg (UK)");
+    // The estate was copied here from another folder.
+    QDir(ToQString(docs)).mkpath(QStringLiteral("../elsewhere"));
+    const CString elsewhere = docs + "/../elsewhere/Estate.cmr";
+    WriteFileBytes(elsewhere, garage::Estate());
+    QFile::copy(ToQString(elsewhere), ToQString(docs + "/Estate.cmr"));
+    WriteFileBytes(docs + "/Sedan.cmr", garage::Sedan());
+    WriteFileBytes(docs + "/Wrecked.cmr", garage::Damaged());
+    LastProfileIs(docs, "Sedan");
+  }
+  void TearDown() override {
+    AppFixture::TearDown();
+    CTime::OverrideCurrentTime(std::nullopt);
+    SetLocaleSource(nullptr);
+    SetUserLanguageLocale(CString());
+    InstallUserLanguage();
+    setenv("LC_ALL", "C", 1);
+  }
+  static void WriteFileBytes(const CString& path, const std::string& bytes) {
+    ASSERT_TRUE(CAtomicFile::WriteAll(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+  }
+  CGarageWindow* Garage() const { return view->GetGarage(); }
+  QTreeWidget* List() const { return Garage()->GetList(); }
+  QStringList Row(int n) const {
+    QStringList cells;
+    const QTreeWidgetItem* item = List()->topLevelItem(n);
+    for (int c = 0; item != nullptr && c < item->columnCount(); ++c) cells << item->text(c);
+    return cells;
+  }
+  QStringList Cars() const {
+    QStringList names;
+    for (int n = 0; n < List()->topLevelItemCount(); ++n) names << Row(n).front();
+    return names;
+  }
+  std::unique_ptr<CQtLocaleSource> m_locale;
+};
+
+TEST_F(GarageWindowTest, ShowsEveryCarAtStartInItsOwnUnitsAndCurrency) {
+  Start();
+  // The last profile is open under the Garage, and nothing else was touched.
+  EXPECT_EQ(view->GetProfileFilePath(), docs + "/Sedan.cmr");
+  ASSERT_NE(Garage(), nullptr);
+  EXPECT_TRUE(Garage()->isVisible());
+  EXPECT_EQ(Garage()->windowTitle(), "Garage");
+  ASSERT_EQ(List()->topLevelItemCount(), 3);
+  EXPECT_EQ(Row(0), QStringList({"Estate (2020 Bauer Kombi)", "20.5.2024", "51.100 km",
+                                 "7,7 L/100 km", "403,00 \u20ac", "403,00 \u20ac", "0,37 \u20ac/km",
+                                 "Inspection (30.6.2024)", ToQString(docs + "/Estate.cmr")}));
+  EXPECT_EQ(Row(1),
+            QStringList({"Sedan (2015 Acme Sedan)", "15.3.2024", "10.900 mi", "28,1 mpg",
+                         "113,50 $", "149,50 $", "0,20 $/mi", "Oil Change (1.8.2024, 13.600 mi)",
+                         ToQString(docs + "/Sedan.cmr")}));
+  // The damaged one says what opening it says.
+  const QString reason = Row(2).back();
+  EXPECT_EQ(Row(2).front(), "Wrecked");
+  driver.AnswerNextMessage(IDOK);
+  List()->setCurrentItem(List()->topLevelItem(2));
+  QTest::keyClick(List(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  Settle();
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(reason, ToQString(driver.Messages()[0]).replace('\n', ' '));
+  EXPECT_TRUE(reason.contains(QStringLiteral("Wrecked.cmr: "))) << reason.toStdString();
+  EXPECT_TRUE(reason.endsWith(QStringLiteral(" lässt sich nicht öffnen"))) << reason.toStdString();
+  EXPECT_EQ(view->GetProfileFilePath(), docs + "/Sedan.cmr");
+  EXPECT_TRUE(Garage()->isVisible());
+}
+
+TEST_F(GarageWindowTest, SortsByValueAndOpensTheCarOnEnterAsOpenDoes) {
+  Start();
+  ASSERT_NE(Garage(), nullptr);
+  const struct {
+    CGarage::Column column;
+    Qt::SortOrder order;
+    QStringList cars;
+  } sorts[] = {
+      // 7,7 before 28,1: numbers as numbers; what a row lacks comes first.
+      {CGarage::economyColumn, Qt::AscendingOrder, {"Wrecked", "Estate", "Sedan"}},
+      {CGarage::odometerColumn, Qt::DescendingOrder, {"Estate", "Sedan", "Wrecked"}},
+      {CGarage::lastRecordColumn, Qt::AscendingOrder, {"Wrecked", "Sedan", "Estate"}},
+      {CGarage::last12MonthsColumn, Qt::AscendingOrder, {"Wrecked", "Sedan", "Estate"}},
+      // The inspection is due soon, the oil change later.
+      {CGarage::nextServiceColumn, Qt::AscendingOrder, {"Wrecked", "Estate", "Sedan"}},
+      {CGarage::carColumn, Qt::DescendingOrder, {"Wrecked", "Sedan", "Estate"}},
+  };
+  for (const auto& sort : sorts) {
+    SCOPED_TRACE(int(sort.column));
+    List()->sortByColumn(sort.column, sort.order);
+    QStringList cars = Cars();
+    for (QString& car : cars) car = car.section(' ', 0, 0);
+    EXPECT_EQ(cars, sort.cars);
+  }
+
+  // Enter on the estate: the unsaved change is offered a save first, then
+  // the estate opens in its own units and the Garage goes.
+  Doc()->SetModifiedFlag(TRUE);
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_EQ(d.GetTemplateID(), IDD_SAVE_CHANGES);
+    d.PressCancel();
+  });
+  for (int n = 0; n < List()->topLevelItemCount(); ++n) {
+    if (Row(n).front().startsWith("Estate")) List()->setCurrentItem(List()->topLevelItem(n));
+  }
+  QTest::keyClick(List(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  Settle();
+  EXPECT_TRUE(driver.AllUsed());
+  EXPECT_EQ(view->GetProfileFilePath(), docs + "/Estate.cmr");
+  EXPECT_TRUE(view->HoldsProfileLock(docs + "/Estate.cmr"));
+  EXPECT_EQ(Log()->GetPrefs()->GetDistanceUnits(), "Kilometers");
+  EXPECT_FALSE(Garage()->isVisible());
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+// File, Garage lists a profile opened from another folder too; with one
+// profile in the documents folder the start shows no Garage.
+TEST_F(GarageWindowTest, ListsTheRecentProfilesAndStaysAwayWithOneCar) {
+  QFile::remove(ToQString(docs + "/Estate.cmr"));
+  QFile::remove(ToQString(docs + "/Wrecked.cmr"));
+  store.WriteProfileString(CRecentFileList::kProfilesSection, "File1",
+                           docs + "/../elsewhere/Estate.cmr");
+  Start();
+  EXPECT_EQ(Garage(), nullptr);
+  Command(ID_FILE_GARAGE);
+  ASSERT_NE(Garage(), nullptr);
+  EXPECT_EQ(Cars(), QStringList({"Estate (2020 Bauer Kombi)", "Sedan (2015 Acme Sedan)"}));
+  EXPECT_EQ(Row(0)[CGarage::odometerColumn], "51.100 km");
+  // The open profile's row is the one selected.
+  EXPECT_EQ(List()->currentItem()->text(0), "Sedan (2015 Acme Sedan)");
+}
+}  // namespace
