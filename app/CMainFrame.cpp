@@ -62,19 +62,20 @@ void CMainFrame::PlaceWindow() {
   CWinApp* app = AfxGetApp();
   const CString saved =
       app != nullptr ? app->GetProfileString(kPlacementSection, kPlacementKey) : CString();
-  // Where the docks were, how wide, floating or not, shown or not; a dock
-  // made later finds its place in what is restored here.
-  if (auto* main = qobject_cast<QMainWindow*>(GetWidget()); main != nullptr && app != nullptr) {
+  QWidget* window = GetWidget();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!SetWindowPlacementText(saved) && window != nullptr && screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    window->resize(GetFirstWindowSize(area));
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+  }
+  // Then where the docks were, how wide, floating or not, shown or not, in
+  // the window of that size; a dock made later finds its place in what is
+  // restored here.
+  if (auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && app != nullptr) {
     main->restoreState(QByteArray::fromBase64(
         ToQString(app->GetProfileString(kPlacementSection, kStateKey)).toLatin1()));
   }
-  if (SetWindowPlacementText(saved)) return;
-  QWidget* window = GetWidget();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (window == nullptr || screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  window->resize(GetFirstWindowSize(area));
-  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 BOOL CMainFrame::OnClose() {

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -150,8 +149,7 @@ TEST_F(AccessibilityTest, TheServiceSheetTurnsItsPagesFromAnyField) {
   driver.OnNextDialog([](CDialogDriver& d) {
     using P1 = CMaintenancePropertyPage1;
     QApplication::setActiveWindow(d.GetWidget());
-    auto* date = static_cast<QDateEdit*>(d.GetControl(P1::IDC_DATE)->GetWidget());
-    const QDate before = date->date();
+    const CTime before = d.GetDate(P1::IDC_DATE);
     // From the field the key reaches first, to the page it turns to.
     const struct {
       int page, control;
@@ -177,7 +175,7 @@ TEST_F(AccessibilityTest, TheServiceSheetTurnsItsPagesFromAnyField) {
       EXPECT_EQ(d.GetActivePage(), press.to);
     }
     // The date field never took Ctrl+PageDown for the next month.
-    EXPECT_EQ(date->date(), before);
+    EXPECT_EQ(d.GetDate(P1::IDC_DATE), before);
     d.PressCancel();
   });
   Command(ID_ADD_MAINTENANCE_RECORD);
