@@ -40,7 +40,7 @@ int ColumnIndex(const std::string& column, const std::vector<std::string>& heade
       column.size() < 6) {
     return std::stoi(column) - 1;
   }
-  return CImportValues::Column(header, {column});
+  return CImportValues::Column({header.begin(), header.end()}, {column});
 }
 
 // "date, odometer, ... and note": the mapping's fields, as the usage names them.

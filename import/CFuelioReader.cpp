@@ -8,7 +8,7 @@ namespace {
 // The section a row heads ("Vehicle" for "## Vehicle"), empty for any other row.
 std::string SectionOf(const CCsvRow& row) {
   if (row.fields.empty()) return std::string();
-  const std::string first = row.Field(0);
+  const std::string first(row.Field(0));
   if (first.rfind("##", 0) != 0) return std::string();
   for (std::size_t i = 1; i < row.fields.size(); ++i) {
     if (!row.Field(static_cast<int>(i)).empty()) return std::string();
@@ -21,30 +21,30 @@ std::string SectionOf(const CCsvRow& row) {
 struct Section {
   CCsvRow header;
   bool haveHeader = false;
-  std::vector<CCsvRow> rows;
+  CCsvRows rows;
 };
 
-DistanceUnit DistanceFromCode(const std::string& code) {
+DistanceUnit DistanceFromCode(std::string_view code) {
   if (code == "0") return DistanceUnit::kilometers;
   if (code == "1") return DistanceUnit::miles;
   return DistanceUnit::unknown;
 }
 
-DistanceUnit DistanceFromHeader(const std::string& header) {
+DistanceUnit DistanceFromHeader(std::string_view header) {
   const std::string h = CImportValues::Lower(header);
   if (h.find("(km)") != std::string::npos) return DistanceUnit::kilometers;
   if (h.find("(mi)") != std::string::npos) return DistanceUnit::miles;
   return DistanceUnit::unknown;
 }
 
-VolumeUnit VolumeFromCode(const std::string& code) {
+VolumeUnit VolumeFromCode(std::string_view code) {
   if (code == "0") return VolumeUnit::liters;
   if (code == "1") return VolumeUnit::usGallons;
   if (code == "2") return VolumeUnit::imperialGallons;
   return VolumeUnit::unknown;
 }
 
-VolumeUnit VolumeFromHeader(const std::string& header) {
+VolumeUnit VolumeFromHeader(std::string_view header) {
   const std::string h = CImportValues::Lower(header);
   if (h.find("litre") != std::string::npos || h.find("liter") != std::string::npos) {
     return VolumeUnit::liters;
@@ -72,7 +72,7 @@ Unit Decide(Unit fromCode, Unit fromHeader, const char* what, CImportFile& file)
 }
 
 // "yyyy-MM-dd", "dd.MM.yyyy", "MM/dd/yyyy": the order of the pattern's parts.
-DateOrder OrderOfPattern(const std::string& pattern) {
+DateOrder OrderOfPattern(std::string_view pattern) {
   const std::string p = CImportValues::Lower(pattern);
   if (p.rfind("y", 0) == 0) return DateOrder::yearMonthDay;
   if (p.rfind("d", 0) == 0) return DateOrder::dayMonthYear;
@@ -83,7 +83,7 @@ DateOrder OrderOfPattern(const std::string& pattern) {
 void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode, std::string& fuelCode,
                  DateOrder& order) {
   if (!s.haveHeader || s.rows.empty()) return;
-  const std::vector<std::string>& h = s.header.fields;
+  const std::vector<std::string_view>& h = s.header.fields;
   const CCsvRow& row = s.rows.front();
   const CRowReader r(row);
   file.vehicle.name = r.Text(CImportValues::Column(h, {"Name"}));
@@ -99,7 +99,7 @@ void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode, std
 }
 
 void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, CImportFile& file) {
-  const std::vector<std::string>& h = s.header.fields;
+  const std::vector<std::string_view>& h = s.header.fields;
   const int date = CImportValues::Column(h, {"Data", "Date"});
   const int odometer = CImportValues::ColumnStartingWith(h, "Odo");
   const int fuel = CImportValues::ColumnStartingWith(h, "Fuel (");
@@ -119,8 +119,9 @@ void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, C
     order = DateOrderOf(s.rows, date, options, DateOrder::dayMonthYear);
   }
   const char decimal = DecimalOf(s.rows, options);
+  CLocalTimes times;
   for (const CCsvRow& row : s.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     CImportEntry e;
     e.line = row.line;
     e.kind = RECORD_FUEL;
@@ -143,9 +144,10 @@ void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, C
   }
 }
 
-void ReadCosts(const Section& s, const std::map<std::string, CString>& categories, DateOrder order,
+void ReadCosts(const Section& s, const std::map<std::string, CString, std::less<>>& categories,
+               DateOrder order,
                const CImportOptions& options, CImportFile& file) {
-  const std::vector<std::string>& h = s.header.fields;
+  const std::vector<std::string_view>& h = s.header.fields;
   const int title = CImportValues::Column(h, {"CostTitle"});
   const int date = CImportValues::Column(h, {"Date", "Data"});
   const int cost = CImportValues::Column(h, {"Cost"});
@@ -165,8 +167,9 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
     order = DateOrderOf(s.rows, date, options, DateOrder::dayMonthYear);
   }
   const char decimal = DecimalOf(s.rows, options);
+  CLocalTimes times;
   for (const CCsvRow& row : s.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     if (templ >= 0 && CImportValues::Flag(row.Field(templ)).value_or(false)) {
       file.problems.push_back(
           {row.line, MOTLOG_TEXT("Motlog", "a reminder template, not a cost: left out")});
@@ -187,7 +190,7 @@ void ReadCosts(const Section& s, const std::map<std::string, CString>& categorie
     // own (Fuelio writes 2011-01-01) mean none.
     e.nextOdometer =
         r.Number(remindOdo, MOTLOG_TEXT("Motlog", "reminder odometer"), 0, kMaxOdometer, 0.0);
-    const std::optional<CTime> next = CImportValues::Date(row.Field(remindDate), order);
+    const std::optional<CTime> next = CImportValues::Date(row.Field(remindDate), order, &times);
     if (next && *next > e.date) e.nextDate = *next;
     e.note = r.Text(notes);
     const auto category = categories.find(row.Field(type));
@@ -224,7 +227,7 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
   Section* current = nullptr;
   CCsvReader reader(text, SeparatorOf(text, options));
   CCsvRow row;
-  while (reader.Next(row)) {
+  for (CCsvReader::Position at = reader.Tell(); reader.Next(row); at = reader.Tell()) {
     if (!row.error.IsEmpty()) {
       file.problems.push_back({row.line, row.error});
       continue;
@@ -234,6 +237,7 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
     if (!name.empty()) {
       // A section named twice keeps its first rows.
       current = sections.count(name) ? nullptr : &sections[name];
+      if (current != nullptr) current->rows = CCsvRows(text, reader.Separator());
       continue;
     }
     if (current == nullptr) continue;
@@ -241,7 +245,7 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
       current->header = std::move(row);
       current->haveHeader = true;
     } else {
-      current->rows.push_back(std::move(row));
+      current->rows.Add(at);
     }
   }
   const auto log = sections.find("log");
@@ -255,24 +259,24 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
   if (const auto v = sections.find("vehicle"); v != sections.end()) {
     ReadVehicle(v->second, file, distCode, fuelCode, order);
   }
-  const std::vector<std::string>& logHeader = log->second.header.fields;
+  const std::vector<std::string_view>& logHeader = log->second.header.fields;
   const int odo = CImportValues::ColumnStartingWith(logHeader, "Odo");
   const int fuel = CImportValues::ColumnStartingWith(logHeader, "Fuel (");
-  const std::string odoHeader = odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "";
-  const std::string fuelHeader = fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "";
+  const std::string_view odoHeader = odo >= 0 ? logHeader[static_cast<std::size_t>(odo)] : "";
+  const std::string_view fuelHeader = fuel >= 0 ? logHeader[static_cast<std::size_t>(fuel)] : "";
   file.distance = Decide(DistanceFromCode(distCode), DistanceFromHeader(odoHeader),
                          MOTLOG_TEXT("Motlog", "DistUnit"), file);
   file.volume = Decide(VolumeFromCode(fuelCode), VolumeFromHeader(fuelHeader),
                        MOTLOG_TEXT("Motlog", "FuelUnit"), file);
   ReadLog(log->second, order, options, file);
 
-  std::map<std::string, CString> categories;
+  std::map<std::string, CString, std::less<>> categories;
   if (const auto c = sections.find("costcategories"); c != sections.end()) {
-    const std::vector<std::string>& h = c->second.header.fields;
+    const std::vector<std::string_view>& h = c->second.header.fields;
     const int id = CImportValues::Column(h, {"CostTypeID"});
     const int name = CImportValues::Column(h, {"Name"});
     for (const CCsvRow& r : c->second.rows) {
-      categories[r.Field(id)] = CImportValues::Text(r.Field(name));
+      categories[std::string(r.Field(id))] = CImportValues::Text(r.Field(name));
     }
   }
   if (const auto c = sections.find("costs"); c != sections.end() && c->second.haveHeader) {

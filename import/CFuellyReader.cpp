@@ -8,7 +8,7 @@
 namespace {
 using V = CImportValues;
 
-bool Has(const std::vector<std::string>& h, std::string_view name) {
+bool Has(const std::vector<std::string_view>& h, std::string_view name) {
   return V::Column(h, {name}) >= 0;
 }
 
@@ -50,7 +50,7 @@ void CountTrips(CImportFile& file, const Trips& trips, double start) {
 }
 
 void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
-  const std::vector<std::string>& h = t.header.fields;
+  const std::vector<std::string_view>& h = t.header.fields;
   const int name = V::Column(h, {"car_name"});
   const int model = V::Column(h, {"model"});
   const int odometer = V::Column(h, {"odometer"});
@@ -66,9 +66,10 @@ void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile&
   const int brand = V::Column(h, {"brand"});
   const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
   const char decimal = DecimalOf(t.rows, options);
+  CLocalTimes times;
   Trips trips;
   for (const CCsvRow& row : t.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     if (file.vehicle.name.IsEmpty()) {
       file.vehicle.name = r.Text(name);
       file.vehicle.model = r.Text(model);
@@ -100,14 +101,14 @@ void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile&
   CountTrips(file, trips, options.startOdometer);
 }
 
-bool IsFuelType(const std::string& type) {
+bool IsFuelType(std::string_view type) {
   const std::string t = V::Lower(type);
   return t.empty() || t.find("fuel") != std::string::npos || t.find("gas") != std::string::npos ||
          t.find("fill") != std::string::npos;
 }
 
 void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
-  const std::vector<std::string>& h = t.header.fields;
+  const std::vector<std::string_view>& h = t.header.fields;
   const int type = V::Column(h, {"Type"});
   const int date = V::Column(h, {"Date"});
   const int time = V::Column(h, {"Time"});
@@ -125,17 +126,18 @@ void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& fil
   const int location = V::Column(h, {"Location", "Station"});
   const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
   const char decimal = DecimalOf(t.rows, options);
+  CLocalTimes times;
   Trips trips;
   for (const CCsvRow& row : t.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     if (file.vehicle.name.IsEmpty()) file.vehicle.name = r.Text(vehicle);
     CImportEntry e;
     e.line = row.line;
     const bool fuel = IsFuelType(r.Raw(type));
     e.kind = fuel ? RECORD_FUEL : RECORD_MAINTENANCE;
     // The time of day has a column of its own.
-    std::string when = r.Raw(date);
-    if (!when.empty() && !r.Raw(time).empty()) when += " " + r.Raw(time);
+    std::string when(r.Raw(date));
+    if (!when.empty() && !r.Raw(time).empty()) (when += ' ') += r.Raw(time);
     e.date = r.DateOf(when, order);
     e.note = r.Text(notes);
     AppendNote(e.note, "Tags", r.Text(tags));
@@ -166,7 +168,7 @@ void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& fil
 }
 }  // namespace
 
-CFuellyReader::Kind CFuellyReader::Recognise(const std::vector<std::string>& h) {
+CFuellyReader::Kind CFuellyReader::Recognise(const std::vector<std::string_view>& h) {
   if (Has(h, "car_name") && Has(h, "fuelup_date") && Has(h, "gallons")) return classic;
   if (Has(h, "Type") && Has(h, "MPG") && Has(h, "Date") && Has(h, "Filled Up") &&
       Has(h, "Gallons")) {

@@ -18,7 +18,7 @@
 class CFuellyReader {
  public:
   enum Kind { none, classic, app };
-  static Kind Recognise(const std::vector<std::string>& header);
+  static Kind Recognise(const std::vector<std::string_view>& header);
   // Throws CImportError when the file is neither export.
   static CImportFile Read(std::string_view text, const CImportOptions& options);
 };

@@ -10,7 +10,7 @@
 namespace {
 using V = CImportValues;
 
-bool IsFuelKind(const std::string& text) {
+bool IsFuelKind(std::string_view text) {
   const std::string t = V::Lower(text);
   for (const char* word : {"fuel", "fill", "refuel", "gas", "petrol", "diesel"}) {
     if (t.find(word) != std::string::npos) return true;
@@ -84,7 +84,7 @@ CColumnMapping CGenericCsvReader::Suggest(std::string_view text) {
   CCsvRow row;
   while (reader.Next(row) && row.IsBlank()) {
   }
-  const std::vector<std::string>& h = row.fields;
+  const std::vector<std::string_view>& h = row.fields;
   m.date = V::Column(h, {"date", "data", "fuelup_date"});
   m.odometer = V::Column(h, {"odometer", "odo", "mileage", "km", "miles"});
   m.quantity = V::Column(h, {"quantity", "volume", "litres", "liters", "gallons", "fuel"});
@@ -93,8 +93,11 @@ CColumnMapping CGenericCsvReader::Suggest(std::string_view text) {
   m.item = V::Column(h, {"item", "description", "service", "title"});
   m.shop = V::Column(h, {"shop", "station", "vendor", "garage"});
   m.note = V::Column(h, {"note", "notes", "comment", "comments"});
-  std::vector<CCsvRow> rows;
-  while (rows.size() < 200 && reader.Next(row)) rows.push_back(std::move(row));
+  CCsvRows rows(text, m.separator);
+  for (CCsvReader::Position at = reader.Tell(); rows.size() < 200 && reader.Next(row);
+       at = reader.Tell()) {
+    rows.Add(at);
+  }
   m.decimal = DecimalOf(rows, CImportOptions());
   return m;
 }
@@ -106,7 +109,7 @@ std::vector<std::vector<std::string>> CGenericCsvReader::Preview(std::string_vie
   CCsvRow row;
   while (static_cast<int>(rows.size()) < count && reader.Next(row)) {
     if (row.IsBlank()) continue;
-    rows.push_back(row.fields);
+    rows.push_back(row.Texts());
   }
   return rows;
 }
@@ -124,18 +127,19 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
   if (m.header) {
     table = ReadTable(text, separator, file.problems);
   } else {
+    table.rows = CCsvRows(text, separator);
     CCsvReader reader(text, separator);
     CCsvRow row;
-    while (reader.Next(row)) {
+    for (CCsvReader::Position at = reader.Tell(); reader.Next(row); at = reader.Tell()) {
       if (!row.error.IsEmpty()) {
         file.problems.push_back({row.line, row.error});
       } else if (!row.IsBlank()) {
-        table.rows.push_back(std::move(row));
+        table.rows.Add(at);
       }
     }
   }
   const std::size_t width = m.header ? table.header.fields.size()
-                                     : (table.rows.empty() ? 0 : table.rows[0].fields.size());
+                                     : (table.rows.empty() ? 0 : table.rows.front().fields.size());
   for (const CColumnMapping::Field& field : CColumnMapping::Fields()) {
     const int column = m.ColumnOf(field.name);
     if (column >= 0 && static_cast<std::size_t>(column) >= width) {
@@ -145,8 +149,9 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
   }
   const DateOrder order = DateOrderOf(table.rows, m.date, m, DateOrder::dayMonthYear);
   const char decimal = DecimalOf(table.rows, m);
+  CLocalTimes times;
   for (const CCsvRow& row : table.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     CImportEntry e;
     e.line = row.line;
     e.date = r.Date(m.date, order);

@@ -15,16 +15,17 @@
 #include "CMotlogCsvReader.h"
 
 namespace {
-void TrimFields(std::vector<std::string>& fields) {
-  for (std::string& f : fields) {
-    while (!f.empty() && f.back() == ' ') f.pop_back();
-    while (!f.empty() && f.front() == ' ') f.erase(0, 1);
+void TrimFields(std::vector<std::string_view>& fields) {
+  for (std::string_view& f : fields) {
+    while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+    while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
   }
 }
 
-std::vector<std::string> FirstRow(std::string_view text) {
+// The first row that is not blank, its fields trimmed of spaces; it holds
+// views into `row`.
+std::vector<std::string_view> FirstRow(std::string_view text, CCsvRow& row) {
   CCsvReader reader(text, CCsvReader::GuessSeparator(text));
-  CCsvRow row;
   while (reader.Next(row)) {
     if (!row.IsBlank()) {
       TrimFields(row.fields);
@@ -37,7 +38,7 @@ std::vector<std::string> FirstRow(std::string_view text) {
 // The name of a Drivvo section heading ("refuelling" for "##Refuelling"),
 // empty for any other row.
 std::string DrivvoSection(const CCsvRow& row) {
-  std::string first = row.Field(0);
+  std::string first(row.Field(0));
   if (first.empty() || first.front() != '#') return std::string();
   for (std::size_t i = 1; i < row.fields.size(); ++i) {
     if (!row.Field(static_cast<int>(i)).empty()) return std::string();
@@ -182,7 +183,8 @@ std::string CImportFormat::DisplayName(ImportFormat format) {
 std::optional<ImportFormat> CImportFormat::Recognise(std::string_view text) {
   if (IsDrivvo(text)) return std::nullopt;  // its sections are not Fuelio's
   if (CFuelioReader::Recognises(text)) return ImportFormat::fuelio;
-  const std::vector<std::string> header = FirstRow(text);
+  CCsvRow first;
+  const std::vector<std::string_view> header = FirstRow(text, first);
   if (CLubeLoggerReader::Recognise(header) != CLubeLoggerReader::none) {
     return ImportFormat::lubeLogger;
   }
@@ -266,7 +268,9 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
       file = CMotlogCsvReader::Read(text, mapping);
       break;
     case ImportFormat::generic:
-      file = CGenericCsvReader::Read(TableText(text), mapping);
+      // Only a file of another layout needs its table cut out.
+      file = other.empty() ? CGenericCsvReader::Read(text, mapping)
+                           : CGenericCsvReader::Read(TableText(text), mapping);
       if (!other.empty()) file.format = other;
       if (other == "Drivvo") {
         file.problems.push_back(
@@ -330,6 +334,16 @@ std::string CImportFormat::ReadFile(const CString& path) {
   if (::stat(CFile::NativePath(path).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     throw CImportError({MOTLOG_TEXT("Motlog", "cannot open %1: not a regular file"),
                         {CMessageText::Value(path.ToUtf8())}});
+  }
+  if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+    constexpr std::uint64_t kMiB = 1u << 20;
+    const std::uint64_t size = (static_cast<std::uint64_t>(st.st_size) + kMiB - 1) / kMiB;
+    throw CImportError(
+        {MOTLOG_TEXT("Motlog",
+                     "The file is too large to import (%1 MiB): the import reads files of up to "
+                     "%2 MiB."),
+         {CMessageText::Value(std::to_string(size)),
+          CMessageText::Value(std::to_string(kMaxFileBytes / kMiB))}});
   }
   std::vector<std::uint8_t> bytes;
   std::string error;

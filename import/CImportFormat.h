@@ -48,9 +48,10 @@ class CImportFormat {
   // through LayoutMapping; throws CImportError when it is none of them.
   static CImportFile Read(std::string_view text, const CImportOptions& options = CImportOptions());
 
-  // The largest file read: far more than years of records.
+  // The largest file read: far more than years of records (over half a
+  // million rows of Motlog's own CSV).
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
   // Reads the file at `path` whole. Throws CImportError when it cannot be
-  // read or is larger than kMaxFileBytes.
+  // read or is larger than kMaxFileBytes, naming the limit.
   static std::string ReadFile(const CString& path);
 };

@@ -5,10 +5,12 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "CFuelMileageRecord.h"
 #include "CFuelUnits.h"
 #include "CImportValues.h"
+#include "CLocalTimes.h"
 #include "CMaintenanceRecord.h"
 #include "CRecordFields.h"
 
@@ -23,15 +25,13 @@ std::uint32_t Bits(float value) {
   return bits;
 }
 
-Key KeyOf(const CRecordBase& r) {
-  const int day =
-      r.GetDate().GetYear() * 10000 + r.GetDate().GetMonth() * 100 + r.GetDate().GetDay();
-  return {r.GetType(), day, Bits(r.GetOdometer()), Bits(r.GetCost())};
+Key KeyOf(const CRecordBase& r, CLocalTimes& times) {
+  return {r.GetType(), times.DayOf(r.GetDate()), Bits(r.GetOdometer()), Bits(r.GetCost())};
 }
 
-std::set<Key> KeysOf(const CMotlogord& log) {
+std::set<Key> KeysOf(const CMotlogord& log, CLocalTimes& times) {
   std::set<Key> keys;
-  for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i)));
+  for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i), times));
   return keys;
 }
 
@@ -145,18 +145,23 @@ CImportOutcome CImportMerge::Merge(CMotlogord& log,
                                    std::vector<std::unique_ptr<CRecordBase>> records,
                                    Starts starts) {
   CImportOutcome outcome;
-  std::set<Key> keys = KeysOf(log);
-  std::map<const CRecordBase*, int> added;  // the new records, by their index in `records`
+  CLocalTimes times;
+  std::set<Key> keys = KeysOf(log, times);
+  // The new records, by their index in `records`.
+  std::unordered_map<const CRecordBase*, int> added;
+  std::vector<std::unique_ptr<CRecordBase>> fresh;
+  fresh.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     std::unique_ptr<CRecordBase>& record = records[i];
-    if (!keys.insert(KeyOf(*record)).second) {
+    if (!keys.insert(KeyOf(*record, times)).second) {
       ++outcome.skipped;
       continue;
     }
     added.emplace(record.get(), static_cast<int>(i));
-    log.AddRecord(std::move(record));
+    fresh.push_back(std::move(record));
     ++outcome.added;
   }
+  log.AddRecords(std::move(fresh));
   const CFuelMileageRecord* previous = nullptr;
   bool previousIsNew = false;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
@@ -207,10 +212,11 @@ CImportOutcome CImportMerge::Preview(const CMotlogord& log,
 
 int CImportMerge::CountDuplicates(const CMotlogord& log,
                                   const std::vector<std::unique_ptr<CRecordBase>>& records) {
-  std::set<Key> keys = KeysOf(log);
+  CLocalTimes times;
+  std::set<Key> keys = KeysOf(log, times);
   int duplicates = 0;
   for (const std::unique_ptr<CRecordBase>& record : records) {
-    if (!keys.insert(KeyOf(*record)).second) ++duplicates;
+    if (!keys.insert(KeyOf(*record, times)).second) ++duplicates;
   }
   return duplicates;
 }

@@ -63,10 +63,11 @@ std::optional<int> ParseTime(std::string_view s) {
     Digits(s, 9, fraction);
   }
   s = Trim(s);
-  const std::string suffix = CImportValues::Lower(s);
-  if (suffix == "am" || suffix == "pm") {
+  const bool am = s.size() == 2 && (s[0] | 0x20) == 'a' && (s[1] | 0x20) == 'm';
+  const bool pm = s.size() == 2 && (s[0] | 0x20) == 'p' && (s[1] | 0x20) == 'm';
+  if (am || pm) {
     if (hour < 1 || hour > 12) return std::nullopt;
-    hour = hour % 12 + (suffix == "pm" ? 12 : 0);
+    hour = hour % 12 + (pm ? 12 : 0);
   } else if (!s.empty()) {
     return std::nullopt;
   }
@@ -74,10 +75,13 @@ std::optional<int> ParseTime(std::string_view s) {
   return hour * 3600 + minute * 60 + second;
 }
 
-std::optional<CTime> MakeDate(int year, int month, int day, int seconds) {
+std::optional<CTime> MakeDate(int year, int month, int day, int seconds, CLocalTimes* times) {
   if (year < 1971 || year > 2105 || month < 1 || month > 12 || day < 1 ||
       day > DaysIn(year, month)) {
     return std::nullopt;
+  }
+  if (times != nullptr) {
+    return times->Moment(year, month, day, seconds / 3600, seconds / 60 % 60, seconds % 60);
   }
   return CTime(year, month, day, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
@@ -166,7 +170,80 @@ std::string WithoutSpaceMarks(std::string_view s) {
 }
 }  // namespace
 
+namespace {
+// Bytes that no number holds: a text with one is none (a date, a word).
+bool HoldsOnlyNumberBytes(std::string_view text) {
+  for (const char c : text) {
+    switch (static_cast<unsigned char>(c)) {
+      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
+      case '9': case '+': case '-': case '.': case ',': case ' ': case '\t': case '\'':
+      case '$':
+      // The bytes of the currency signs and of the no-break spaces.
+      case 0xE2: case 0x82: case 0xAC: case 0xC2: case 0xA3: case 0xA5: case 0xA0: case 0x80:
+      case 0xAF:
+        continue;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+// The plain digits of "-123.45" (an optional minus, digits, at most one
+// mark and digits after it) before and after the mark, and the mark; false
+// for any other text.
+bool PlainNumber(std::string_view s, std::size_t& before, std::size_t& after, char& mark) {
+  std::size_t i = !s.empty() && s.front() == '-' ? 1 : 0;
+  const std::size_t start = i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  before = i - start;
+  mark = 0;
+  after = 0;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+    mark = s[i++];
+    const std::size_t from = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    after = i - from;
+  }
+  return before > 0 && i == s.size();
+}
+
+std::optional<double> ParseFixed(std::string_view plain) {
+  double value = 0;
+  const auto result =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+}  // namespace
+
 std::optional<double> CImportValues::Number(std::string_view text, char decimal) {
+  if (!HoldsOnlyNumberBytes(text)) return std::nullopt;
+  {
+    // The usual "-1234.5": read as it stands, the same as below.
+    const std::string_view s = Trim(text);
+    std::size_t before = 0, after = 0;
+    char mark = 0;
+    if (s.size() <= 64 && PlainNumber(s, before, after, mark)) {
+      if (mark == 0) return ParseFixed(s);
+      if (mark != decimal) {
+        // A grouping mark: one to three digits before it, three after.
+        if (before > 3 || after != 3) return std::nullopt;
+        char digits[8];
+        std::size_t n = 0;
+        for (const char c : s) {
+          if (c != mark) digits[n++] = c;
+        }
+        return ParseFixed(std::string_view(digits, n));
+      }
+      char plain[64];
+      for (std::size_t i = 0; i < s.size(); ++i) plain[i] = s[i] == mark ? '.' : s[i];
+      return ParseFixed(std::string_view(plain, s.size()));
+    }
+  }
   const std::string spaced = WithoutSpaceMarks(text);
   std::string_view s = Trim(spaced);
   if (!s.empty() && s.front() == '-') {
@@ -193,33 +270,37 @@ std::optional<double> CImportValues::Number(std::string_view text, char decimal)
   plain = whole + fraction;
   if (decimal != '.') std::replace(plain.begin(), plain.end(), decimal, '.');
   if (plain.front() == '+') plain.erase(0, 1);
-  double value = 0;
-  const auto result =
-      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
-  if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() ||
-      !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  return ParseFixed(plain);
 }
 
 char CImportValues::GuessDecimal(const std::vector<std::string_view>& texts) {
-  int commas = 0, points = 0;
-  for (std::string_view text : texts) {
-    std::string_view s = Trim(text);
-    StripCurrency(s);
-    if (s.empty() || s.size() > 32) continue;
-    const bool comma = Number(s, ',').has_value();
-    const bool point = Number(s, '.').has_value();
-    if (comma == point) continue;  // no mark, or a mark before three digits
-    (comma ? commas : points)++;
+  DecimalVotes votes;
+  for (std::string_view text : texts) votes.Add(text);
+  return votes.Decimal();
+}
+
+void CImportValues::DecimalVotes::Add(std::string_view text) {
+  std::string_view s = Trim(text);
+  StripCurrency(s);
+  if (s.empty() || s.size() > 32 || !HoldsOnlyNumberBytes(s)) return;
+  std::size_t before = 0, after = 0;
+  char mark = 0;
+  if (PlainNumber(s, before, after, mark)) {
+    // Read with its own mark as the point it is a number; with the other it
+    // is one only as a group of three (Number).
+    if (mark != 0 && (before > 3 || after != 3)) (mark == ',' ? m_commas : m_points)++;
+    return;
   }
-  return commas > points ? ',' : '.';
+  const bool comma = Number(s, ',').has_value();
+  const bool point = Number(s, '.').has_value();
+  if (comma == point) return;  // no mark, or a mark before three digits
+  (comma ? m_commas : m_points)++;
 }
 
 std::optional<int> CImportValues::TimeOfDay(std::string_view text) { return ParseTime(text); }
 
-std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order) {
+std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order,
+                                         CLocalTimes* times) {
   const std::optional<DateParts> p = SplitDate(text);
   if (!p) return std::nullopt;
   int seconds = 0;
@@ -231,37 +312,42 @@ std::optional<CTime> CImportValues::Date(std::string_view text, DateOrder order)
     if (!time) return std::nullopt;
     seconds = *time;
   }
-  if (p->aDigits == 4) return MakeDate(p->a, p->b, p->c, seconds);
+  if (p->aDigits == 4) return MakeDate(p->a, p->b, p->c, seconds, times);
   if (p->aDigits > 2 || p->cDigits == 3 || p->cDigits == 1) return std::nullopt;
   const int year = FullYear(p->c, p->cDigits);
   switch (order) {
     case DateOrder::dayMonthYear:
-      return MakeDate(year, p->b, p->a, seconds);
+      return MakeDate(year, p->b, p->a, seconds, times);
     case DateOrder::monthDayYear:
     case DateOrder::automatic:
-      return MakeDate(year, p->a, p->b, seconds);
+      return MakeDate(year, p->a, p->b, seconds, times);
     case DateOrder::yearMonthDay:
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-DateOrder CImportValues::GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback) {
-  bool either = false;  // a date that reads otherwise month first
+DateOrder CImportValues::GuessDateOrder(const std::vector<std::string_view>& texts,
+                                        DateOrder fallback) {
+  DateOrderVotes votes;
+  for (std::string_view text : texts) votes.Add(text);
+  return votes.Order(fallback);
+}
+
+void CImportValues::DateOrderVotes::Add(std::string_view text) {
   // Dates that read only one way. A file whose dates disagree follows the
   // many; the few are then refused with their lines, never read the other way.
-  std::size_t dayFirst = 0;
-  std::size_t monthFirst = 0;
-  for (const std::string& text : texts) {
-    const std::optional<DateParts> p = SplitDate(text);
-    if (!p || p->aDigits == 4) continue;
-    dayFirst += p->a > 12 && p->b <= 12;
-    monthFirst += p->b > 12 && p->a <= 12;
-    either = either || (p->a != p->b && p->a >= 1 && p->b >= 1);
-  }
-  if (dayFirst > monthFirst) return DateOrder::dayMonthYear;
-  if (monthFirst > dayFirst) return DateOrder::monthDayYear;
-  return either || dayFirst > 0 ? DateOrder::automatic : fallback;
+  const std::optional<DateParts> p = SplitDate(text);
+  if (!p || p->aDigits == 4) return;
+  m_dayFirst += p->a > 12 && p->b <= 12;
+  m_monthFirst += p->b > 12 && p->a <= 12;
+  m_either = m_either || (p->a != p->b && p->a >= 1 && p->b >= 1);
+}
+
+DateOrder CImportValues::DateOrderVotes::Order(DateOrder fallback) const {
+  if (m_dayFirst > m_monthFirst) return DateOrder::dayMonthYear;
+  if (m_monthFirst > m_dayFirst) return DateOrder::monthDayYear;
+  return m_either || m_dayFirst > 0 ? DateOrder::automatic : fallback;
 }
 
 std::pair<std::string, std::string> CImportValues::BothReadings(std::string_view text) {
@@ -276,7 +362,9 @@ std::pair<std::string, std::string> CImportValues::BothReadings(std::string_view
 }
 
 std::optional<bool> CImportValues::Flag(std::string_view text) {
-  const std::string s = Lower(Trim(text));
+  text = Trim(text);
+  if (text.size() > 7) return std::nullopt;
+  const std::string s = Lower(text);
   if (s == "1" || s == "true" || s == "yes" || s == "y" || s == "full") return true;
   if (s.empty() || s == "0" || s == "false" || s == "no" || s == "n" || s == "partial") {
     return false;
@@ -319,7 +407,7 @@ CString CImportValues::Text(std::string_view bytes) {
   return text;
 }
 
-int CImportValues::Column(const std::vector<std::string>& header,
+int CImportValues::Column(const std::vector<std::string_view>& header,
                           std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) {
     const std::string wanted = Lower(name);
@@ -330,7 +418,7 @@ int CImportValues::Column(const std::vector<std::string>& header,
   return -1;
 }
 
-int CImportValues::ColumnStartingWith(const std::vector<std::string>& header,
+int CImportValues::ColumnStartingWith(const std::vector<std::string_view>& header,
                                       std::string_view prefix) {
   const std::string wanted = Lower(prefix);
   for (std::size_t i = 0; i < header.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CImportTypes.h"
+#include "CLocalTimes.h"
 
 enum class DateOrder {
   automatic,  // from the dates of the file (see GuessDateOrder)
@@ -41,6 +42,15 @@ class CImportValues {
   // point ("11.2", "1,040.32"), else '.'. A mark followed by exactly three
   // digits tells nothing.
   static char GuessDecimal(const std::vector<std::string_view>& texts);
+  // GuessDecimal of texts given one by one.
+  class DecimalVotes {
+   public:
+    void Add(std::string_view text);
+    char Decimal() const { return m_commas > m_points ? ',' : '.'; }
+
+   private:
+    std::size_t m_commas = 0, m_points = 0;
+  };
 
   // A date with an optional time of day, in local time: "2024-01-05",
   // "2024-01-05 14:30[:15]", "2024-01-05T14:30:15", "2024/01/05", or day,
@@ -48,7 +58,9 @@ class CImportValues {
   // "1/5/24 2:30 PM"); two-digit years are 2000 to 2069 and 1970 to 1999.
   // Null when the text is no such date, names no real day, or lies outside
   // 1971 to 2105.
-  static std::optional<CTime> Date(std::string_view text, DateOrder order);
+  // Through `times` when it is given.
+  static std::optional<CTime> Date(std::string_view text, DateOrder order,
+                                   CLocalTimes* times = nullptr);
   // A time of day "14:30", "14:30:15" or "2:30 PM" as seconds after midnight.
   static std::optional<int> TimeOfDay(std::string_view text);
   // The order of day and month the texts use: day first when a first part
@@ -57,7 +69,17 @@ class CImportValues {
   // text reads the same either way; automatic when the texts cannot tell
   // (a date such as 03/01/2026 and none whose day is above 12, or as many
   // texts of each kind). Texts that begin with a four-digit year do not count.
-  static DateOrder GuessDateOrder(const std::vector<std::string>& texts, DateOrder fallback);
+  static DateOrder GuessDateOrder(const std::vector<std::string_view>& texts, DateOrder fallback);
+  // GuessDateOrder of texts given one by one.
+  class DateOrderVotes {
+   public:
+    void Add(std::string_view text);
+    DateOrder Order(DateOrder fallback) const;
+
+   private:
+    bool m_either = false;  // a date that reads otherwise month first
+    std::size_t m_dayFirst = 0, m_monthFirst = 0;
+  };
   // The date of `text` read day first and month first, "YYYY-MM-DD" each
   // (empty where it is no date that way), for the user to compare.
   static std::pair<std::string, std::string> BothReadings(std::string_view text);
@@ -72,10 +94,11 @@ class CImportValues {
 
   // The index of the first header equal to one of `names` (ignoring case
   // and spaces around it), -1 when there is none.
-  static int Column(const std::vector<std::string>& header,
+  static int Column(const std::vector<std::string_view>& header,
                     std::initializer_list<std::string_view> names);
   // The index of the first header that begins with `prefix` (ignoring case).
-  static int ColumnStartingWith(const std::vector<std::string>& header, std::string_view prefix);
+  static int ColumnStartingWith(const std::vector<std::string_view>& header,
+                                std::string_view prefix);
   static std::string Lower(std::string_view text);
 
   // The preferences' name of a unit ("Kilometers", "Miles"; "Liters",

@@ -8,7 +8,7 @@
 namespace {
 using V = CImportValues;
 
-bool Has(const std::vector<std::string>& h, std::string_view name) {
+bool Has(const std::vector<std::string_view>& h, std::string_view name) {
   return V::Column(h, {name}) >= 0;
 }
 
@@ -19,12 +19,12 @@ const char* const kKnown[] = {"date",        "odometer",     "fuelconsumed", "co
 
 // Tags, the extra fields ("extrafield_NAME": "NAME: value") and every other
 // column the export has ("Station: value"), into the note.
-void AddExtras(const std::vector<std::string>& header, const CRowReader& r, int tags,
+void AddExtras(const std::vector<std::string_view>& header, const CRowReader& r, int tags,
                CImportEntry& e) {
   AppendNote(e.note, "Tags", r.Text(tags));
   const std::string prefix = "extrafield_";
   for (std::size_t i = 0; i < header.size(); ++i) {
-    std::string name = header[i];
+    std::string name(header[i]);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     const std::string lower = V::Lower(name);
@@ -38,7 +38,7 @@ void AddExtras(const std::vector<std::string>& header, const CRowReader& r, int 
 }
 }  // namespace
 
-CLubeLoggerReader::Kind CLubeLoggerReader::Recognise(const std::vector<std::string>& h) {
+CLubeLoggerReader::Kind CLubeLoggerReader::Recognise(const std::vector<std::string_view>& h) {
   if (Has(h, "Date") && Has(h, "Odometer") && Has(h, "FuelConsumed") && Has(h, "IsFillToFull")) {
     return fuel;
   }
@@ -55,7 +55,7 @@ CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions&
   file.distance = options.distance;
   file.volume = options.volume;
   const CCsvTable table = ReadTable(text, SeparatorOf(text, options), file.problems);
-  const std::vector<std::string>& h = table.header.fields;
+  const std::vector<std::string_view>& h = table.header.fields;
   const Kind kind = Recognise(h);
   if (kind == none) {
     throw CImportError(
@@ -75,8 +75,9 @@ CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions&
   const int description = V::Column(h, {"Description"});
   const DateOrder order = DateOrderOf(table.rows, date, options, DateOrder::monthDayYear);
   const char decimal = DecimalOf(table.rows, options);
+  CLocalTimes times;
   for (const CCsvRow& row : table.rows) {
-    CRowReader r(row, decimal);
+    CRowReader r(row, decimal, &times);
     CImportEntry e;
     e.line = row.line;
     e.kind = kind == fuel ? RECORD_FUEL : RECORD_MAINTENANCE;

@@ -17,7 +17,7 @@ class CLubeLoggerReader {
  public:
   enum Kind { none, fuel, service };
   // Which of the two exports a header row is.
-  static Kind Recognise(const std::vector<std::string>& header);
+  static Kind Recognise(const std::vector<std::string_view>& header);
   // Throws CImportError when the file is neither export.
   static CImportFile Read(std::string_view text, const CImportOptions& options);
 };

@@ -12,19 +12,36 @@ using V = CImportValues;
 // The writer's "YYYY-MM-DD HH:MM:SS" in local time, also the first moment
 // the program can store (1970-01-01 00:00 UTC, an evening of 1969 west of
 // UTC): it reads back only if it names that moment again.
-std::optional<CTime> LocalDate(const std::string& text) {
+std::optional<CTime> LocalDate(std::string_view text, CLocalTimes& times) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
-      6) {
-    return std::nullopt;
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  if (text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' &&
+      text[13] == ':' && text[16] == ':' && digits(0, 4) >= 0 && digits(5, 2) >= 0 &&
+      digits(8, 2) >= 0 && digits(11, 2) >= 0 && digits(14, 2) >= 0 && digits(17, 2) >= 0) {
+    // As the writer writes it.
+    y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
+    h = digits(11, 2), mi = digits(14, 2), s = digits(17, 2);
+  } else {
+    char tail = 0;
+    if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi,
+                    &s, &tail) != 6) {
+      return std::nullopt;
+    }
   }
   if (y < 1969 || y > 2106 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
     return std::nullopt;
   }
-  const CTime date(y, mo, d, h, mi, s);
-  if (date.GetYear() != y || date.GetMonth() != mo || date.GetDay() != d || date.GetHour() != h ||
-      date.GetMinute() != mi || date.GetSecond() != s) {
+  const CTime date = times.Moment(y, mo, d, h, mi, s);
+  const CLocalTimes::Fields f = times.FieldsOf(date);
+  if (f.year != y || f.month != mo || f.day != d || f.hour != h || f.minute != mi ||
+      f.second != s) {
     return std::nullopt;
   }
   return date;
@@ -42,8 +59,8 @@ CString Unguarded(CString text) {
 }
 
 // The value of `field` in `text`; false with the row failed when it is none.
-bool ReadValue(const CRecordField& field, const std::string& text, CRowReader& r,
-               CImportValue& value) {
+bool ReadValue(const CRecordField& field, std::string_view text, CRowReader& r,
+               CLocalTimes& times, CImportValue& value) {
   value.field = &field;
   switch (field.value) {
     case CFieldValue::text:
@@ -72,7 +89,7 @@ bool ReadValue(const CRecordField& field, const std::string& text, CRowReader& r
       }
       break;
     case CFieldValue::date:
-      if (const std::optional<CTime> date = LocalDate(text)) {
+      if (const std::optional<CTime> date = LocalDate(text, times)) {
         value.date = *date;
         return true;
       }
@@ -89,7 +106,7 @@ bool Settable(const CRecordField& field) {
 }
 }  // namespace
 
-bool CMotlogCsvReader::Recognises(const std::vector<std::string>& header) {
+bool CMotlogCsvReader::Recognises(const std::vector<std::string_view>& header) {
   const char* const first[] = {"index", "type", "date", "odometer", "cost", "note"};
   if (header.size() < std::size(first)) return false;
   for (std::size_t i = 0; i < std::size(first); ++i) {
@@ -105,7 +122,7 @@ CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& 
   file.volume = options.volume;
   file.startsGiven = true;
   const CCsvTable table = ReadTable(text, ',', file.problems);
-  const std::vector<std::string>& h = table.header.fields;
+  const std::vector<std::string_view>& h = table.header.fields;
   if (!Recognises(h)) {
     throw CImportError(MOTLOG_TEXT(
         "Motlog",
@@ -113,11 +130,27 @@ CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& 
         "odometer, cost, note."));
   }
   const int type = V::Column(h, {"type"});
+  // The fields each kind reads, with their columns, found once.
+  struct Read {
+    const CRecordField* field;
+    int column;
+  };
+  const auto readOf = [&](DWORD kind) {
+    std::vector<Read> reads;
+    for (const CRecordField& field : CRecordFields::Of(kind)) {
+      const int column = V::Column(h, {field.name});
+      if (Settable(field) && column >= 0) reads.push_back({&field, column});
+    }
+    return reads;
+  };
+  const std::vector<Read> fuelReads = readOf(RECORD_FUEL);
+  const std::vector<Read> serviceReads = readOf(RECORD_MAINTENANCE);
+  CLocalTimes times;
   for (const CCsvRow& row : table.rows) {
-    CRowReader r(row);
+    CRowReader r(row, '.', &times);
     CImportEntry e;
     e.line = row.line;
-    const std::string kind = r.Raw(type);
+    const std::string_view kind = r.Raw(type);
     if (kind == CRecordFields::KindName(RECORD_FUEL)) {
       e.kind = RECORD_FUEL;
     } else if (kind == CRecordFields::KindName(RECORD_MAINTENANCE)) {
@@ -128,22 +161,23 @@ CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& 
            {MOTLOG_TEXT("Motlog", "the type %1 is neither fuel nor maintenance"), {Shown(kind)}}});
       continue;
     }
-    for (const CRecordField& field : CRecordFields::Of(e.kind)) {
-      const int column = V::Column(h, {field.name});
-      if (!Settable(field) || column < 0) continue;
+    const std::vector<Read>& reads = e.kind == RECORD_FUEL ? fuelReads : serviceReads;
+    e.values.reserve(reads.size());
+    for (const Read& read : reads) {
+      const CRecordField& field = *read.field;
+      const auto column = static_cast<std::size_t>(read.column);
       // Texts as written, spaces and all; the other values trimmed.
-      const std::string raw = field.value == CFieldValue::text
-                                  ? (static_cast<std::size_t>(column) < row.fields.size()
-                                         ? row.fields[static_cast<std::size_t>(column)]
-                                         : std::string())
-                                  : r.Raw(column);
+      const std::string_view raw = field.value == CFieldValue::text
+                                       ? (column < row.fields.size() ? row.fields[column]
+                                                                     : std::string_view())
+                                       : r.Raw(read.column);
       CImportValue value;
-      if (!ReadValue(field, raw, r, value)) break;
+      if (!ReadValue(field, raw, r, times, value)) break;
       e.values.push_back(std::move(value));
     }
     // What the merge and the preview read of every entry.
     for (const CImportValue& v : e.values) {
-      const std::string name = v.field->name;
+      const std::string_view name = v.field->name;
       if (name == "date") e.date = v.date;
       if (name == "odometer") e.odometer = v.number;
       if (name == "cost") e.cost = v.number;

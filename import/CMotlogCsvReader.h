@@ -15,7 +15,7 @@
 class CMotlogCsvReader {
  public:
   // True for the header the CSV writer writes: index, type, date, ...
-  static bool Recognises(const std::vector<std::string>& header);
+  static bool Recognises(const std::vector<std::string_view>& header);
   // The numbers are in the units `options` give, else the car's own; the
   // start odometers are the file's. Throws CImportError when the text is
   // not Motlog's CSV.

@@ -4,12 +4,12 @@ CTime CRowReader::Date(int column, DateOrder order, const char* what) {
   return DateOf(m_row.Field(column), order, what);
 }
 
-CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* what) {
+CTime CRowReader::DateOf(std::string_view text, DateOrder order, const char* what) {
   if (text.empty()) {
     Fail({MOTLOG_TEXT("Motlog", "no %1"), {what}});
     return CTime();
   }
-  const std::optional<CTime> date = CImportValues::Date(text, order);
+  const std::optional<CTime> date = CImportValues::Date(text, order, m_times);
   if (date) return *date;
   // A date that reads only the other way (13/1/2024 in a file of month-first
   // dates) is refused as well, but says why.
@@ -31,7 +31,7 @@ CTime CRowReader::DateOf(const std::string& text, DateOrder order, const char* w
 
 double CRowReader::Number(int column, const char* what, double min, double max,
                           std::optional<double> empty) {
-  const std::string text = m_row.Field(column);
+  const std::string_view text = m_row.Field(column);
   if (text.empty()) {
     if (empty) return *empty;
     Fail({MOTLOG_TEXT("Motlog", "no %1"), {what}});
@@ -50,7 +50,7 @@ double CRowReader::Number(int column, const char* what, double min, double max,
 }
 
 bool CRowReader::Flag(int column, const char* what) {
-  const std::string text = m_row.Field(column);
+  const std::string_view text = m_row.Field(column);
   const std::optional<bool> value = CImportValues::Flag(text);
   if (!value) {
     Fail({MOTLOG_TEXT("Motlog", "the %1 %2 is neither yes nor no"), {what, Shown(text)}});
@@ -94,12 +94,38 @@ void AppendNote(CString& note, const char* label, const CString& value) {
   note += value;
 }
 
+CCsvRow CCsvRows::front() const {
+  CCsvReader reader(m_text, m_separator);
+  reader.Seek(m_starts.front());
+  CCsvRow row;
+  reader.Next(row);
+  return row;
+}
+
+CCsvRows::const_iterator::const_iterator(const CCsvRows& rows, std::size_t index)
+    : m_rows(&rows), m_index(index), m_reader(rows.m_text, rows.m_separator) {
+  Read();
+}
+
+CCsvRows::const_iterator& CCsvRows::const_iterator::operator++() {
+  ++m_index;
+  Read();
+  return *this;
+}
+
+void CCsvRows::const_iterator::Read() {
+  if (m_index >= m_rows->m_starts.size()) return;
+  m_reader.Seek(m_rows->m_starts[m_index]);
+  m_reader.Next(m_row);
+}
+
 CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportProblem>& problems) {
   CCsvTable table;
+  table.rows = CCsvRows(text, separator);
   CCsvReader reader(text, separator);
   CCsvRow row;
   bool haveHeader = false;
-  while (reader.Next(row)) {
+  for (CCsvReader::Position at = reader.Tell(); reader.Next(row); at = reader.Tell()) {
     if (!row.error.IsEmpty()) {
       problems.push_back({row.line, row.error});
       continue;
@@ -109,40 +135,37 @@ CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportPr
       table.header = std::move(row);
       haveHeader = true;
     } else {
-      table.rows.push_back(std::move(row));
+      table.rows.Add(at);
     }
   }
   if (!haveHeader) throw CImportError(MOTLOG_TEXT("Motlog", "The file is empty."));
   return table;
 }
 
-std::vector<std::string> ColumnTexts(const std::vector<CCsvRow>& rows, int column) {
-  std::vector<std::string> texts;
-  texts.reserve(rows.size());
-  for (const CCsvRow& row : rows) texts.push_back(row.Field(column));
-  return texts;
-}
-
 char SeparatorOf(std::string_view text, const CImportOptions& options) {
   return options.separator != 0 ? options.separator : CCsvReader::GuessSeparator(text);
 }
 
-char DecimalOf(const std::vector<CCsvRow>& rows, const CImportOptions& options) {
+char DecimalOf(const CCsvRows& rows, const CImportOptions& options) {
   if (options.decimal != 0) return options.decimal;
-  std::vector<std::string_view> texts;
-  for (const CCsvRow& row : rows) texts.insert(texts.end(), row.fields.begin(), row.fields.end());
-  return CImportValues::GuessDecimal(texts);
+  CImportValues::DecimalVotes votes;
+  for (const CCsvRow& row : rows) {
+    for (std::string_view field : row.fields) votes.Add(field);
+  }
+  return votes.Decimal();
 }
 
-DateOrder DateOrderOf(const std::vector<CCsvRow>& rows, int column, const CImportOptions& options,
+DateOrder DateOrderOf(const CCsvRows& rows, int column, const CImportOptions& options,
                       DateOrder fallback) {
   if (options.dateOrder != DateOrder::automatic) return options.dateOrder;
-  const std::vector<std::string> texts = ColumnTexts(rows, column);
-  const DateOrder order = CImportValues::GuessDateOrder(texts, fallback);
+  CImportValues::DateOrderVotes votes;
+  for (const CCsvRow& row : rows) votes.Add(row.Field(column));
+  const DateOrder order = votes.Order(fallback);
   if (order != DateOrder::automatic) return order;
   std::vector<std::string> samples;
-  for (const std::string& text : texts) {
-    if (!text.empty() && samples.size() < 5) samples.push_back(text);
+  for (const CCsvRow& row : rows) {
+    if (samples.size() == 5) break;
+    if (!row.Field(column).empty()) samples.emplace_back(row.Field(column));
   }
   throw CImportDateOrderError(std::move(samples));
 }

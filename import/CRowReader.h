@@ -14,15 +14,17 @@
 
 class CRowReader {
  public:
-  // Numbers are read with `decimal` as their point.
-  explicit CRowReader(const CCsvRow& row, char decimal = '.') : m_row(row), m_decimal(decimal) {}
+  // Numbers are read with `decimal` as their point; dates through `times`
+  // when it is given (one for the whole file), else one by one.
+  explicit CRowReader(const CCsvRow& row, char decimal = '.', CLocalTimes* times = nullptr)
+      : m_row(row), m_decimal(decimal), m_times(times) {}
 
   // A date (and time) in column `column`; `what` names it in the reason (a
   // string literal marked with MOTLOG_TEXT, as every `what` below).
   // An empty or unreadable date fails the row.
   CTime Date(int column, DateOrder order, const char* what = MOTLOG_TEXT("Motlog", "date"));
   // The same for a date put together from more than one field.
-  CTime DateOf(const std::string& text, DateOrder order,
+  CTime DateOf(std::string_view text, DateOrder order,
                const char* what = MOTLOG_TEXT("Motlog", "date"));
   // A number from `min` to `max`; an empty field gives `empty` when it is
   // set, else fails the row.
@@ -32,7 +34,7 @@ class CRowReader {
   bool Flag(int column, const char* what);
   // The field's text, cut to `maxLength` characters (0: no limit).
   CString Text(int column, int maxLength = 0) const;
-  std::string Raw(int column) const { return m_row.Field(column); }
+  std::string_view Raw(int column) const { return m_row.Field(column); }
 
   // Fails the row with `reason` unless it failed already.
   void Fail(CMessageText reason);
@@ -42,6 +44,7 @@ class CRowReader {
  private:
   const CCsvRow& m_row;
   char m_decimal;
+  CLocalTimes* m_times;
   CMessageText m_reason;
 };
 
@@ -61,25 +64,58 @@ inline constexpr double kMaxOdometer = 10000000;
 inline constexpr double kMaxQuantity = 1000000;
 inline constexpr double kMaxAmount = 1000000000;
 
+// The rows of a table, kept as where each begins in the text and read again
+// each time they are gone through, so that a large file is not held twice.
+// A row read through an iterator lasts until the iterator moves on.
+class CCsvRows {
+ public:
+  CCsvRows() = default;
+  CCsvRows(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
+  void Add(CCsvReader::Position at) { m_starts.push_back(at); }
+  bool empty() const { return m_starts.empty(); }
+  std::size_t size() const { return m_starts.size(); }
+  CCsvRow front() const;
+
+  class const_iterator {
+   public:
+    const_iterator(const CCsvRows& rows, std::size_t index);
+    const CCsvRow& operator*() const { return m_row; }
+    const CCsvRow* operator->() const { return &m_row; }
+    const_iterator& operator++();
+    bool operator!=(const const_iterator& other) const { return m_index != other.m_index; }
+
+   private:
+    void Read();
+    const CCsvRows* m_rows;
+    std::size_t m_index;
+    CCsvReader m_reader;
+    CCsvRow m_row;
+  };
+  const_iterator begin() const { return const_iterator(*this, 0); }
+  const_iterator end() const { return const_iterator(*this, m_starts.size()); }
+
+ private:
+  std::string_view m_text;
+  char m_separator = ',';
+  std::vector<CCsvReader::Position> m_starts;
+};
+
 // The header (the first row that is not blank) and the data rows of a file
 // that holds one table. A damaged row goes to `problems`; blank rows are
 // left out. Throws CImportError when there is no header.
 struct CCsvTable {
   CCsvRow header;
-  std::vector<CCsvRow> rows;
+  CCsvRows rows;
 };
 CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportProblem>& problems);
-
-// The texts of column `column` in `rows`, for guessing the date order.
-std::vector<std::string> ColumnTexts(const std::vector<CCsvRow>& rows, int column);
 
 // The separator of `text`: the chosen one, else the one its first line uses.
 char SeparatorOf(std::string_view text, const CImportOptions& options);
 // The decimal mark of the rows' numbers: the chosen one, else the one the
 // fields of `rows` use (CImportValues::GuessDecimal).
-char DecimalOf(const std::vector<CCsvRow>& rows, const CImportOptions& options);
+char DecimalOf(const CCsvRows& rows, const CImportOptions& options);
 // The order of day and month in column `column`: the chosen one, else the
 // one the column's dates use, `fallback` when they read the same either way.
 // Throws CImportDateOrderError when the column cannot tell.
-DateOrder DateOrderOf(const std::vector<CCsvRow>& rows, int column, const CImportOptions& options,
+DateOrder DateOrderOf(const CCsvRows& rows, int column, const CImportOptions& options,
                       DateOrder fallback);

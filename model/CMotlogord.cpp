@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
+#include <numeric>
 
 #include "CArchive.h"
 #include "CFuelMileageRecord.h"
@@ -30,6 +32,46 @@ std::unique_ptr<CRecordBase> CMotlogord::CreateRecord(int nType) {
 
 int CMotlogord::AddRecord(std::unique_ptr<CRecordBase> record) {
   return File(StoredRecord(record.release()));
+}
+
+void CMotlogord::AddRecords(std::vector<std::unique_ptr<CRecordBase>> records) {
+  if (!m_bDateOrdered) {
+    for (std::unique_ptr<CRecordBase>& record : records) AddRecord(std::move(record));
+    return;
+  }
+  m_bStale = 1;
+  // The new records by date, those of one date in their order.
+  std::vector<std::size_t> order(records.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return records[a]->GetDate() < records[b]->GetDate();
+  });
+  std::vector<StoredRecord> merged;
+  merged.reserve(m_records.size() + records.size());
+  std::size_t held = 0;
+  for (std::size_t k = 0; k < order.size();) {
+    const CTime t = records[order[k]]->GetDate();
+    while (held < m_records.size() && m_records[held]->GetDate() < t) {
+      merged.push_back(std::move(m_records[held++]));
+    }
+    // The records of this second: those held, and each new one where File
+    // puts it, before the first of them or just after it.
+    std::deque<StoredRecord> same;
+    while (held < m_records.size() && m_records[held]->GetDate() == t) {
+      same.push_back(std::move(m_records[held++]));
+    }
+    for (; k < order.size() && records[order[k]]->GetDate() == t; ++k) {
+      StoredRecord record(records[order[k]].release());
+      if (!same.empty() && record->GetOdometer() >= same.front()->GetOdometer()) {
+        same.insert(same.begin() + 1, std::move(record));
+      } else {
+        same.push_front(std::move(record));
+      }
+    }
+    for (StoredRecord& record : same) merged.push_back(std::move(record));
+  }
+  while (held < m_records.size()) merged.push_back(std::move(m_records[held++]));
+  m_records = std::move(merged);
 }
 
 int CMotlogord::File(StoredRecord record) {

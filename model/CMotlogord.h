@@ -32,6 +32,9 @@ class CMotlogord : public CObject {
   // is at least that record's, else before it. Returns its index and marks
   // the figures stale.
   int AddRecord(std::unique_ptr<CRecordBase> record);
+  // Files the records as AddRecord files each of them in turn, in one pass
+  // over the log.
+  void AddRecords(std::vector<std::unique_ptr<CRecordBase>> records);
   // Index of the record, -1 when the log does not hold it.
   int FindRecord(const CRecordBase* record) const;
   // After an edit: files the record again by its date and recomputes.

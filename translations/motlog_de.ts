@@ -2051,5 +2051,9 @@ Garage</source>
         <translation>Alle Fahrzeuge auf einen Blick zeigen und eines öffnen
 Garage</translation>
     </message>
+    <message>
+        <source>The file is too large to import (%1 MiB): the import reads files of up to %2 MiB.</source>
+        <translation>Die Datei ist zu groß für den Import (%1 MiB): Der Import liest Dateien bis %2 MiB.</translation>
+    </message>
 </context>
 </TS>

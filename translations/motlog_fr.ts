@@ -2051,5 +2051,9 @@ Garage</source>
         <translation>Afficher tous les véhicules d’un coup d’œil et en ouvrir un
 Garage</translation>
     </message>
+    <message>
+        <source>The file is too large to import (%1 MiB): the import reads files of up to %2 MiB.</source>
+        <translation>Le fichier est trop grand pour être importé (%1 Mio)&#x202f;: l’importation lit des fichiers jusqu’à %2 Mio.</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <random>
+#include <tuple>
+#include <vector>
 
 #include "CString.h"
+#include "CLocalTimes.h"
 #include "CTime.h"
 #include "DecimalText.h"
 
@@ -82,6 +88,63 @@ TEST_F(LocalTimeTest, CalendarFieldsFollowTheProcessZone) {
   EXPECT_EQ(t.GetMonth(), 2);
   EXPECT_EQ(t.GetDay(), 29);
   EXPECT_EQ(CTime(2004, 2, 29, 23, 30, 0).GetTime(), 0x40430298u);
+}
+
+// Many local times turned into moments and back in one run give what
+// mktime and localtime_r give one by one: hour by hour across the changes
+// of summer time (the skipped and the repeated hour), in zones far from UTC,
+// in half-hour steps, and on Samoa's day skipped in 2011; dates in order, in
+// reverse and scattered.
+TEST_F(LocalTimeTest, ManyDatesInOneRunReadAsOneByOne) {
+  struct Day {
+    int year, month, day;
+  };
+  const std::pair<const char*, std::vector<Day>> zones[] = {
+      {"Europe/Berlin", {{2024, 3, 31}, {2024, 10, 27}, {1980, 4, 6}, {2100, 10, 31}}},
+      {"America/New_York", {{2023, 3, 12}, {2023, 11, 5}, {2007, 3, 11}}},
+      {"Pacific/Kiritimati", {{1994, 12, 31}, {1995, 1, 1}, {2024, 6, 1}}},
+      {"Australia/Lord_Howe", {{2024, 4, 7}, {2024, 10, 6}}},
+      {"Pacific/Apia", {{2011, 12, 29}, {2011, 12, 30}, {2011, 12, 31}, {2012, 4, 1}}},
+      {"America/Sao_Paulo", {{2018, 11, 4}, {2019, 2, 17}}},
+      {"UTC", {{2024, 3, 31}}},
+  };
+  for (const auto& [zone, days] : zones) {
+    Zone(zone);
+    // Every hour (and half hour) of three days around each change, and the
+    // first of every month from 1971 on.
+    std::vector<std::array<int, 6>> times;
+    for (const Day& d : days) {
+      for (int day = d.day - 1; day <= d.day + 1; ++day) {
+        for (int minutes = 0; minutes < 24 * 60; minutes += 30) {
+          times.push_back({d.year, d.month, day, minutes / 60, minutes % 60, 15});
+        }
+      }
+    }
+    for (int year = 1971; year <= 2105; ++year) {
+      for (int month = 1; month <= 12; ++month) times.push_back({year, month, 1, 12, 0, 0});
+    }
+    std::vector<std::array<int, 6>> scattered = times;
+    std::shuffle(scattered.begin(), scattered.end(), std::mt19937(7));
+    std::vector<std::array<int, 6>> reversed(times.rbegin(), times.rend());
+    for (const auto* order : {&times, &reversed, &scattered}) {
+      // One by one first: mktime reads a repeated hour by its previous call.
+      std::vector<CTime> wanted;
+      for (const auto& [y, mo, d, h, mi, s] : *order) wanted.emplace_back(y, mo, d, h, mi, s);
+      CLocalTimes local;
+      for (std::size_t i = 0; i < order->size(); ++i) {
+        const auto& [y, mo, d, h, mi, s] = (*order)[i];
+        const CTime want = wanted[i];
+        ASSERT_EQ(local.Moment(y, mo, d, h, mi, s).GetTime(), want.GetTime())
+            << zone << " " << y << "-" << mo << "-" << d << " " << h << ":" << mi;
+        const struct tm fields = want.GetLocalTm();
+        const CLocalTimes::Fields got = local.FieldsOf(want);
+        ASSERT_EQ(std::make_tuple(got.year, got.month, got.day, got.hour, got.minute, got.second),
+                  std::make_tuple(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+                                  fields.tm_hour, fields.tm_min, fields.tm_sec))
+            << zone << " " << want.GetTime();
+      }
+    }
+  }
 }
 
 TEST(CTimeValue, UnsignedOrderAndClock) {

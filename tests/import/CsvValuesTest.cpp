@@ -9,7 +9,7 @@ std::vector<CCsvRow> Rows(std::string_view text, char separator = ',') {
   CCsvReader reader(text, separator);
   std::vector<CCsvRow> rows;
   CCsvRow row;
-  while (reader.Next(row)) rows.push_back(row);
+  while (reader.Next(row)) rows.push_back(std::move(row));
   return rows;
 }
 
@@ -19,13 +19,13 @@ TEST(CsvReaderTest, QuotesLineBreaksAndLineNumbers) {
       "a,\"b, \"\"c\"\"\",d\r\n\"two\nlines\",x\n\nlast,\"\"");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].line, 1);
-  EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"a", "b, \"c\"", "d"}));
+  EXPECT_EQ(rows[0].Texts(), (std::vector<std::string>{"a", "b, \"c\"", "d"}));
   EXPECT_EQ(rows[1].line, 2);  // its field runs over lines 2 and 3
-  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"two\nlines", "x"}));
+  EXPECT_EQ(rows[1].Texts(), (std::vector<std::string>{"two\nlines", "x"}));
   EXPECT_TRUE(rows[2].IsBlank());
   EXPECT_EQ(rows[2].line, 4);
   EXPECT_EQ(rows[3].line, 5);
-  EXPECT_EQ(rows[3].fields, (std::vector<std::string>{"last", ""}));
+  EXPECT_EQ(rows[3].Texts(), (std::vector<std::string>{"last", ""}));
   EXPECT_TRUE(rows[3].error.IsEmpty());
 
   const auto broken = Rows("ok,1\n\"never closed,2\n3,4\n");
@@ -36,6 +36,33 @@ TEST(CsvReaderTest, QuotesLineBreaksAndLineNumbers) {
   EXPECT_EQ(CCsvReader::GuessSeparator("a\tb\tc\n"), '\t');
   EXPECT_EQ(CCsvReader::GuessSeparator("a,b;c\n"), ',');
   EXPECT_EQ(CCsvReader::GuessSeparator("## Vehicle\nName;Make\n"), ';');
+}
+
+// Fields that the quotes break up are put together as spreadsheets mean
+// them; a tab separator is no space before a quote; a lone CR ends a line.
+TEST(CsvReaderTest, QuotesInsideAndAroundFields) {
+  const struct {
+    const char* text;
+    char separator;
+    std::vector<std::vector<std::string>> rows;
+    bool damaged;
+  } cases[] = {
+      {"\t\"a\"\tb", '\t', {{"", "a", "b"}}, false},
+      {"  \"a,b\"  ,c", ',', {{"a,b  ", "c"}}, false},
+      {"\"a\"b\"c\",d", ',', {{"ab\"c\"", "d"}}, false},
+      {"x\"y\",z", ',', {{"x\"y\"", "z"}}, false},
+      {"a\rb\r\nc", ',', {{"a"}, {"b"}, {"c"}}, false},
+      {"\"ab\"\"", ',', {{"ab\""}}, true},
+      {"a;\"b\"\"c\";", ';', {{"a", "b\"c", ""}}, false},
+      {"\"\",\"\"\"\"", ',', {{"", "\""}}, false},
+  };
+  for (const auto& c : cases) {
+    const auto rows = Rows(c.text, c.separator);
+    std::vector<std::vector<std::string>> texts;
+    for (const CCsvRow& row : rows) texts.push_back(row.Texts());
+    EXPECT_EQ(texts, c.rows) << c.text;
+    EXPECT_EQ(!rows.back().error.IsEmpty(), c.damaged) << c.text;
+  }
 }
 
 TEST(ImportValuesTest, Numbers) {

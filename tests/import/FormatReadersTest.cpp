@@ -1,6 +1,9 @@
 // Each format's reader on its fixture: the entries, their kinds, units,
 // partial and missed fill-ups and notes, the rows left out with their lines,
 // and files of another format refused.
+#include <unistd.h>
+
+#include <cstdio>
 #include <set>
 
 #include "ImportFixture.h"
@@ -317,6 +320,25 @@ TEST_F(ImportTest, AFileOfAnotherFormatIsRefusedWithWhatItLooksLike) {
   }
   EXPECT_THROW(CImportFormat::Read(""), CImportError);
   EXPECT_THROW(CImportFormat::Read("\"## Vehicle\"\nName\nCar\n"), CImportError);  // no log
+
+  // A file over the limit is refused with both sizes named; one at it is read.
+  const std::string path = ::testing::TempDir() + "import-limit.csv";
+  for (const std::size_t size : {CImportFormat::kMaxFileBytes + 1, CImportFormat::kMaxFileBytes}) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(ftruncate(fileno(file), static_cast<off_t>(size)), 0);  // a sparse file
+    std::fclose(file);
+    try {
+      EXPECT_EQ(CImportFormat::ReadFile(CString::FromUtf8(path)).size(), size);
+      EXPECT_EQ(size, CImportFormat::kMaxFileBytes);
+    } catch (const CImportError& e) {
+      EXPECT_EQ(size, CImportFormat::kMaxFileBytes + 1);
+      EXPECT_STREQ(e.what(),
+                   "The file is too large to import (65 MiB): the import reads files of up to 64 "
+                   "MiB.");
+    }
+  }
+  std::remove(path.c_str());
 }
 std::vector<std::pair<int, std::string>> ProblemsOf(const CImportFile& file) {
   std::vector<std::pair<int, std::string>> problems;

@@ -1,5 +1,6 @@
 // Filing records by date, and the figures derived from them.
 #include <cstdlib>
+#include <random>
 
 #include "CSummaryPanel.h"
 #include "ModelFixture.h"
@@ -19,6 +20,41 @@ TEST_F(ModelTest, RecordsAreFiledByDateWithTheOdometerTieRule) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(log.GetRecord(i)->GetOdometer(), want[i]);
   EXPECT_EQ(log.GetRecord(5), nullptr);
   EXPECT_EQ(log.GetRecord(-1), nullptr);
+}
+
+// Records filed at once land where filing them one by one puts them, also
+// among records held and among many of the same second. Each record's cost
+// tells it from the others.
+TEST_F(ModelTest, RecordsFiledAtOnceLandAsOneByOne) {
+  std::mt19937 random(3);
+  const auto make = [&](float cost) -> std::unique_ptr<CRecordBase> {
+    const CTime when(Day(2004, 3, 1).GetTime() + 3600 * (random() % 4));  // four seconds in all
+    const auto odometer = static_cast<float>(random() % 5);
+    if (random() % 2) return Fill(when, odometer, cost);
+    return Service(when, odometer, cost);
+  };
+  const auto copy = [](const CRecordBase& r) -> std::unique_ptr<CRecordBase> {
+    if (r.GetType() == RECORD_FUEL) return Fill(r.GetDate(), r.GetOdometer(), r.GetCost());
+    return Service(r.GetDate(), r.GetOdometer(), r.GetCost());
+  };
+  for (int round = 0; round < 300; ++round) {
+    CMotlogord one, all;
+    float cost = 1;
+    for (int i = static_cast<int>(random() % 6); i > 0; --i) {
+      const std::unique_ptr<CRecordBase> held = make(cost++);
+      one.AddRecord(copy(*held));
+      all.AddRecord(copy(*held));
+    }
+    std::vector<std::unique_ptr<CRecordBase>> records;
+    for (int i = static_cast<int>(random() % 12); i > 0; --i) records.push_back(make(cost++));
+    for (const auto& record : records) one.AddRecord(copy(*record));
+    all.AddRecords(std::move(records));
+    ASSERT_EQ(all.GetRecordCount(), one.GetRecordCount());
+    for (int i = 0; i < one.GetRecordCount(); ++i) {
+      ASSERT_EQ(all.GetRecord(i)->GetCost(), one.GetRecord(i)->GetCost()) << round << " " << i;
+    }
+    EXPECT_TRUE(all.IsDateOrdered());
+  }
 }
 
 TEST_F(ModelTest, AFileOutOfDateOrderLoadsAsItIsAndLaterRecordsScanFromTheStart) {
