@@ -51,13 +51,15 @@ QString Left(const CServiceDue& due, const QString& distanceUnit) {
     }
   }
   if (due.hasOdometer) {
-    if (due.distanceLeft >= 0) {
-      parts << QCoreApplication::translate("Motlog", "%1 %2")
-                   .arg(Distance(due.distanceLeft), distanceUnit);
-    } else {
-      parts << QCoreApplication::translate("Motlog", "%1 %2 past")
-                   .arg(Distance(-due.distanceLeft), distanceUnit);
-    }
+    QString distance =
+        due.distanceLeft >= 0
+            ? QCoreApplication::translate("Motlog", "%1 %2")
+                  .arg(Distance(due.distanceLeft), distanceUnit)
+            : QCoreApplication::translate("Motlog", "%1 %2 past")
+                  .arg(Distance(-due.distanceLeft), distanceUnit);
+    // A unit without a name leaves no blank where it would stand.
+    if (distanceUnit.isEmpty()) distance = distance.simplified();
+    parts << distance;
   }
   return parts.join(QStringLiteral(", "));
 }

@@ -77,4 +77,21 @@ TEST_F(ServiceListViewTest, ShowsWhatIsComingAndTellsWhenAServiceComesDue) {
   EXPECT_EQ(view->GetSelectedRecordIndex(), Dock()->GetRecordIndex(0));
   EXPECT_TRUE(driver.Unexpected().empty());
 }
+// A distance unit without a name leaves no blank behind the distance, nor
+// two blanks before "past".
+TEST_F(ServiceListViewTest, ADistanceWithoutAUnitNameLeavesNoBlanks) {
+  Log()->GetPrefs()->SetDistanceUnits("");
+  Command(ID_TOOLS_SERVICE_LIST);
+  EXPECT_EQ(Cell(0, 4), "49 days, 3100");
+  for (const char* odometer : {"2800", "4450"}) {
+    driver.OnNextDialog([odometer](CDialogDriver& d) {
+      d.SetText(CFuelRecordDlg::IDC_CURRENT_ODOMETER, odometer);
+      d.SetText(CFuelRecordDlg::IDC_QUANTITY, "50");
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_ADD_FUEL_RECORD);
+  }
+  EXPECT_EQ(Cell(0, 4), "49 days, 50 past");
+  EXPECT_TRUE(driver.Unexpected().empty());
+}
 }  // namespace
