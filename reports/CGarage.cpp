@@ -106,8 +106,10 @@ CTime CGarage::YearStart(CTime now) { return CTime(now.GetYear(), 1, 1, 0, 0, 0)
 
 CTime CGarage::TwelveMonthsStart(CTime now) {
   const struct tm today = now.GetLocalTm();
-  // A day past the end of a month (29 February) moves into the next one.
-  return CTime(today.tm_year + 1900 - 1, today.tm_mon + 1, today.tm_mday + 1, 0, 0, 0);
+  // A year before 29 February is the 28th; the day after it then 1 March.
+  const bool leapDay = today.tm_mon == 1 && today.tm_mday == 29;
+  return CTime(today.tm_year + 1900 - 1, today.tm_mon + 1, (leapDay ? 28 : today.tm_mday) + 1, 0, 0,
+               0);
 }
 
 CTime CGarage::DayEnd(CTime now) {

@@ -22,9 +22,9 @@ class CliGarageTest : public CliTest {
                    "[MotlogPrefs]\nDistanceUnits=Miles\nVolumeUnits=Imperial Gallons\n"
                    "EconomyUnits=mpg (UK)\nDollarString=\xc2\xa3\n");
   }
-  CliResult Garage(std::vector<std::string> args) const {
+  CliResult Garage(std::vector<std::string> args, const char* zone = "UTC") const {
     args.insert(args.begin(), {"garage", "--date", "2024-06-15"});
-    return m_cli.Run(args, {{"LC_ALL", "C"}});
+    return m_cli.Run(args, {{"LC_ALL", "C"}, {"TZ", zone}});
   }
   // What motlog-cli says of the damaged file elsewhere.
   std::string DamagedReason() const {
@@ -56,11 +56,15 @@ TEST_F(CliGarageTest, ListsEveryCarInItsOwnUnitsAndTheDamagedOneWithItsReason) {
       {(m_cli.Home() / "cars").string()},
       {m_estate.string(), m_sedan.string(), (m_cli.Home() / "cars/../cars/Sedan.cmr").string(),
        m_wrecked.string()}};
-  for (const auto& args : ways) {
-    const CliResult r = Garage(args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, want);
-    EXPECT_EQ(r.err, "");
+  // The records, at noon UTC, fall on the same days far east and far west.
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+    for (const auto& args : ways) {
+      SCOPED_TRACE(std::string(zone) + " " + args.front());
+      const CliResult r = Garage(args, zone);
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, want);
+      EXPECT_EQ(r.err, "");
+    }
   }
 }
 
