@@ -34,6 +34,12 @@ std::string OneLine(std::string text) {
 
 std::string Text(const CString& text) { return CValueText::Printable(text); }
 
+// "44500 mi": a reading in the car's distance unit.
+std::string Distance(float value, const CGarageRow& row) {
+  return Text(CGarage::WithUnit(CString::FromUtf8(CValueText::Float(value)), " ",
+                                CGarage::DistanceName(row.distanceUnits)));
+}
+
 // "Oil Change 2004-09-28T12:00:00Z 44500 mi": the item, then the date and the
 // reading it is due at, those it has.
 std::string NextService(const CGarageRow& row) {
@@ -41,8 +47,7 @@ std::string NextService(const CGarageRow& row) {
   std::string text = Text(row.nextItem);
   if (due.hasDate) text += " " + CValueText::IsoDate(due.nextDate);
   if (due.hasOdometer) {
-    text += " " + CValueText::Float(due.nextOdometer) + " " +
-            Text(CGarage::DistanceName(row.distanceUnits));
+    text += " " + Distance(due.nextOdometer, row);
   }
   return text;
 }
@@ -52,14 +57,13 @@ void WriteLine(const CGarageRow& row, std::ostream& out) {
   const bool read = row.readable;
   out << Text(row.name) << '\t' << orDash(read && !row.description.IsEmpty(), Text(row.description))
       << '\t' << orDash(read && row.records > 0, CValueText::IsoDate(row.lastRecord)) << '\t'
-      << orDash(read, CValueText::Float(row.odometer) + " " +
-                          Text(CGarage::DistanceName(row.distanceUnits)))
-      << '\t'
+      << orDash(read, Distance(row.odometer, row)) << '\t'
       << orDash(read && row.hasEconomy,
                 CString::Format("%.1f %s", row.economy, row.economyLabel).ToUtf8())
       << '\t' << orDash(read, Text(CGarage::Money(row, row.costThisYear))) << '\t'
       << orDash(read, Text(CGarage::Money(row, row.costLast12Months))) << '\t'
-      << orDash(read, Text(CGarage::Money(row, row.costPerDistance)) + "/" + Text(row.costDistance))
+      << orDash(read, Text(CGarage::WithUnit(CGarage::Money(row, row.costPerDistance), "/",
+                                             row.costDistance)))
       << '\t' << orDash(read && row.hasNextService, NextService(row)) << '\t' << Text(row.path)
       << '\t' << orDash(!read, CValueText::Printable(OneLine(row.error))) << '\n';
 }

@@ -43,8 +43,9 @@ class CGarageItem : public QTreeWidgetItem {
 };
 
 QString Distance(const CLocaleFormatter& fmt, float value, const CGarageRow& row) {
-  return ToQString(fmt.FormatNumber(value, 0)) + QLatin1Char(' ') +
-         Word(CGarage::DistanceName(row.distanceUnits));
+  const CString unit = CGarage::DistanceName(row.distanceUnits);
+  return ToQString(CGarage::WithUnit(fmt.FormatNumber(value, 0), " ",
+                                     unit.IsEmpty() ? unit : FromQString(Word(unit))));
 }
 
 // "Oil Change (20.10.2003, 4.400 km)": the service and when it is due.
@@ -114,7 +115,9 @@ QStringList CGarageWindow::Cells(const CGarageRow& row) {
                      : kNone,
       money(row.costThisYear),
       money(row.costLast12Months),
-      money(row.costPerDistance) + QLatin1Char('/') + Word(row.costDistance),
+      ToQString(CGarage::WithUnit(
+          CGarage::Money(row, row.costPerDistance), "/",
+          row.costDistance.IsEmpty() ? row.costDistance : FromQString(Word(row.costDistance)))),
       row.hasNextService ? NextService(fmt, row) : kNone,
       ToQString(row.path),
   };

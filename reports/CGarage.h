@@ -91,6 +91,11 @@ class CGarage {
 
   // "km", "mi", or the name itself for a unit of the user's own.
   static CString DistanceName(const CString& units);
+  // `figure`, `joint` and `unit`; the figure alone for a unit without a
+  // name, which leaves no blank or slash behind it.
+  static CString WithUnit(const CString& figure, const CString& joint, const CString& unit) {
+    return unit.IsEmpty() ? figure : figure + joint + unit;
+  }
   // `amount` as a money amount of the row's car, in its currency.
   static CString Money(const CGarageRow& row, double amount);
 };

@@ -153,6 +153,22 @@ TEST_F(CliGarageTest, WithoutArgumentsListsTheDocumentsFolderAndTheRecentProfile
   EXPECT_EQ(std::distance(fs::directory_iterator(docs), fs::directory_iterator()), 1);
 }
 
+// A distance unit without a name leaves no blank or slash behind a figure.
+TEST_F(CliGarageTest, ADistanceUnitWithoutANameLeavesNoBlanks) {
+  CMotlogord log;
+  garage::Describe(log, {"Nameless", "", "", 0, "", "Gallons", "", "USD"});
+  log.AddRecord(Fill(garage::Noon(2024, 3, 15), 10900, 33.5f, 10, 10600));
+  auto oil = Service(garage::Noon(2024, 2, 1), 10650, 80, "Oil Change");
+  oil->SetNextOdometer(13600);
+  log.AddRecord(std::move(oil));
+  const fs::path file = Write("Nameless.cmr", garage::Stored(log));
+  const CliResult r = Garage({file.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\t10900\t30.0 PG\t$113.50\t$113.50\t$0.38\tOil Change "), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" 13600\t"), std::string::npos) << r.out;
+}
+
 TEST_F(CliGarageTest, FailsOnlyWhenNothingCouldBeRead) {
   fs::create_directories(m_cli.Home() / "empty");
   const struct {
