@@ -1,10 +1,13 @@
 // The log for other programs at every size a user can reach: `show --json`
 // beside its floors, a plain direct writer of the same JSON (the whole text
 // made in one string from the records, then written) and the same bytes
-// written alone; `csv` beside its bytes written alone.
+// written alone; `csv` beside its floor, a tight loop over the records that
+// writes the same bytes, and its bytes written alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -186,21 +189,33 @@ void BM_ShowJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowJson)->Apply(Sizes);
 
-// Floor: the plain direct writer, refused unless its bytes are the command's.
-void BM_ShowJsonFloor(benchmark::State& state) {
+// A floor's loop: `plain` makes the text that `command` writes, and the
+// floor is refused unless its bytes are the command's.
+template <typename Command, typename Plain>
+void RunFloor(benchmark::State& state, Command command, Plain plain, const char* refusal) {
   CMotlogord& log = Log(static_cast<int>(state.range(0)));
-  std::ostringstream command;
-  CLogExport::WriteTree(log, CTreePrinter::json, command);
-  if (command.str() != PlainJson(log)) {
-    state.SkipWithError("the plain writer's JSON differs from the command's");
+  std::ostringstream written;
+  command(log, written);
+  if (written.str() != plain(log)) {
+    state.SkipWithError(refusal);
     return;
   }
   Sink sink;
   for (auto _ : state) {
-    const std::string json = PlainJson(log);
-    sink.Rewound().write(json.data(), static_cast<std::streamsize>(json.size()));
+    const std::string text = plain(log);
+    sink.Rewound().write(text.data(), static_cast<std::streamsize>(text.size()));
   }
-  Counters(state, log, command.str().size());
+  Counters(state, log, written.str().size());
+}
+
+// Floor: the plain direct writer.
+void BM_ShowJsonFloor(benchmark::State& state) {
+  RunFloor(
+      state,
+      [](CMotlogord& log, std::ostream& out) {
+        CLogExport::WriteTree(log, CTreePrinter::json, out);
+      },
+      PlainJson, "the plain writer's JSON differs from the command's");
 }
 BENCHMARK(BM_ShowJsonFloor)->Apply(Sizes);
 
@@ -224,6 +239,87 @@ void BM_Csv(benchmark::State& state) {
 }
 BENCHMARK(BM_Csv)->Apply(Sizes);
 
+// Floor: a tight loop over the records that writes the same bytes: each
+// column's value appended to one string as it comes (to_chars, the date's
+// digits, UTF-8 and the quotes of a text), then written.
+std::string PlainCsv(const CMotlogord& log) {
+  std::string s;
+  const auto quoted = [&s](const std::string& utf8) {
+    if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+      s += utf8;
+      return;
+    }
+    s += '"';
+    for (const char c : utf8) {
+      if (c == '"') s += '"';
+      s += c;
+    }
+    s += '"';
+  };
+  const auto number = [&s](auto value) {
+    char buffer[32];
+    s.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  };
+  std::vector<std::pair<DWORD, const CRecordField*>> columns;
+  s += "index,type";
+  for (const DWORD kind : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+    for (const CRecordField& field : CRecordFields::Of(kind)) {
+      if ((field.outputs & CRecordField::csv) == 0 || (field.shared && kind != RECORD_FUEL)) {
+        continue;
+      }
+      columns.emplace_back(field.shared ? RECORD_ALL : kind, &field);
+      s += ',';
+      s += field.name;
+    }
+  }
+  std::stable_partition(columns.begin(), columns.end(),
+                        [](const auto& column) { return column.first == RECORD_ALL; });
+  s += ",currency\r\n";
+  const CCurrency currency = log.GetPrefs()->GetCarCurrency();
+  const std::string code = (currency.code.IsEmpty() ? currency.symbol : currency.code).ToUtf8();
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    const CRecordBase& record = *log.GetRecord(i);
+    const DWORD kind = CRecordFields::KindOf(record);
+    number(i);
+    s += kind == RECORD_FUEL ? ",fuel" : ",maintenance";
+    for (const auto& [of, field] : columns) {
+      s += ',';
+      if (of != RECORD_ALL && of != kind) continue;
+      field->VisitValue(record, COverloaded{
+                                    [&](std::u16string_view text) {
+                                      std::string utf8;
+                                      CString::AppendUtf8(text, utf8);
+                                      quoted(utf8);
+                                    },
+                                    [&](float value) {
+                                      if (std::isfinite(value)) {
+                                        number(value);
+                                      } else {
+                                        s += "\u2013";
+                                      }
+                                    },
+                                    [&](long long value) { number(value); },
+                                    [&](bool flag) { s += flag ? "true" : "false"; },
+                                    [&](CTime date) { s += CValueText::LocalDate(date); },
+                                });
+    }
+    s += ',';
+    quoted(code);
+    s += "\r\n";
+  }
+  return s;
+}
+
+// The floor's loop.
+void BM_CsvFloor(benchmark::State& state) {
+  RunFloor(
+      state,
+      [](CMotlogord& log, std::ostream& out) { CLogExport::WriteCsv(log, RECORD_ALL, out); },
+      PlainCsv, "the plain loop's CSV differs from the command's");
+}
+BENCHMARK(BM_CsvFloor)->Apply(Sizes);
+
+// The finished bytes written alone.
 void BM_CsvBytes(benchmark::State& state) {
   CMotlogord& log = Log(static_cast<int>(state.range(0)));
   std::ostringstream out;

@@ -11,18 +11,18 @@ namespace {
 void Value(CCsvWriter& csv, const CRecordField& field, const CRecordBase& record) {
   struct Write {
     CCsvWriter& csv;
-    void operator()(std::u16string_view text) const {
-      std::string utf8;
-      CString::AppendUtf8(text, utf8);
-      csv.Text(utf8);
-    }
+    void operator()(std::u16string_view text) const { csv.Text(text); }
     // A number that is not there (a fill-up without an economy): a dash.
     void operator()(float number) const {
-      csv.Field(std::isfinite(number) ? CValueText::Float(number) : "\u2013");
+      if (std::isfinite(number)) {
+        csv.Number(number);
+      } else {
+        csv.Field("\u2013");
+      }
     }
-    void operator()(long long integer) const { csv.Field(std::to_string(integer)); }
+    void operator()(long long integer) const { csv.Integer(integer); }
     void operator()(bool flag) const { csv.Field(flag ? "true" : "false"); }
-    void operator()(CTime date) const { csv.Field(CValueText::LocalDate(date)); }
+    void operator()(CTime date) const { csv.LocalDate(date); }
   };
   field.VisitValue(record, Write{csv});
 }
@@ -57,7 +57,7 @@ void CRecordTable::WriteHeader(CCsvWriter& csv) const {
 void CRecordTable::WriteRow(CCsvWriter& csv, int index, const CRecordBase& record) const {
   const DWORD kind = CRecordFields::KindOf(record);
   if (kind == RECORD_NONE || !Holds(kind)) return;
-  csv.Field(std::to_string(index));
+  csv.Integer(index);
   csv.Field(CRecordFields::KindName(kind));
   for (const CRecordField* field : m_shared) Value(csv, *field, record);
   for (DWORD k : {RECORD_FUEL, RECORD_MAINTENANCE}) {

@@ -66,22 +66,45 @@ void CValueText::AppendIsoDate(std::string& out, CTime date) {
 
 std::string CValueText::LocalDate(CTime date) {
   std::string text;
-  AppendDate(text, date.GetLocalTm(), ' ', "%04d-%02d-%02d %02d:%02d:%02d");
+  AppendLocalDate(text, date);
   return text;
 }
 
+void CValueText::AppendLocalDate(std::string& out, CTime date, CLocalTimes* times) {
+  struct tm fields {};
+  if (times != nullptr) {
+    const CLocalTimes::Fields f = times->FieldsOf(date);
+    fields.tm_year = f.year - 1900;
+    fields.tm_mon = f.month - 1;
+    fields.tm_mday = f.day;
+    fields.tm_hour = f.hour;
+    fields.tm_min = f.minute;
+    fields.tm_sec = f.second;
+  } else {
+    fields = date.GetLocalTm();
+  }
+  AppendDate(out, fields, ' ', "%04d-%02d-%02d %02d:%02d:%02d");
+}
+
 namespace {
+// C1 controls are U+0080..U+009F: C2 80 to C2 9F in UTF-8.
+bool IsC1(std::string_view utf8, std::size_t i) {
+  return static_cast<unsigned char>(utf8[i]) == 0xC2 && i + 1 < utf8.size() &&
+         static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+         static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+}
+
+bool Kept(unsigned char c, bool c1, bool keepLines) {
+  return (c >= 0x20 && c != 0x7F && !c1) || (keepLines && (c == '\n' || c == '\r' || c == '\t'));
+}
+
 std::string Escaped(const std::string& utf8, bool keepLines) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
-    // C1 controls are U+0080..U+009F: C2 80 to C2 9F in UTF-8.
-    const bool c1 = c == 0xC2 && i + 1 < utf8.size() &&
-                    static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
-    const bool kept = keepLines && (c == '\n' || c == '\r' || c == '\t');
-    if ((c >= 0x20 && c != 0x7F && !c1) || kept) {
+    const bool c1 = IsC1(utf8, i);
+    if (Kept(c, c1, keepLines)) {
       out += utf8[i];
       continue;
     }
@@ -106,4 +129,11 @@ std::string CValueText::Printable(const std::string& utf8) { return Escaped(utf8
 
 std::string CValueText::PrintableKeepingLines(const std::string& utf8) {
   return Escaped(utf8, true);
+}
+
+bool CValueText::HasControls(std::string_view utf8, bool keepLines) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!Kept(static_cast<unsigned char>(utf8[i]), IsC1(utf8, i), keepLines)) return true;
+  }
+  return false;
 }

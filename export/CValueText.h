@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CLocalTimes.h"
 #include "CString.h"
 #include "CTime.h"
 
@@ -20,6 +21,9 @@ class CValueText {
   static void AppendIsoDate(std::string& out, CTime date);
   // "2004-03-05 08:15:00": the moment in local time, as spreadsheets read a date.
   static std::string LocalDate(CTime date);
+  // The same text, added to `out`; through `times` when it is given (one
+  // for many dates).
+  static void AppendLocalDate(std::string& out, CTime date, CLocalTimes* times = nullptr);
   // UTF-8 with control characters written as \n, \r, \t or \xHH, so that a
   // text from a file stays on one line and cannot steer the terminal.
   static std::string Printable(const std::string& utf8);
@@ -27,4 +31,7 @@ class CValueText {
   // The same, but line breaks (CR, LF) and tabs stay as they are, for a
   // format that carries them itself (a quoted CSV field).
   static std::string PrintableKeepingLines(const std::string& utf8);
+  // True when Printable (PrintableKeepingLines when `keepLines`) would
+  // change the text.
+  static bool HasControls(std::string_view utf8, bool keepLines);
 };
