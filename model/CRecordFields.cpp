@@ -33,6 +33,26 @@ CString EndingIn(CString line, const CString& last) {
   return line.Left(length);
 }
 
+// The warranty line of a unit the preferences offer, as the window shows it:
+// the unit in the form its number takes ("1 Month", "2 Monate", "1 an"),
+// %1 the record's warranty text. A unit typed in, the command line and the
+// files keep the line as the program always wrote it.
+struct CountedUnit {
+  const char* stored;  // the unit as the settings keep it
+  const char* one;
+  const char* many;
+};
+constexpr CountedUnit kWarrantyUnitsCounted[] = {
+    {"Months", "Warranty: %n %1 Month", MOTLOG_COUNTED_TEXT("Motlog", "Warranty: %n %1 Months")},
+    {"Years", "Warranty: %n %1 Year", MOTLOG_COUNTED_TEXT("Motlog", "Warranty: %n %1 Years")},
+};
+const CountedUnit* WarrantyUnitCounted(const CString& stored) {
+  for (const CountedUnit& unit : kWarrantyUnitsCounted) {
+    if (stored == CString(unit.stored)) return &unit;
+  }
+  return nullptr;
+}
+
 // The fields every record has, as both kinds' tables begin. A mapped field's
 // name is also how the import's messages name it to the user, so it is
 // marked for the translators; mapping field 5 is the import's kind column.
@@ -351,10 +371,17 @@ const CRecordField kServiceFields[] = {
      .treeOrder = 5,
      .treeLine =
          [](R r, S show) {
-           // As the program always wrote it: two blanks between the length
-           // and the unit where the stored warranty text is empty.
+           // Two blanks between the length and the unit where the stored
+           // warranty text is empty, as the program always wrote it.
+           const CMaintenanceRecord& service = Service(r);
+           if (const CountedUnit* unit = WarrantyUnitCounted(show.prefs.GetWarrantyUnits());
+               unit != nullptr && show.shown != nullptr) {
+             return CMessageText::Counted(unit->one, unit->many, service.GetWarrantyLength(),
+                                          {CMessageText::Value(service.GetWarrantyText().ToUtf8())})
+                 .Shown(show.shown);
+           }
            return CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Warranty: %d %s %s")),
-                                  Service(r).GetWarrantyLength(), Service(r).GetWarrantyText(),
+                                  service.GetWarrantyLength(), service.GetWarrantyText(),
                                   Shown(show, show.prefs.GetWarrantyUnits()));
          }},
     // Only a file brings it; the program keeps it as it came.

@@ -2055,5 +2055,19 @@ Garage</translation>
         <source>The file is too large to import (%1 MiB): the import reads files of up to %2 MiB.</source>
         <translation>Die Datei ist zu groß für den Import (%1 MiB): Der Import liest Dateien bis %2 MiB.</translation>
     </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Months</source>
+        <translation>
+            <numerusform>Garantie: %n %1 Monat</numerusform>
+            <numerusform>Garantie: %n %1 Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Years</source>
+        <translation>
+            <numerusform>Garantie: %n %1 Jahr</numerusform>
+            <numerusform>Garantie: %n %1 Jahre</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,19 @@
             <numerusform>When the car reaches %1 at its pace of the last %n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Months</source>
+        <translation>
+            <numerusform>Warranty: %n %1 Month</numerusform>
+            <numerusform>Warranty: %n %1 Months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Years</source>
+        <translation>
+            <numerusform>Warranty: %n %1 Year</numerusform>
+            <numerusform>Warranty: %n %1 Years</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2055,5 +2055,19 @@ Garage</translation>
         <source>The file is too large to import (%1 MiB): the import reads files of up to %2 MiB.</source>
         <translation>Le fichier est trop grand pour être importé (%1 Mio)&#x202f;: l’importation lit des fichiers jusqu’à %2 Mio.</translation>
     </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Months</source>
+        <translation>
+            <numerusform>Garantie&#x202f;: %n %1 mois</numerusform>
+            <numerusform>Garantie&#x202f;: %n %1 mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warranty: %n %1 Years</source>
+        <translation>
+            <numerusform>Garantie&#x202f;: %n %1 an</numerusform>
+            <numerusform>Garantie&#x202f;: %n %1 ans</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

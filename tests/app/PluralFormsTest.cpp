@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 
 #include "AppFixture.h"
+#include "CLocaleFormatter.h"
+#include "CMaintenanceRecord.h"
+#include "CRecordFields.h"
+#include "CUserPreferences.h"
 #include "ShownText.h"
 #include "Translation.h"
 
@@ -18,7 +22,18 @@ class PluralForms : public AppFixture {
     SetUserLanguageLocale(CString());
     InstallUserLanguage();
   }
+  // Shows the program in the language of `locale` from now on.
+  static void Speak(const char* locale) {
+    SetUserLanguageLocale(locale);
+    InstallUserLanguage();
+  }
 };
+
+// A text's form for `n` in the language of `locale`: German, French, else English.
+template <typename Forms>
+std::string InLanguage(const Forms& forms, const char* locale, int n) {
+  return locale[0] == 'd' ? forms.de[n] : locale[0] == 'f' ? forms.fr[n] : forms.en[n];
+}
 
 struct CountedText {
   const char* english;  // as the sources write it, the English plural
@@ -117,17 +132,14 @@ const CountedText kCountedTexts[] = {
 TEST_F(PluralForms, EveryCountedTextTakesTheFormOfItsCount) {
   for (const char* locale : {"C", "en_US", "es_ES", "de_DE", "fr_FR"}) {
     SCOPED_TRACE(locale);
-    SetUserLanguageLocale(locale);
-    InstallUserLanguage();
-    const char language = locale[0] == 'd' ? 'd' : locale[0] == 'f' ? 'f' : 'e';
+    Speak(locale);
     for (const CountedText& text : kCountedTexts) {
       SCOPED_TRACE(text.english);
       for (int n = 0; n < 3; ++n) {
-        const char* expected = language == 'd' ? text.de[n] : language == 'f' ? text.fr[n]
-                                                                              : text.en[n];
-        EXPECT_EQ(Motlog::Tr(text.english, nullptr, n).ToUtf8(), std::string(expected)) << n;
+        const std::string expected = InLanguage(text, locale, n);
+        EXPECT_EQ(Motlog::Tr(text.english, nullptr, n).ToUtf8(), expected) << n;
         // The window shows the messages made below it the same way.
-        EXPECT_EQ(ShownToUser(text.english, n).ToUtf8(), std::string(expected)) << n;
+        EXPECT_EQ(ShownToUser(text.english, n).ToUtf8(), expected) << n;
       }
     }
   }
@@ -136,8 +148,7 @@ TEST_F(PluralForms, EveryCountedTextTakesTheFormOfItsCount) {
 // A message made below the window writes its English forms itself (the
 // command line and the files): the same words as the window shows in English.
 TEST_F(PluralForms, MessagesMadeBelowTheWindowSayTheirCountsInEnglishAsTheWindowDoes) {
-  SetUserLanguageLocale("C");
-  InstallUserLanguage();
+  Speak("C");
   const std::pair<const char*, const char*> forms[] = {
       {"%n note is longer than %1 characters and keeps only its first %1 (on line %2).",
        kCountedTexts[9].english},
@@ -148,6 +159,58 @@ TEST_F(PluralForms, MessagesMadeBelowTheWindowSayTheirCountsInEnglishAsTheWindow
     for (int n = 0; n < 3; ++n) {
       const CMessageText message = CMessageText::Counted(one, many, n);
       EXPECT_EQ(message.English(), message.Shown(ShownToUser).ToUtf8()) << many << " " << n;
+    }
+  }
+}
+// The warranty line of a service visit: the window names each unit the
+// preferences offer in the form its number takes, and keeps the line's two
+// blanks where the record brings no warranty text; a unit typed in and the
+// line written without the window keep the form the program always wrote.
+TEST_F(PluralForms, TheWarrantyLineNamesItsUnitInTheFormOfItsLength) {
+  const struct {
+    const char* units;
+    const char* en[3];
+    const char* de[3];
+    const char* fr[3];
+  } cases[] = {
+      {"Months",
+       {"Warranty: 0  Months", "Warranty: 1  Month", "Warranty: 2  Months"},
+       {"Garantie: 0  Monate", "Garantie: 1  Monat", "Garantie: 2  Monate"},
+       {"Garantie\u202f: 0  mois", "Garantie\u202f: 1  mois", "Garantie\u202f: 2  mois"}},
+      {"Years",
+       {"Warranty: 0  Years", "Warranty: 1  Year", "Warranty: 2  Years"},
+       {"Garantie: 0  Jahre", "Garantie: 1  Jahr", "Garantie: 2  Jahre"},
+       {"Garantie\u202f: 0  an", "Garantie\u202f: 1  an", "Garantie\u202f: 2  ans"}},
+      {"Weeks",
+       {"Warranty: 0  Weeks", "Warranty: 1  Weeks", "Warranty: 2  Weeks"},
+       {"Garantie: 0  Weeks", "Garantie: 1  Weeks", "Garantie: 2  Weeks"},
+       {"Garantie\u202f: 0  Weeks", "Garantie\u202f: 1  Weeks", "Garantie\u202f: 2  Weeks"}},
+  };
+  const CRecordField* warranty = nullptr;
+  for (const CRecordField* field : CRecordFields::TreeLines(RECORD_MAINTENANCE)) {
+    if (std::string_view(field->name) == "warrantyLength") warranty = field;
+  }
+  ASSERT_NE(warranty, nullptr);
+  const CLocaleFormatter formatter;
+  CUserPreferences prefs;
+  CMaintenanceRecord service;
+  service.InitNew();
+  for (const char* locale : {"C", "de_DE", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Speak(locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.units);
+      prefs.SetWarrantyUnits(c.units);
+      for (int n = 0; n < 3; ++n) {
+        service.SetWarrantyLength(n);
+        EXPECT_EQ(warranty->treeLine(service, {formatter, prefs, ShownToUser}).ToUtf8(),
+                  InLanguage(c, locale, n))
+            << n;
+        // The command line and the files write it as the program always did.
+        EXPECT_EQ(warranty->treeLine(service, {formatter, prefs, nullptr}).ToUtf8(),
+                  "Warranty: " + std::to_string(n) + "  " + c.units)
+            << n;
+      }
     }
   }
 }
