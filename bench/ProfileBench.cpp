@@ -2,7 +2,10 @@
 // each beside its floor: the same bytes written with fsync by a plain writer.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +79,89 @@ void BM_LoadFloor(benchmark::State& state) {
   SetCounters(state, sample);
 }
 BENCHMARK(BM_LoadFloor)->Apply(Sizes);
+
+// The sample of `records` records written to a file once for the run.
+std::string FileOf(int records) {
+  static std::map<int, std::string> files;
+  std::string& path = files[records];
+  if (path.empty()) {
+    static const std::string folder = TempFolder();
+    path = folder + "/Generated" + std::to_string(records) + ".cmr";
+    if (!CProfileFile::Write(CString::FromUtf8(path), *SampleOf(records).log, nullptr)) std::abort();
+  }
+  return path;
+}
+
+// `work` run in a new process, as a start of the program runs it: the
+// process's memory is all fresh, so every page it touches is a fault of the
+// system and a cleared page. The time of `work` alone, as the child measured
+// it, is the iteration's time.
+template <typename Work>
+void InFreshProcess(benchmark::State& state, Work work) {
+  for (auto _ : state) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipe[0]);
+      const auto start = std::chrono::steady_clock::now();
+      const bool ok = work();
+      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!ok) seconds = -1;
+      const ssize_t written = ::write(pipe[1], &seconds, sizeof seconds);
+      ::_exit(written == sizeof seconds ? 0 : 1);  // no teardown: the process ends
+    }
+    ::close(pipe[1]);
+    double seconds = -1;
+    const bool got = child > 0 && ::read(pipe[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!got || seconds < 0) {
+      state.SkipWithError("the fresh process failed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+// The first load of a program: the profile read from its file (in the page
+// cache) into a process whose memory is all new, with its figures.
+void BM_FirstLoad(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  const CString path = CString::FromUtf8(FileOf(records));
+  InFreshProcess(state, [&] {
+    auto log = CProfileFile::Read(path, nullptr, nullptr);
+    if (!log) return false;
+    benchmark::DoNotOptimize(log->GetEconomy());
+    (void)log.release();  // the process ends without taking it apart
+    return true;
+  });
+  SetCounters(state, SampleOf(records));
+}
+BENCHMARK(BM_FirstLoad)->Apply(Sizes)->UseManualTime();
+
+// Its floor in the same fresh memory: the file's bytes read into new memory
+// and walked with the checks and the figures.
+void BM_FirstLoadFloor(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  const std::string path = FileOf(records);
+  InFreshProcess(state, [&] {
+    std::vector<BYTE> bytes(std::filesystem::file_size(path));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    if (fd >= 0) ::close(fd);
+    WalkFigures figures;
+    if (!read || !WalkProfile(bytes, figures)) return false;
+    benchmark::DoNotOptimize(figures.distance / figures.volume);
+    return true;
+  });
+  SetCounters(state, SampleOf(records));
+}
+BENCHMARK(BM_FirstLoadFloor)->Apply(Sizes)->UseManualTime();
 
 // The bytes of a profile file for the log (the save without the disk).
 void BM_StoreProfile(benchmark::State& state) {

@@ -22,12 +22,12 @@
 #include "CValueText.h"
 
 void CCliCommands::Show(const std::string& file, bool json, std::ostream& out) {
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   CLogExport::WriteTree(*log, json ? CTreePrinter::json : CTreePrinter::text, out);
 }
 
 void CCliCommands::Resave(const std::string& in, const std::string& out) {
-  const auto log = CProfileInput::Open(in);
+  CMotlogord* const log = &CProfileInput::OpenForRun(in);
   std::string error;
   if (!CProfileFile::Write(CFile::FromNativePath(out), *log, &error)) {
     throw CCliError(CCliError::badFile, error);
@@ -65,7 +65,7 @@ void CCliCommands::ApplyUnits(const std::string& units, CUserPreferences& prefs)
 void CCliCommands::Summary(const std::string& file, const std::string& units, std::ostream& out) {
   CUserPreferences check;
   ApplyUnits(units, check);  // a mistyped unit is reported before the file is read
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   ApplyUnits(units, *log->GetPrefs());
   // The name is the user's text; keep it on its one line.
   bool name = true;
@@ -76,8 +76,8 @@ void CCliCommands::Summary(const std::string& file, const std::string& units, st
 }
 
 void CCliCommands::Due(const std::string& file, std::ostream& out) {
-  const auto log = CProfileInput::Open(file);
-  COverdueChecker checker(log.get());
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
+  COverdueChecker checker(log);
   checker.FindOverdue();
   for (int index : checker.GetOverdueIndexes()) {
     const auto* service = dynamic_cast<const CMaintenanceRecord*>(log->GetRecord(index));
@@ -89,7 +89,7 @@ void CCliCommands::Due(const std::string& file, std::ostream& out) {
 }
 
 void CCliCommands::Upcoming(const std::string& file, bool json, std::ostream& out) {
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   const auto list = CServiceList::Build(*log, CTime::GetCurrentTime());
   nlohmann::ordered_json services = nlohmann::ordered_json::array();
   for (const CServiceDue& due : list) {
@@ -135,7 +135,7 @@ void CCliCommands::Upcoming(const std::string& file, bool json, std::ostream& ou
 
 void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice,
                             std::ostream& out) {
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   const CTime to = choice.to.value_or(CTime::GetCurrentTime());
   const CTime from =
       CExpenseReport::CorrectFrom(choice.from.value_or(log->GetProfile()->GetPurchaseDate()), to);
@@ -150,12 +150,12 @@ void CCliCommands::Expenses(const std::string& file, const ExpenseChoice& choice
 }
 
 void CCliCommands::Csv(const std::string& file, int kind, std::ostream& out) {
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   CLogExport::WriteCsv(*log, kind, out);
 }
 
 void CCliCommands::Html(const std::string& file, const std::string& out, const CString& guideUrl) {
-  const auto log = CProfileInput::Open(file);
+  CMotlogord* const log = &CProfileInput::OpenForRun(file);
   std::string error;
   if (out == "-") {
     CFile output;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "CCliError.h"
 #include "CFile.h"
@@ -11,6 +12,18 @@
 #include "CProfileFile.h"
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTakeApartAtEnd = true;
+#else
+constexpr bool kTakeApartAtEnd = false;
+#endif
+
+// The logs of OpenForRun, never destroyed with the other statics.
+std::vector<std::unique_ptr<CMotlogord>>& KeptLogs() {
+  static auto* logs = new std::vector<std::unique_ptr<CMotlogord>>;
+  return *logs;
+}
+
 std::string OneLine(std::string text) {
   for (char& c : text) {
     if (c == '\n' || c == '\r') c = ' ';
@@ -36,4 +49,16 @@ std::unique_ptr<CMotlogord> CProfileInput::Open(const std::string& path) {
   // Its amounts are shown in its own currency.
   CLocaleFormatter::SetCurrencySymbol(log->GetPrefs()->GetCarCurrency().symbol);
   return log;
+}
+
+CMotlogord& CProfileInput::OpenForRun(const std::string& path) {
+  std::vector<std::unique_ptr<CMotlogord>>& logs = KeptLogs();
+  logs.push_back(Open(path));
+  return *logs.back();
+}
+
+void CProfileInput::EndOfRun() {
+  // Otherwise they stay reachable until the process ends, and the system
+  // takes their memory back in one piece.
+  if (kTakeApartAtEnd) KeptLogs().clear();
 }

@@ -16,4 +16,10 @@ class CProfileInput {
   // are read, so that a pipe or a device cannot make the tool wait or read
   // without end.
   static std::unique_ptr<CMotlogord> Open(const std::string& path);
+  // The same for a command that reads one profile: the log lives until the
+  // process ends, which takes its memory back at once instead of the log
+  // taking itself apart record by record. A build with a sanitizer takes
+  // it apart in EndOfRun, so that the leak check sees every byte given back.
+  static CMotlogord& OpenForRun(const std::string& path);
+  static void EndOfRun();
 };

@@ -9,6 +9,7 @@
 
 #include "CCliCommands.h"
 #include "CCliError.h"
+#include "CProfileInput.h"
 #include "CDateArgument.h"
 #include "CExpenseReport.h"
 #include "CGarageCommand.h"
@@ -236,6 +237,7 @@ int main(int argc, char** argv) {
     std::cerr << "motlog-cli: cannot write the standard output\n";
     status = CCliError::badFile;
   }
+  CProfileInput::EndOfRun();
   SetLocaleSource(nullptr);
   SetSettingsStore(nullptr);
   return status;

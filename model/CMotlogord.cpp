@@ -266,6 +266,9 @@ void CMotlogord::Serialize(CArchive& ar) {
                                                         RUNTIME_CLASS(CMaintenanceRecord)};
   // The store goes after the records (declared first), also when reading fails.
   auto store = std::make_unique<CRecordStore>();
+  // A record takes less than twice its bytes in the file (its texts as
+  // many), so a large file's records fit one piece of room.
+  store->Reserve(2 * ar.GetRemaining());
   std::vector<StoredRecord> records;
   // Room for as many records as the bytes left can hold.
   records.reserve(std::min<std::size_t>(count, ar.GetRemaining() / kMinRecordBytes));

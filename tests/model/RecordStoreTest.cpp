@@ -3,11 +3,13 @@
 // may change a byte, a figure or a refusal.
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "CArchive.h"
 #include "CFileFaults.h"
+#include "CRecordStore.h"
 #include "ModelFixture.h"
 #include "TempFolder.h"
 
@@ -39,7 +41,8 @@ std::vector<BYTE> Replace(std::vector<BYTE> bytes, const std::vector<BYTE>& from
 
 void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string LoadRefusal(const std::vector<BYTE>& bytes) {
@@ -76,34 +79,41 @@ std::unique_ptr<CMotlogord> LongLog(int records) {
 }
 }  // namespace
 
+// Also a file large enough that its records take their room in one piece.
 TEST_F(ModelTest, EveryTextLengthReadsBackToTheSameRecordsAndBytes) {
-  auto log = LongLog(2200);
-  const auto bytes = CProfileFile::Store(*log);
-  auto read = CProfileFile::Load(bytes);
-  ASSERT_EQ(read->GetRecordCount(), log->GetRecordCount());
-  for (int i = 0; i < log->GetRecordCount(); ++i) {
-    const CRecordBase* a = log->GetRecord(i);
-    const CRecordBase* b = read->GetRecord(i);
-    ASSERT_EQ(a->GetType(), b->GetType()) << i;
-    EXPECT_EQ(a->GetNote(), b->GetNote()) << i;
-    EXPECT_EQ(a->GetDate(), b->GetDate()) << i;
-    if (a->GetType() == RECORD_FUEL) {
-      const auto* fa = static_cast<const CFuelMileageRecord*>(a);
-      const auto* fb = static_cast<const CFuelMileageRecord*>(b);
-      EXPECT_EQ(fa->GetConditions(), fb->GetConditions()) << i;
-      EXPECT_EQ(fa->GetFlags(), fb->GetFlags()) << i;
-      EXPECT_EQ(fa->GetEconomy(), fb->GetEconomy()) << i;
-    } else {
-      const auto* sa = static_cast<const CMaintenanceRecord*>(a);
-      const auto* sb = static_cast<const CMaintenanceRecord*>(b);
-      EXPECT_EQ(sa->GetItem(), sb->GetItem()) << i;
-      EXPECT_EQ(sa->GetShop(), sb->GetShop()) << i;
-      EXPECT_EQ(sa->GetAppointmentOid(), sb->GetAppointmentOid()) << i;
+  for (const int records : {2200, 60000}) {
+    SCOPED_TRACE(records);
+    auto log = LongLog(records);
+    const auto bytes = CProfileFile::Store(*log);
+    if (records > 2200) {
+      ASSERT_GT(bytes.size(), std::size_t{4} << 20);
     }
+    auto read = CProfileFile::Load(bytes);
+    ASSERT_EQ(read->GetRecordCount(), log->GetRecordCount());
+    for (int i = 0; i < log->GetRecordCount(); ++i) {
+      const CRecordBase* a = log->GetRecord(i);
+      const CRecordBase* b = read->GetRecord(i);
+      ASSERT_EQ(a->GetType(), b->GetType()) << i;
+      EXPECT_EQ(a->GetNote(), b->GetNote()) << i;
+      EXPECT_EQ(a->GetDate(), b->GetDate()) << i;
+      if (a->GetType() == RECORD_FUEL) {
+        const auto* fa = static_cast<const CFuelMileageRecord*>(a);
+        const auto* fb = static_cast<const CFuelMileageRecord*>(b);
+        EXPECT_EQ(fa->GetConditions(), fb->GetConditions()) << i;
+        EXPECT_EQ(fa->GetFlags(), fb->GetFlags()) << i;
+        EXPECT_EQ(fa->GetEconomy(), fb->GetEconomy()) << i;
+      } else {
+        const auto* sa = static_cast<const CMaintenanceRecord*>(a);
+        const auto* sb = static_cast<const CMaintenanceRecord*>(b);
+        EXPECT_EQ(sa->GetItem(), sb->GetItem()) << i;
+        EXPECT_EQ(sa->GetShop(), sb->GetShop()) << i;
+        EXPECT_EQ(sa->GetAppointmentOid(), sb->GetAppointmentOid()) << i;
+      }
+    }
+    EXPECT_EQ(read->GetEconomy(), log->GetEconomy());
+    EXPECT_EQ(read->GetCostPerDistance(), log->GetCostPerDistance());
+    EXPECT_EQ(CProfileFile::Store(*read), bytes);
   }
-  EXPECT_EQ(read->GetEconomy(), log->GetEconomy());
-  EXPECT_EQ(read->GetCostPerDistance(), log->GetCostPerDistance());
-  EXPECT_EQ(CProfileFile::Store(*read), bytes);
 }
 
 TEST_F(ModelTest, EightBitTextsAndWarrantyTextsAmongOrdinaryRecordsReadAsWritten) {
@@ -130,8 +140,7 @@ TEST_F(ModelTest, EightBitTextsAndWarrantyTextsAmongOrdinaryRecordsReadAsWritten
   auto read = CProfileFile::Load(older);
   ASSERT_EQ(read->GetRecordCount(), 4);
   EXPECT_EQ(read->GetRecord(1)->GetNote().ToUtf8(), "Caf\xC3\xA9");
-  EXPECT_EQ(static_cast<CFuelMileageRecord*>(read->GetRecord(2))->GetConditions().ToUtf8(),
-            "Town");
+  EXPECT_EQ(static_cast<CFuelMileageRecord*>(read->GetRecord(2))->GetConditions().ToUtf8(), "Town");
   const auto* oil = static_cast<CMaintenanceRecord*>(read->GetRecord(3));
   EXPECT_EQ(oil->GetItem().ToUtf8(), "Oil Change");
   EXPECT_EQ(oil->GetWarrantyText().ToUtf8(), "3 months");
@@ -314,6 +323,38 @@ TEST_F(ModelTest, RecordsReadInOnePassAreThoseTheirOwnReaderReads) {
         ASSERT_EQ(Written(*read->GetRecord(static_cast<int>(i))), Written(*each[i]))
             << at << ", record " << i;
       }
+    }
+  }
+}
+
+// A large file's records take one piece of room asked for at once; what does
+// not fit in it goes on in blocks, and no record or text is placed over
+// another.
+TEST(RecordStoreTest, RoomReservedAtOnceAndBlocksAfterItNeverOverlap) {
+  for (const std::size_t reserved : {std::size_t{0}, std::size_t{8} << 20, std::size_t{12} << 20}) {
+    SCOPED_TRACE(reserved);
+    CRecordStore store;
+    store.Reserve(reserved);
+    struct Piece {
+      BYTE* at;
+      std::size_t size;
+      BYTE mark;
+    };
+    std::vector<Piece> pieces;
+    std::size_t total = 0;
+    for (std::size_t i = 0; total < (std::size_t{24} << 20); ++i) {
+      // Records and texts of every size, some larger than a block.
+      const std::size_t size = i % 997 == 0 ? (std::size_t{3} << 19) + i : 8 + (i * 37) % 300;
+      void* room = i % 3 == 0 ? store.AllocateText(size) : store.AllocateRecord(size);
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(room) % alignof(std::uint64_t), 0u);
+      const auto mark = static_cast<BYTE>(i * 7 + 1);
+      std::memset(room, mark, size);
+      pieces.push_back({static_cast<BYTE*>(room), size, mark});
+      total += size;
+    }
+    for (const Piece& piece : pieces) {
+      ASSERT_TRUE(
+          std::all_of(piece.at, piece.at + piece.size, [&](BYTE b) { return b == piece.mark; }));
     }
   }
 }
