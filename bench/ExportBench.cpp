@@ -1,6 +1,6 @@
 // The log for other programs at every size a user can reach: `show --json`
-// beside its floors, a plain direct writer of the same JSON (the whole text
-// made in one string from the records, then written) and the same bytes
+// beside its floors, the tightest plain writer of the same JSON (the whole
+// text made in one buffer from the records, then written) and the same bytes
 // written alone; `csv` beside its floor, a tight loop over the records that
 // writes the same bytes, and its bytes written alone.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,119 +35,213 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-// The floor's writer: each member appended in turn, texts through UTF-8 and
-// a plain escape loop.
-struct Plain {
-  std::string s;
-  bool first = true;
-  std::string indent;
-
-  void Key(const char* key) {
-    s += first ? "\n" : ",\n";
-    first = false;
-    s += indent;
-    s += '"';
-    s += key;
-    s += "\": ";
+// The floor's writer: the tightest plain writer of the same JSON. One
+// buffer with room made ahead, numbers printed straight into it by
+// std::to_chars, texts escaped from UTF-16 straight into it, the same field
+// tables walked for the records' members.
+class Tight {
+ public:
+  explicit Tight(std::ostream& out) : m_out(out) {}
+  // Hands the text made so far to the stream once it fills a mebibyte, so
+  // that the buffer stays in the cache, as the command's does.
+  void Spill() {
+    if (m_at - m_text.data() >= (1 << 20)) Flush();
   }
-  void Str(const char* key, const std::string& utf8) {
-    Key(key);
-    s += '"';
-    for (const char c : utf8) {
-      const auto u = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        s += '\\';
-        s += c;
-      } else if (u >= 0x20) {
-        s += c;
-      } else if (c == '\n') {
-        s += "\\n";
-      } else if (c == '\r') {
-        s += "\\r";
-      } else if (c == '\t') {
-        s += "\\t";
-      } else if (c == '\b') {
-        s += "\\b";
-      } else if (c == '\f') {
-        s += "\\f";
-      } else {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\u%04x", u);
-        s += hex;
-      }
+  void Flush() {
+    m_out.write(m_text.data(), m_at - m_text.data());
+    m_at = m_text.data();
+  }
+  // Room for `n` more bytes.
+  void Room(std::size_t n) {
+    const std::size_t used = static_cast<std::size_t>(m_at - m_text.data());
+    if (m_text.size() - used >= n) return;
+    m_text.resize(std::max(2 * m_text.size(), used + n + (1 << 16)));
+    m_at = m_text.data() + used;
+  }
+  void Raw(std::string_view s) {
+    Room(s.size());
+    std::memcpy(m_at, s.data(), s.size());
+    m_at += s.size();
+  }
+  void Open(int depth) {
+    Raw("{");
+    m_depth = depth + 1;
+    m_first = true;
+  }
+  void Close() {
+    Room(2 * static_cast<std::size_t>(m_depth) + 2);
+    *m_at++ = '\n';
+    for (int i = 1; i < m_depth; ++i) {
+      *m_at++ = ' ';
+      *m_at++ = ' ';
     }
-    s += '"';
+    *m_at++ = '}';
   }
-  void Str(const char* key, const CString& text) { Str(key, text.ToUtf8()); }
-  void Num(const char* key, float value) {
-    Key(key);
-    s += std::isfinite(value) ? CValueText::Float(value) : "null";
+  void Key(std::string_view key) {
+    Room(key.size() + 2 * static_cast<std::size_t>(m_depth) + 8);
+    if (!m_first) *m_at++ = ',';
+    m_first = false;
+    *m_at++ = '\n';
+    for (int i = 0; i < m_depth; ++i) {
+      *m_at++ = ' ';
+      *m_at++ = ' ';
+    }
+    *m_at++ = '"';
+    std::memcpy(m_at, key.data(), key.size());
+    m_at += key.size();
+    std::memcpy(m_at, "\": ", 3);
+    m_at += 3;
   }
-  void Int(const char* key, long long value) {
-    Key(key);
-    s += std::to_string(value);
+  void Value(float v) {
+    if (!std::isfinite(v)) return Raw("null");
+    Room(32);
+    m_at = std::to_chars(m_at, m_at + 32, v).ptr;
   }
-  void Bool(const char* key, bool value) {
-    Key(key);
-    s += value ? "true" : "false";
+  void Value(long long v) {
+    Room(24);
+    m_at = std::to_chars(m_at, m_at + 24, v).ptr;
   }
-  void Open(const char* in) {
-    s += "{";
-    indent = in;
-    first = true;
+  void Value(double v) { Raw(std::isfinite(v) ? CValueText::Number(v) : "null"); }
+  void Value(bool v) { Raw(v ? "true" : "false"); }
+  void Value(CTime v) {
+    m_date.clear();
+    CValueText::AppendIsoDate(m_date, v);
+    Room(m_date.size() + 2);
+    *m_at++ = '"';
+    std::memcpy(m_at, m_date.data(), m_date.size());
+    m_at += m_date.size();
+    *m_at++ = '"';
   }
-  void Close(const char* out) {
-    s += "\n";
-    s += out;
-    s += "}";
+  void Value(const CString& v) { Value(std::u16string_view(v.str())); }
+  // UTF-8 as CString writes it (a lone surrogate as U+FFFD), escaped as
+  // JSON on the way.
+  void Value(std::u16string_view text) {
+    Room(6 * text.size() + 2);
+    *m_at++ = '"';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      char32_t c = text[i];
+      if (c < 0x80) {
+        Ascii(static_cast<char>(c));
+        continue;
+      }
+      if (c < 0x800) {
+        *m_at++ = static_cast<char>(0xC0 | (c >> 6));
+        *m_at++ = static_cast<char>(0x80 | (c & 0x3F));
+        continue;
+      }
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+          text[i + 1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        *m_at++ = static_cast<char>(0xF0 | (c >> 18));
+        *m_at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *m_at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *m_at++ = static_cast<char>(0x80 | (c & 0x3F));
+        continue;
+      }
+      if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+      *m_at++ = static_cast<char>(0xE0 | (c >> 12));
+      *m_at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *m_at++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    *m_at++ = '"';
   }
+
+ private:
+  void Ascii(char c) {
+    static const char kShort[] = "btn\0fr";  // \b \t \n, \v has none, \f \r
+    if (c == '"' || c == '\\') {
+      *m_at++ = '\\';
+      *m_at++ = c;
+    } else if (static_cast<unsigned char>(c) >= 0x20) {
+      *m_at++ = c;
+    } else if (c >= '\b' && c <= '\r' && kShort[c - '\b'] != '\0') {
+      *m_at++ = '\\';
+      *m_at++ = kShort[c - '\b'];
+    } else {
+      static const char kHex[] = "0123456789abcdef";
+      std::memcpy(m_at, "\\u00", 4);
+      m_at[4] = kHex[(c >> 4) & 0xF];
+      m_at[5] = kHex[c & 0xF];
+      m_at += 6;
+    }
+  }
+
+  std::ostream& m_out;
+  std::string m_text = std::string((1 << 20) + (1 << 16), '\0');
+  char* m_at = m_text.data();
+  std::string m_date;
+  int m_depth = 0;
+  bool m_first = true;
 };
 
-std::string PlainJson(CMotlogord& log) {
-  Plain p;
-  p.s = "{\n  \"profile\": ";
+void TightJson(CMotlogord& log, std::ostream& out) {
+  Tight t(out);
+  t.Raw("{\n  \"profile\": ");
   const CCarProfile& car = *log.GetProfile();
-  p.Open("    ");
-  p.Str("name", car.GetName());
-  p.Str("make", car.GetMake());
-  p.Str("model", car.GetModel());
-  p.Num("year", car.GetYear());
-  p.Str("vin", car.GetVIN());
-  p.Str("purchaseDate", CValueText::IsoDate(car.GetPurchaseDate()));
-  p.Str("dealership", car.GetDealership());
-  p.Num("originalOdometer", car.GetOriginalOdometer());
-  p.Close("  ");
-  p.s += ",\n  \"records\": [";
-  for (int i = 0; i < log.GetRecordCount(); ++i) {
+  t.Open(1);
+  t.Key("name");
+  t.Value(car.GetName());
+  t.Key("make");
+  t.Value(car.GetMake());
+  t.Key("model");
+  t.Value(car.GetModel());
+  t.Key("year");
+  t.Value(car.GetYear());
+  t.Key("vin");
+  t.Value(car.GetVIN());
+  t.Key("purchaseDate");
+  t.Value(car.GetPurchaseDate());
+  t.Key("dealership");
+  t.Value(car.GetDealership());
+  t.Key("originalOdometer");
+  t.Value(car.GetOriginalOdometer());
+  t.Close();
+  t.Raw(",\n  \"records\": ");
+  const int count = log.GetRecordCount();
+  t.Raw(count == 0 ? "[]" : "[");
+  for (int i = 0; i < count; ++i) {
     const CRecordBase& r = *log.GetRecord(i);
-    p.s += i == 0 ? "\n    " : ",\n    ";
-    p.Open("      ");
-    p.Int("index", i);
+    t.Raw(i == 0 ? "\n    " : ",\n    ");
+    t.Open(2);
+    t.Key("index");
+    t.Value(static_cast<long long>(i));
     const DWORD kind = CRecordFields::KindOf(r);
-    p.Str("type", std::string(CRecordFields::KindName(kind)));
+    t.Key("type");
+    t.Raw("\"");
+    t.Raw(CRecordFields::KindName(kind));
+    t.Raw("\"");
     for (const CRecordField& field : CRecordFields::Of(kind)) {
       if ((field.outputs & CRecordField::json) == 0) continue;
-      const char* key = field.name;
-      field.VisitValue(
-          r, COverloaded{[&](std::u16string_view v) { p.Str(key, CString(v)); },
-                         [&](float v) { p.Num(key, v); }, [&](long long v) { p.Int(key, v); },
-                         [&](bool v) { p.Bool(key, v); },
-                         [&](CTime v) { p.Str(key, CValueText::IsoDate(v)); }});
+      t.Key(field.name);
+      field.VisitValue(r, [&t](const auto& value) { t.Value(value); });
     }
-    p.Close("    ");
+    t.Close();
+    t.Spill();
   }
-  p.s += log.GetRecordCount() == 0 ? "]" : "\n  ]";
-  p.s += ",\n  \"figures\": ";
-  p.Open("    ");
-  p.Num("maxOdometer", log.GetMaxOdometer());
-  p.Num("economy", log.GetEconomy());
-  p.Num("fuelPerMonth", log.GetFuelPerMonth());
-  p.Num("totalPerMonth", log.GetTotalPerMonth());
-  p.Num("totalCost", log.GetTotalCost());
-  p.Num("costPerDistance", log.GetCostPerDistance());
-  p.Close("  ");
-  p.s += "\n}\n";
-  return p.s;
+  if (count != 0) t.Raw("\n  ]");
+  t.Raw(",\n  \"figures\": ");
+  t.Open(1);
+  t.Key("maxOdometer");
+  t.Value(log.GetMaxOdometer());
+  t.Key("economy");
+  t.Value(log.GetEconomy());
+  t.Key("fuelPerMonth");
+  t.Value(log.GetFuelPerMonth());
+  t.Key("totalPerMonth");
+  t.Value(log.GetTotalPerMonth());
+  t.Key("totalCost");
+  t.Value(log.GetTotalCost());
+  t.Key("costPerDistance");
+  t.Value(log.GetCostPerDistance());
+  t.Close();
+  t.Raw("\n}\n");
+  t.Flush();
+}
+
+std::string TightJson(CMotlogord& log) {
+  std::ostringstream out;
+  TightJson(log, out);
+  return out.str();
 }
 
 // Where the command's standard output goes: a file (in the page cache),
@@ -185,7 +280,7 @@ void BM_ShowJson(benchmark::State& state) {
   CMotlogord& log = Log(static_cast<int>(state.range(0)));
   Sink sink;
   for (auto _ : state) CLogExport::WriteTree(log, CTreePrinter::json, sink.Rewound());
-  Counters(state, log, PlainJson(log).size());
+  Counters(state, log, TightJson(log).size());
 }
 BENCHMARK(BM_ShowJson)->Apply(Sizes);
 
@@ -208,21 +303,26 @@ void RunFloor(benchmark::State& state, Command command, Plain plain, const char*
   Counters(state, log, written.str().size());
 }
 
-// Floor: the plain direct writer.
+// Floor: the tight writer, into the same sink in pieces as the command
+// writes, refused unless its bytes are the command's.
 void BM_ShowJsonFloor(benchmark::State& state) {
-  RunFloor(
-      state,
-      [](CMotlogord& log, std::ostream& out) {
-        CLogExport::WriteTree(log, CTreePrinter::json, out);
-      },
-      PlainJson, "the plain writer's JSON differs from the command's");
+  CMotlogord& log = Log(static_cast<int>(state.range(0)));
+  std::ostringstream written;
+  CLogExport::WriteTree(log, CTreePrinter::json, written);
+  if (written.str() != TightJson(log)) {
+    state.SkipWithError("the tight writer's JSON differs from the command's");
+    return;
+  }
+  Sink sink;
+  for (auto _ : state) TightJson(log, sink.Rewound());
+  Counters(state, log, written.str().size());
 }
 BENCHMARK(BM_ShowJsonFloor)->Apply(Sizes);
 
 // Floor of any writer: the finished bytes written alone.
 void BM_ShowJsonBytes(benchmark::State& state) {
   CMotlogord& log = Log(static_cast<int>(state.range(0)));
-  const std::string json = PlainJson(log);
+  const std::string json = TightJson(log);
   Sink sink;
   for (auto _ : state) sink.Rewound().write(json.data(), static_cast<std::streamsize>(json.size()));
   Counters(state, log, json.size());
