@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "CChartsWindow.h"
 #include "CFuelRecordDlg.h"
+#include "CGarageWindow.h"
 #include "CImportDlg.h"
 
 namespace {
@@ -63,9 +64,12 @@ TEST_F(EveryWindowTest, NoButtonWithoutANameAndNoControlThatCannotBeUsed) {
   Tree().SelectItem(RecordItem(0));
   Command(ID_TOOLS_SERVICE_LIST);
   Command(ID_TOOLS_CHARTS);
+  Command(ID_FILE_GARAGE);
   Frame()->UpdateCommandStates();
   Look(main, "main window");
   Look(view->GetChartsWindow(), "charts");
+  ASSERT_NE(view->GetGarage(), nullptr);
+  Look(view->GetGarage(), "garage");
 
   const struct {
     UINT command;
