@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "CFuelMileageRecord.h"
 #include "CFuelUnits.h"
@@ -29,8 +29,20 @@ Key KeyOf(const CRecordBase& r, CLocalTimes& times) {
   return {r.GetType(), times.DayOf(r.GetDate()), Bits(r.GetOdometer()), Bits(r.GetCost())};
 }
 
-std::set<Key> KeysOf(const CMotlogord& log, CLocalTimes& times) {
-  std::set<Key> keys;
+struct KeyHash {
+  std::size_t operator()(const Key& k) const {
+    const auto [kind, day, odometer, cost] = k;
+    std::uint64_t h = (std::uint64_t{kind} << 32 | static_cast<std::uint32_t>(day)) *
+                      0x9E3779B97F4A7C15ull;
+    h ^= (std::uint64_t{odometer} << 32 | cost) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+using Keys = std::unordered_set<Key, KeyHash>;
+
+Keys KeysOf(const CMotlogord& log, CLocalTimes& times, std::size_t more) {
+  Keys keys;
+  keys.reserve(static_cast<std::size_t>(log.GetRecordCount()) + more);
   for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i), times));
   return keys;
 }
@@ -146,9 +158,10 @@ CImportOutcome CImportMerge::Merge(CMotlogord& log,
                                    Starts starts) {
   CImportOutcome outcome;
   CLocalTimes times;
-  std::set<Key> keys = KeysOf(log, times);
+  Keys keys = KeysOf(log, times, records.size());
   // The new records, by their index in `records`.
   std::unordered_map<const CRecordBase*, int> added;
+  added.reserve(records.size());
   std::vector<std::unique_ptr<CRecordBase>> fresh;
   fresh.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -213,7 +226,7 @@ CImportOutcome CImportMerge::Preview(const CMotlogord& log,
 int CImportMerge::CountDuplicates(const CMotlogord& log,
                                   const std::vector<std::unique_ptr<CRecordBase>>& records) {
   CLocalTimes times;
-  std::set<Key> keys = KeysOf(log, times);
+  Keys keys = KeysOf(log, times, records.size());
   int duplicates = 0;
   for (const std::unique_ptr<CRecordBase>& record : records) {
     if (!keys.insert(KeyOf(*record, times)).second) ++duplicates;
