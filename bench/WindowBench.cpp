@@ -308,4 +308,32 @@ void BM_ChartsOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartsOpen)->Apply(Sizes);
+
+// A search typed above the tree until idle: every key's search after the
+// field's short wait, one word and then an amount, each over the texts
+// gathered at the first search (as typing does after a change).
+void BM_Search(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  const QString words[] = {QStringLiteral("oil"), QStringLiteral("42.5")};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    r.view->OnSearch(words[n++ % 2]);
+    Settle(r.view);
+  }
+  state.counters["records_found"] = double(r.view->GetTree().GetCount());
+  r.view->OnSearch(QString());
+  Settle(r.view);
+}
+BENCHMARK(BM_Search)->Apply(Sizes);
+
+// One record changed while a search is on, until idle: the routine after a
+// change, with the texts to search gathered again.
+void BM_RecordChangeWhileSearching(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  r.view->OnSearch(QStringLiteral("oil"));
+  BM_RecordChange(state);
+  r.view->OnSearch(QString());
+  Settle(r.view);
+}
+BENCHMARK(BM_RecordChangeWhileSearching)->Apply(Sizes);
 }  // namespace

@@ -142,7 +142,9 @@ void AddFrame() {
           {QT_TRANSLATE_NOOP("Motlog", "Redo"), ID_EDIT_REDO, {}},
           {"", 0, {}},
           {QT_TRANSLATE_NOOP("Motlog", "Delete Record"), ID_EDIT_DELETE_RECORD, {}},
-          {QT_TRANSLATE_NOOP("Motlog", "Edit Record"), ID_EDIT_EDIT_RECORD, {}}}},
+          {QT_TRANSLATE_NOOP("Motlog", "Edit Record"), ID_EDIT_EDIT_RECORD, {}},
+          {"", 0, {}},
+          {QT_TRANSLATE_NOOP("Motlog", "Find"), ID_EDIT_FIND, {}}}},
         ID_MENU_EDIT,
         IDS_MENU_EDIT},
        {{QT_TRANSLATE_NOOP("Motlog", "Add..."),
@@ -180,6 +182,7 @@ void AddFrame() {
                                               {"Ctrl+C", ID_EDIT_COPY},
                                               {"Ctrl+V", ID_EDIT_PASTE},
                                               {"Del", ID_EDIT_DELETE_RECORD},
+                                              {"Ctrl+F", ID_EDIT_FIND},
                                               {"F1", ID_HELP}});
 }
 
@@ -218,6 +221,8 @@ void AddStrings() {
       {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Motlog", "Redo the change undone last\nRedo")},
       {ID_EDIT_DELETE_RECORD, QT_TRANSLATE_NOOP("Motlog", "Delete the selected record")},
       {ID_EDIT_EDIT_RECORD, QT_TRANSLATE_NOOP("Motlog", "Edit this record")},
+      {ID_EDIT_FIND,
+       QT_TRANSLATE_NOOP("Motlog", "Show only the records that contain a text or an amount\nFind")},
       {ID_ADD_FUEL_RECORD, QT_TRANSLATE_NOOP("Motlog", "Add fuel record\n")},
       {ID_ADD_MAINTENANCE_RECORD, QT_TRANSLATE_NOOP("Motlog", "Add a new maintenance record\n")},
       {ID_TOOLS_EXPENSE_LOG,

@@ -2069,5 +2069,23 @@ Garage</translation>
             <numerusform>Garantie: %n %1 Jahre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Show only the records that contain a text or an amount
+Find</source>
+        <translation>Nur die Einträge zeigen, die einen Text oder einen Betrag enthalten
+Suchen</translation>
+    </message>
+    <message>
+        <source>Search records</source>
+        <translation>Einträge durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show only the records whose texts or amounts contain this (Ctrl+F)</source>
+        <translation>Nur die Einträge zeigen, deren Texte oder Beträge dies enthalten (Strg+F)</translation>
+    </message>
 </context>
 </TS>

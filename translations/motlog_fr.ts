@@ -2069,5 +2069,23 @@ Garage</translation>
             <numerusform>Garantie&#x202f;: %n %1 ans</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Show only the records that contain a text or an amount
+Find</source>
+        <translation>N’afficher que les entrées qui contiennent un texte ou un montant
+Rechercher</translation>
+    </message>
+    <message>
+        <source>Search records</source>
+        <translation>Rechercher des entrées</translation>
+    </message>
+    <message>
+        <source>Show only the records whose texts or amounts contain this (Ctrl+F)</source>
+        <translation>N’afficher que les entrées dont les textes ou les montants contiennent ceci (Ctrl+F)</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "CDC.h"
 #include "CFrameWnd.h"
 #include "CMotlogDoc.h"
+#include "CSearchField.h"
 #include "CSummaryPanel.h"
 #include "QtString.h"
 #include "Resource.h"
@@ -58,6 +59,7 @@ CMotlogView::CMotlogView()
   MapCommand(ID_VIEW_REVERSE_SORT, &CMotlogView::OnReverseSort);
   MapCommand(ID_VIEW_TOGGLE_MAINTENANCE, &CMotlogView::OnToggleMaintenance);
   MapCommand(ID_VIEW_TOGGLE_FUEL, &CMotlogView::OnToggleFuel);
+  MapCommand(ID_EDIT_FIND, &CMotlogView::OnEditFind);
   MapCommand(ID_EDIT_UNDO, &CMotlogView::OnEditUndo);
   MapCommand(ID_EDIT_REDO, &CMotlogView::OnEditRedo);
   MapCommandState(ID_EDIT_UNDO, [this] { return CanUndo(); });
@@ -90,6 +92,12 @@ int CMotlogView::OnCreate() {
                    ID_VIEW_TOGGLE_FUEL);
   m_btnMaintenance.LoadBitmaps(IDB_MAINTENANCE_SHOWN);
   m_btnFuel.LoadBitmaps(IDB_FUEL_SHOWN);
+  // The search comes before the tree, as it stands above it: Tab goes on
+  // from it into the records.
+  if (QWidget* view = GetWidget()) {
+    m_pSearch = new CSearchField(view);
+    m_pSearch->SetOnSearch([this](const QString& text) { OnSearch(text); });
+  }
   m_imageList.Create(13, 13, ILC_COLOR, 3, 0);
   for (UINT icon : {IDI_WRENCH, IDI_PUMP, IDI_WHEEL, IDI_PAGE, IDI_WARNING}) m_imageList.Add(icon);
   m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
@@ -105,7 +113,8 @@ void CMotlogView::OnInitialUpdate() {
   // Never narrower than the handheld layout, and always room for the strip,
   // a few lines of the tree and the panel.
   if (QWidget* view = GetWidget()) {
-    view->setMinimumSize(kMinViewWidth, StripHeight() + 4 * LineHeight() + PanelHeight());
+    view->setMinimumSize(kMinViewWidth,
+                         StripHeight() + SearchHeight() + 4 * LineHeight() + PanelHeight());
   }
   // The service list comes back as the last run left it.
   m_windows.GetServiceList();
@@ -164,6 +173,10 @@ int CMotlogView::StripHeight() const {
       {kStripHeight, LineHeight() + 4, sort != nullptr ? sort->minimumSizeHint().height() : 0});
 }
 
+int CMotlogView::SearchHeight() const {
+  return m_pSearch != nullptr ? m_pSearch->sizeHint().height() : 0;
+}
+
 std::vector<CString> CMotlogView::PanelTexts() const {
   std::vector<CString> texts;
   CMotlogord* log = GetLog();
@@ -201,8 +214,9 @@ int CMotlogView::PanelHeight() const {
 
 void CMotlogView::LayOutTree() {
   // The strip of buttons across the top, its buttons at the right end; the
-  // tree under it across the whole width, as high as the view less the
-  // strip and the summary panel.
+  // search under it and the tree under that across the whole width, the
+  // tree as high as the view less the strip, the search and the summary
+  // panel.
   CRect client;
   GetClientRect(&client);
   const int width = std::max(client.Width(), kMinViewWidth);
@@ -216,8 +230,11 @@ void CMotlogView::LayOutTree() {
   m_btnSort.MoveWindow(CRect(sortLeft, 0, width, strip));
   m_btnFuel.MoveWindow(CRect(fuelLeft, 0, fuelLeft + filterWidth, strip));
   m_btnMaintenance.MoveWindow(CRect(maintenanceLeft, 0, maintenanceLeft + filterWidth, strip));
-  const int height = std::max(0, client.Height() - strip - PanelHeight());
-  m_tree.MoveWindow(CRect(0, strip, width, strip + height));
+  const int search = SearchHeight();
+  if (m_pSearch != nullptr) m_pSearch->setGeometry(0, strip, width, search);
+  const int top = strip + search;
+  const int height = std::max(0, client.Height() - top - PanelHeight());
+  m_tree.MoveWindow(CRect(0, top, width, top + height));
   // The summary is drawn, not a control: a screen reader finds it as the
   // view's description.
   if (QWidget* view = GetWidget()) {

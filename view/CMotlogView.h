@@ -30,6 +30,8 @@
 
 class CChartsWindow;
 class CGarageWindow;
+class CSearchField;
+class QString;
 class CMotlogDoc;
 class CServiceListDock;
 class CMotlogord;
@@ -108,6 +110,11 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   void OnReverseSort();
   void OnToggleMaintenance();
   void OnToggleFuel();
+  // Edit, Find: the keyboard into the search above the tree, its text
+  // selected.
+  void OnEditFind();
+  // Shows only the records `text` finds among the kinds shown (blank: all).
+  void OnSearch(const QString& text);
   void OnEditCarProfile();
   void OnPreferences();
   // Reads another tracker's export file, shows what it brings in the import
@@ -144,6 +151,7 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CButton& GetSortButton() { return m_btnSort; }
   CBitmapButton& GetMaintenanceButton() { return m_btnMaintenance; }
   CBitmapButton& GetFuelButton() { return m_btnFuel; }
+  CSearchField* GetSearchField() const { return m_pSearch; }
 
  private:
   CMotlogord* GetLog() const;
@@ -165,6 +173,7 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   // and the panel under the tree.
   int LineHeight() const;
   int StripHeight() const;
+  int SearchHeight() const;
   int PanelHeight() const;
   // Asks before a record goes: TRUE to delete it.
   BOOL ConfirmDelete(int index);
@@ -174,6 +183,8 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CBitmapButton m_btnMaintenance;
   CBitmapButton m_btnFuel;
   CImageList m_imageList;
+  // The search above the tree (the view's widget owns it).
+  CSearchField* m_pSearch = nullptr;
   CRecordTreeCtrl m_tree;
   // What the tree shows, in which order and of which kinds.
   CRecordTreePresenter m_presenter;

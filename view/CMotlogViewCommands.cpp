@@ -6,6 +6,7 @@
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CPreferencesDlg.h"
+#include "CSearchField.h"
 #include "CServiceScheduler.h"
 #include "CWinApp.h"
 #include "Translation.h"
@@ -56,6 +57,17 @@ void CMotlogView::OnToggleFuel() {
   m_btnFuel.Invalidate(TRUE);
   RebuildTree();
   Invalidate(TRUE);
+}
+
+void CMotlogView::OnEditFind() {
+  if (m_pSearch == nullptr) return;
+  m_pSearch->setFocus(Qt::ShortcutFocusReason);
+  m_pSearch->selectAll();
+}
+
+void CMotlogView::OnSearch(const QString& text) {
+  // Only the tree follows; the summary keeps the figures of the whole log.
+  m_presenter.Search(text);
 }
 
 void CMotlogView::OnEditCarProfile() {

@@ -20,7 +20,26 @@ void CRecordTreePresenter::Attach() {
   m_tree.SetLookMaker([this](HTREEITEM item) { return RecordLook(item); });
 }
 
-BOOL CRecordTreePresenter::Fill(BOOL keepItems) {
+BOOL CRecordTreePresenter::Fill(BOOL keepItems) { return FillTree(keepItems, true); }
+
+BOOL CRecordTreePresenter::Search(const QString& text) {
+  const QString wanted = text.trimmed();
+  if (wanted == m_strSearch) return m_log() != nullptr;
+  m_strSearch = wanted;
+  // What was selected is selected again where it is still shown.
+  HTREEITEM selected = m_tree.GetSelectedItem();
+  const bool car = selected != nullptr && selected == m_hRootItem;
+  const int index = GetSelectedRecordIndex();
+  if (!FillTree(FALSE, false)) return FALSE;
+  if (car) {
+    m_tree.SelectItem(m_hRootItem);
+  } else if (HTREEITEM item = index >= 0 ? FindRecordItem(m_hRootItem, index) : nullptr) {
+    m_tree.SelectItem(item);
+  }
+  return TRUE;
+}
+
+BOOL CRecordTreePresenter::FillTree(BOOL keepItems, bool reindex) {
   CMotlogord* log = m_log();
   if (log == nullptr) return FALSE;
   const int n = log->GetRecordCount();
@@ -33,12 +52,26 @@ BOOL CRecordTreePresenter::Fill(BOOL keepItems) {
   // The records shown, in the order shown. A record's item shows its texts
   // when it is first drawn or read, and its detail lines when it is first
   // opened.
+  // A search looks through the texts gathered from the log as it is now:
+  // after a change a record changed is found, or hidden, by its new texts.
+  std::vector<bool> found;
+  if (m_strSearch.isEmpty()) {
+    m_search.Forget();
+  } else {
+    if (reindex || !m_search.IsIndexed()) m_search.Index(*log);
+    found = m_search.Find(m_strSearch);
+    if (found.size() != std::size_t(n)) {  // gathered from another log
+      m_search.Index(*log);
+      found = m_search.Find(m_strSearch);
+    }
+  }
   std::vector<DWORD_PTR> shown;
   shown.reserve(std::size_t(n));
   for (int step = 0; step < n; ++step) {
     const int index = m_nSortOrder == 1 ? n - 1 - step : step;
     const CRecordBase* record = log->GetRecord(index);
     if (record == nullptr) continue;
+    if (!found.empty() && !found[std::size_t(index)]) continue;
     if ((record->GetType() == RECORD_MAINTENANCE && m_bShowMaintenance) ||
         (record->GetType() == RECORD_FUEL && m_bShowFuel)) {
       shown.push_back(DWORD_PTR(index));

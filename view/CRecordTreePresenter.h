@@ -4,8 +4,10 @@
 // a record's item its detail lines. It fills the tree control it is given
 // and asks for the log each time, so it never holds on to a replaced one.
 //
-// The order and the two filters belong to the window alone: every start
-// begins with the newest record first and both kinds shown.
+// The order, the two filters and the search belong to the window alone:
+// every start begins with the newest record first, both kinds shown and
+// nothing searched for. A search shows only the records it finds
+// (CRecordSearch) among those of the kinds shown.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 
 #include "CFuelChecks.h"
 #include "CLocaleFormatter.h"
+#include "CRecordSearch.h"
 #include "CRecordTreeCtrl.h"
 
 class CMotlogord;
@@ -35,6 +38,12 @@ class CRecordTreePresenter {
   // lines were open are open again, the others closed. FALSE when there is
   // no log (the tree is left as it was).
   BOOL Fill(BOOL keepItems);
+  // Shows only the records `text` finds (all of them for a blank text),
+  // searched in the texts gathered at the last Fill; the record or car
+  // selected stays selected where it is still shown, and the keyboard
+  // stays where it is. FALSE when there is no log.
+  BOOL Search(const QString& text);
+  const QString& GetSearchText() const { return m_strSearch; }
 
   // 1: newest record first; 2: oldest first.
   int GetSortOrder() const { return m_nSortOrder; }
@@ -53,6 +62,8 @@ class CRecordTreePresenter {
   CString GetRecordText(int index) const;
 
  private:
+  // Fill, with the texts to search gathered again when `reindex`.
+  BOOL FillTree(BOOL keepItems, bool reindex);
   // The record's item among the children of `parent`; null when none.
   HTREEITEM FindRecordItem(HTREEITEM parent, int index) const;
   // What a record's item shows: its text, its picture and its tip.
@@ -66,6 +77,9 @@ class CRecordTreePresenter {
   int m_nSortOrder = 1;
   BOOL m_bShowMaintenance = TRUE;
   BOOL m_bShowFuel = TRUE;
+  // The text searched for (blank: none) and the texts it is searched in.
+  QString m_strSearch;
+  CRecordSearch m_search;
   HTREEITEM m_hRootItem = nullptr;
   // The log's records by index when the tree was last filled, which its
   // items' data name: an open item's record is found again after a change.

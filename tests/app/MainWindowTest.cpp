@@ -17,6 +17,7 @@
 #include "AppFixture.h"
 #include "CImageList.h"
 #include "CMainFrame.h"
+#include "CSearchField.h"
 #include "CResources.h"
 #include "PictureIcon.h"
 
@@ -60,11 +61,15 @@ TEST_F(MainWindowTest, TreeAndPanelTakeTheViewsWidthAtAnySize) {
     const CRect tree = TreeRect();
     EXPECT_EQ(tree.left, 0);
     EXPECT_EQ(tree.Width(), width);
-    // The strip of buttons above, the panel below, nothing left over.
+    // The strip of buttons above, the search under it across the width,
+    // the panel below, nothing left over.
     CRect sort;
     view->GetSortButton().GetWindowRect(&sort);
     EXPECT_EQ(sort.right, width);
-    EXPECT_EQ(tree.top, sort.bottom);
+    const QRect search = view->GetSearchField()->geometry();
+    EXPECT_EQ(search.top(), sort.bottom);
+    EXPECT_EQ(search.width(), width);
+    EXPECT_EQ(tree.top, search.bottom() + 1);
     const std::vector<CRect> panel = PanelRects();
     ASSERT_GE(panel.size(), 3u);
     int lowest = 0;
