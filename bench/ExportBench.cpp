@@ -92,6 +92,14 @@ class Tight {
     std::memcpy(m_at, "\": ", 3);
     m_at += 3;
   }
+  // Members in turn: key, value, key, value...
+  void Members() {}
+  template <typename T, typename... Rest>
+  void Members(std::string_view key, const T& value, const Rest&... rest) {
+    Key(key);
+    Value(value);
+    Members(rest...);
+  }
   void Value(float v) {
     if (!std::isfinite(v)) return Raw("null");
     Room(32);
@@ -179,22 +187,9 @@ void TightJson(CMotlogord& log, std::ostream& out) {
   t.Raw("{\n  \"profile\": ");
   const CCarProfile& car = *log.GetProfile();
   t.Open(1);
-  t.Key("name");
-  t.Value(car.GetName());
-  t.Key("make");
-  t.Value(car.GetMake());
-  t.Key("model");
-  t.Value(car.GetModel());
-  t.Key("year");
-  t.Value(car.GetYear());
-  t.Key("vin");
-  t.Value(car.GetVIN());
-  t.Key("purchaseDate");
-  t.Value(car.GetPurchaseDate());
-  t.Key("dealership");
-  t.Value(car.GetDealership());
-  t.Key("originalOdometer");
-  t.Value(car.GetOriginalOdometer());
+  t.Members("name", car.GetName(), "make", car.GetMake(), "model", car.GetModel(), "year",
+            car.GetYear(), "vin", car.GetVIN(), "purchaseDate", car.GetPurchaseDate(),
+            "dealership", car.GetDealership(), "originalOdometer", car.GetOriginalOdometer());
   t.Close();
   t.Raw(",\n  \"records\": ");
   const int count = log.GetRecordCount();
@@ -203,8 +198,7 @@ void TightJson(CMotlogord& log, std::ostream& out) {
     const CRecordBase& r = *log.GetRecord(i);
     t.Raw(i == 0 ? "\n    " : ",\n    ");
     t.Open(2);
-    t.Key("index");
-    t.Value(static_cast<long long>(i));
+    t.Members("index", static_cast<long long>(i));
     const DWORD kind = CRecordFields::KindOf(r);
     t.Key("type");
     t.Raw("\"");
@@ -221,18 +215,9 @@ void TightJson(CMotlogord& log, std::ostream& out) {
   if (count != 0) t.Raw("\n  ]");
   t.Raw(",\n  \"figures\": ");
   t.Open(1);
-  t.Key("maxOdometer");
-  t.Value(log.GetMaxOdometer());
-  t.Key("economy");
-  t.Value(log.GetEconomy());
-  t.Key("fuelPerMonth");
-  t.Value(log.GetFuelPerMonth());
-  t.Key("totalPerMonth");
-  t.Value(log.GetTotalPerMonth());
-  t.Key("totalCost");
-  t.Value(log.GetTotalCost());
-  t.Key("costPerDistance");
-  t.Value(log.GetCostPerDistance());
+  t.Members("maxOdometer", log.GetMaxOdometer(), "economy", log.GetEconomy(), "fuelPerMonth",
+            log.GetFuelPerMonth(), "totalPerMonth", log.GetTotalPerMonth(), "totalCost",
+            log.GetTotalCost(), "costPerDistance", log.GetCostPerDistance());
   t.Close();
   t.Raw("\n}\n");
   t.Flush();
