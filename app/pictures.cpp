@@ -1,11 +1,11 @@
 // motlog_pictures DIR: renders the main window with a sample log, the car
 // profile dialog, the preferences dialog, the about box and the record
 // editors (the fuel dialog, both pages of the maintenance sheet, the expense
-// report), the import dialog, the Charts window and the Garage to PNG files
-// in DIR. Runs without a screen (QT_QPA_PLATFORM=offscreen) in a private HOME.
-// Under a German or French locale the pictures show a European car
-// (kilometres, litres, euros), its numbers, amounts and dates as the locale
-// writes them.
+// report), the import dialog, the Charts and Statistics windows and the
+// Garage to PNG files in DIR. Runs without a screen (QT_QPA_PLATFORM=offscreen)
+// in a private HOME. Under a German or French locale the pictures show a
+// European car (kilometres, litres, euros), its numbers, amounts and dates as
+// the locale writes them.
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -34,6 +34,7 @@
 #include "CQtLocaleSource.h"
 #include "CScriptedUiDriver.h"
 #include "DateField.h"
+#include "CStatisticsWindow.h"
 #include "DocumentsFolder.h"
 #include "EditorPictures.h"
 #include "Locale.h"
@@ -179,8 +180,11 @@ bool Save(QWidget* widget, const QDir& dir, const char* name) {
   std::printf("%s %s\n", ok ? "wrote" : "could not write", path.toUtf8().constData());
   return ok;
 }
-bool SaveChartsPicture(const QDir& dir, PictureCar car) {
-  CMotlogord log;
+
+// A car in kilometres and litres from January 2023 (a European one with
+// `car` euro): `fills` fill-ups every 16 days and three service visits in
+// each year they reach.
+void AddDrivingLog(CMotlogord& log, int fills, PictureCar car) {
   log.GetProfile()->InitNew();
   log.GetProfile()->SetName("Roadster");
   log.GetProfile()->SetPurchaseDate(CTime(2023, 1, 1, 9, 0, 0));
@@ -189,7 +193,7 @@ bool SaveChartsPicture(const QDir& dir, PictureCar car) {
   log.GetPrefs()->SetEconomyUnits("L/100 km");
   if (car == PictureCar::euro) MakeEuroCar(*log.GetPrefs());
   float odometer = 24000;
-  for (int i = 0; i < 23; ++i) {
+  for (int i = 0; i < fills; ++i) {
     const float distance = 420.0f + float((i * 37) % 90);
     const float per100 = 6.2f + 0.9f * float((i * 5) % 7) / 6.0f;  // litres per 100 km
     const float litres = distance * per100 / 100.0f;
@@ -203,14 +207,22 @@ bool SaveChartsPicture(const QDir& dir, PictureCar car) {
     float cost;
     const char* item;
   } services[] = {{3, 89, "Oil Change"}, {6, 240, "Brakes"}, {10, 120, "Tyres"}};
-  for (const auto& s : services) {
-    auto service = std::make_unique<CMaintenanceRecord>();
-    service->SetDate(CTime(2023, s.month, 14, 10, 0, 0));
-    service->SetCost(s.cost);
-    service->SetItem(s.item);
-    log.AddRecord(std::move(service));
+  const int last = CTime(2023, 1, 8 + 16 * (fills - 1), 12, 0, 0).GetYear();
+  for (int year = 2023; year <= last; ++year) {
+    for (const auto& s : services) {
+      auto service = std::make_unique<CMaintenanceRecord>();
+      service->SetDate(CTime(year, s.month, 14, 10, 0, 0));
+      service->SetCost(s.cost);
+      service->SetItem(s.item);
+      log.AddRecord(std::move(service));
+    }
   }
   log.Invalidate();
+}
+
+bool SaveChartsPicture(const QDir& dir, PictureCar car) {
+  CMotlogord log;
+  AddDrivingLog(log, 23, car);
   CChartsWindow window([&log]() -> const CMotlogord* { return &log; });
   window.Refresh();
   window.To()->SetDateTime(QDateTime::fromSecsSinceEpoch(CTime(2023, 12, 31, 12, 0, 0).GetTime()));
@@ -218,6 +230,17 @@ bool SaveChartsPicture(const QDir& dir, PictureCar car) {
   window.show();
   QApplication::processEvents();
   return Save(&window, dir, "charts-window.png");
+}
+
+// The Statistics window over two years of the same car.
+bool SaveStatisticsPicture(const QDir& dir, PictureCar car) {
+  CMotlogord log;
+  AddDrivingLog(log, 45, car);
+  CStatisticsWindow window([&log]() -> CMotlogord* { return &log; });
+  window.Refresh();
+  window.show();
+  QApplication::processEvents();
+  return Save(&window, dir, "statistics-window.png");
 }
 }  // namespace
 
@@ -298,6 +321,7 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = SaveChartsPicture(out, car) && ok;
+  ok = SaveStatisticsPicture(out, car) && ok;
   // The Garage with both cars, as File, Garage shows it in May 2003.
   // Its save leaves the settings' units as the sample's, which has none of
   // its own.

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "CCliError.h"
@@ -10,6 +14,8 @@
 #include "CFuelUnits.h"
 #include "CHtmlReport.h"
 #include "CLogExport.h"
+#include "CLogStatistics.h"
+#include "CLogTree.h"
 #include "CMaintenanceRecord.h"
 #include "COverdueChecker.h"
 #include "CProfileFile.h"
@@ -72,6 +78,86 @@ void CCliCommands::Summary(const std::string& file, const std::string& units, st
   for (const CString& line : CSummaryPanel::Texts(*log)) {
     out << (name ? CValueText::Printable(line) : line.ToUtf8()) << '\n';
     name = false;
+  }
+}
+
+namespace {
+nlohmann::ordered_json StatsPeriod(const CLogStatistics::Period& period,
+                                   const CUserPreferences& prefs) {
+  nlohmann::ordered_json j;
+  if (period.year != 0) j["year"] = period.year;
+  // An empty log has no first or last record.
+  j["first"] = nullptr;
+  j["last"] = nullptr;
+  if (period.days != 0) {
+    j["first"] = CValueText::IsoDate(period.first);
+    j["last"] = CValueText::IsoDate(period.last);
+  }
+  j["months"] = period.months;
+  for (const CLogStatistics::Row& row : CLogStatistics::Rows()) {
+    const double value = CLogStatistics::Shown(row, period, prefs);
+    if (!std::isfinite(value)) {
+      j[row.key] = nullptr;
+    } else if (row.unit == CLogStatistics::Unit::count) {
+      j[row.key] = static_cast<long long>(value);
+    } else {
+      // A sum of floats as its float writes it (345.6, not 345.599609375).
+      j[row.key] = std::stod(CValueText::Number(value));
+    }
+  }
+  return j;
+}
+}  // namespace
+
+void CCliCommands::Stats(const std::string& file, bool json, std::ostream& out) {
+  const auto log = CProfileInput::Open(file);
+  const CLogStatistics statistics(*log);
+  const CUserPreferences& prefs = *log->GetPrefs();
+  std::vector<const CLogStatistics::Period*> periods;
+  for (const CLogStatistics::Period& year : statistics.Years()) periods.push_back(&year);
+  periods.push_back(&statistics.All());
+  if (json) {
+    nlohmann::ordered_json j;
+    j["units"] = CLogTree::Units(prefs);
+    j["years"] = nlohmann::ordered_json::array();
+    for (const CLogStatistics::Period& year : statistics.Years()) {
+      j["years"].push_back(StatsPeriod(year, prefs));
+    }
+    j["all"] = StatsPeriod(statistics.All(), prefs);
+    out << j.dump(2) << '\n';
+    return;
+  }
+  // A table: the labels, then a column per year and one over all, each as
+  // wide as its widest text.
+  std::vector<std::vector<std::string>> lines;
+  lines.push_back({""});
+  for (const CLogStatistics::Period* period : periods) {
+    lines[0].push_back(period->year == 0 ? std::string("All") : std::to_string(period->year));
+  }
+  for (const CLogStatistics::Row& row : CLogStatistics::Rows()) {
+    std::vector<std::string> line{CValueText::Printable(CLogStatistics::Label(row, prefs))};
+    for (const CLogStatistics::Period* period : periods) {
+      line.push_back(CLogStatistics::Text(row, *period, prefs, false).ToUtf8());
+    }
+    lines.push_back(std::move(line));
+  }
+  // Widths in characters, not bytes (an en dash, a euro sign).
+  const auto width = [](const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  std::vector<std::size_t> widths(lines[0].size(), 0);
+  for (const auto& line : lines) {
+    for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], width(line[c]));
+  }
+  for (const auto& line : lines) {
+    std::string text = line[0] + std::string(widths[0] - width(line[0]), ' ');
+    for (std::size_t c = 1; c < line.size(); ++c) {
+      text += "  " + std::string(widths[c] - width(line[c]), ' ') + line[c];
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out << text << '\n';
   }
 }
 

@@ -30,6 +30,10 @@ class CCliCommands {
   // item and next-service odometer, separated by tabs. No task is made and
   // nothing is saved.
   static void Due(const std::string& file, std::ostream& out);
+  // The statistics per year and over all (CLogStatistics): a table of a line
+  // per figure and a column per year and over all, or with `json` one object
+  // of the car's units and the figures as numbers (null where there is none).
+  static void Stats(const std::string& file, bool json, std::ostream& out);
   // Every service to come (CServiceList), most urgent first: one line each
   // with the urgency, index, visit date, item, next-service date and
   // reading, distance left, days left and projected date, separated by

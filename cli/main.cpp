@@ -28,6 +28,7 @@ const char kUsage[] =
     "  motlog-cli resave IN.cmr OUT.cmr\n"
     "  motlog-cli summary FILE.cmr [--units UNITS]\n"
     "  motlog-cli due [--upcoming [--json]] FILE.cmr\n"
+    "  motlog-cli stats FILE.cmr [--json]\n"
     "  motlog-cli expenses FILE.cmr [--from DATE] [--to DATE] [--kind all|fuel|maintenance]\n"
     "                      [--summary totals|averages] [--layout histogram|months]\n"
     "  motlog-cli html FILE.cmr OUT.htm|-\n"
@@ -86,6 +87,10 @@ int Run(int argc, char** argv) {
                       "Override the car's units: any of a distance (km, mi), a volume (L, gal, "
                       "UK gal, kWh) and an economy (mpg, mpg-uk, km/L, L/100km, kWh/100km, "
                       "mi/kWh), separated by commas");
+  CLI::App* stats =
+      app.add_subcommand("stats", "Distance, fuel, economy and costs per year and over all");
+  stats->add_option("FILE", file, "Profile file")->required();
+  stats->add_flag("--json", json, "One JSON object instead of a table");
   CLI::App* due = app.add_subcommand("due", "The service records that are due");
   due->add_option("FILE", file, "Profile file")->required();
   bool upcoming = false;
@@ -183,6 +188,7 @@ int Run(int argc, char** argv) {
   if (*show) CCliCommands::Show(file, json, std::cout);
   if (*resave) CCliCommands::Resave(file, second);
   if (*summary) CCliCommands::Summary(file, units, std::cout);
+  if (*stats) CCliCommands::Stats(file, json, std::cout);
   if (*due && upcoming) CCliCommands::Upcoming(file, json, std::cout);
   if (*due && !upcoming) {
     if (json) {

@@ -29,14 +29,13 @@ void CLogExport::PrintTrees(CMotlogord& log, CTreePrinter::Form form, std::ostre
   }
   printer.EndArray();
   printer.Member("figures", CLogTree::Figures(log));
+  printer.Member("units", CLogTree::Units(*log.GetPrefs()));
   printer.End();
 }
 
 void CLogExport::WriteCsv(const CMotlogord& log, int kind, std::ostream& out) {
   CCsvWriter csv(out);
-  const CCurrency currency = log.GetPrefs()->GetCarCurrency();
-  const CRecordTable table(static_cast<DWORD>(kind),
-                           currency.code.IsEmpty() ? currency.symbol : currency.code);
+  const CRecordTable table(static_cast<DWORD>(kind), log.GetPrefs()->GetCarCurrency().Name());
   table.WriteHeader(csv);
   for (int i = 0; i < log.GetRecordCount(); ++i) table.WriteRow(csv, i, *log.GetRecord(i));
 }

@@ -188,6 +188,16 @@ void Figures(Writer& w, CMotlogord& log) {
   w.Member("costPerDistance", log.GetCostPerDistance());
   w.EndObject();
 }
+
+// What the numbers count (CLogTree::Units).
+void Units(Writer& w, const CUserPreferences& prefs) {
+  w.BeginObject(1);
+  w.Member("distance", prefs.GetDistanceUnits());
+  w.Member("volume", prefs.GetVolumeUnits());
+  w.Member("economyForm", prefs.GetEconomyLabel());
+  w.Member("currency", prefs.GetCarCurrency().Name());
+  w.EndObject();
+}
 }  // namespace
 
 void CLogJson::Write(CMotlogord& log, std::ostream& out) {
@@ -205,6 +215,8 @@ void CLogJson::Write(CMotlogord& log, std::ostream& out) {
   if (count != 0) w.Raw("\n  ]");
   w.Raw(",\n  \"figures\": ");
   Figures(w, log);
+  w.Raw(",\n  \"units\": ");
+  Units(w, *log.GetPrefs());
   w.Raw("\n}\n");
   w.Flush();
 }

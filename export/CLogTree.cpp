@@ -50,3 +50,10 @@ Tree CLogTree::Figures(CMotlogord& log) {
               {"totalCost", Number(log.GetTotalCost())},
               {"costPerDistance", Number(log.GetCostPerDistance())}};
 }
+
+Tree CLogTree::Units(const CUserPreferences& prefs) {
+  return Tree{{"distance", Text(prefs.GetDistanceUnits())},
+              {"volume", Text(prefs.GetVolumeUnits())},
+              {"economyForm", Text(prefs.GetEconomyLabel())},
+              {"currency", Text(prefs.GetCarCurrency().Name())}};
+}

@@ -11,20 +11,22 @@ namespace {
 void Value(CCsvWriter& csv, const CRecordField& field, const CRecordBase& record) {
   struct Write {
     CCsvWriter& csv;
+    const CRecordField& field;
     void operator()(std::u16string_view text) const { csv.Text(text); }
-    // A number that is not there (a fill-up without an economy): a dash.
+    // A number that is not there (a fill-up without an economy): a dash; a
+    // computed figure's column stays empty.
     void operator()(float number) const {
       if (std::isfinite(number)) {
         csv.Number(number);
       } else {
-        csv.Field("\u2013");
+        csv.Field((field.outputs & CRecordField::csvEnd) != 0 ? "" : "\u2013");
       }
     }
     void operator()(long long integer) const { csv.Integer(integer); }
     void operator()(bool flag) const { csv.Field(flag ? "true" : "false"); }
     void operator()(CTime date) const { csv.LocalDate(date); }
   };
-  field.VisitValue(record, Write{csv});
+  field.VisitValue(record, Write{csv, field});
 }
 }  // namespace
 
@@ -32,6 +34,9 @@ CRecordTable::CRecordTable(DWORD kind, const CString& currency)
     : m_kind(kind), m_currency(currency.ToUtf8()) {
   for (DWORD k : {RECORD_FUEL, RECORD_MAINTENANCE}) {
     for (const CRecordField& field : CRecordFields::Of(k)) {
+      if ((field.outputs & CRecordField::csvEnd) != 0) {
+        (k == RECORD_FUEL ? m_fuelEnd : m_serviceEnd).push_back(&field);
+      }
       if ((field.outputs & CRecordField::csv) == 0) continue;
       if (!field.shared) {
         (k == RECORD_FUEL ? m_fuel : m_service).push_back(&field);
@@ -51,6 +56,10 @@ void CRecordTable::WriteHeader(CCsvWriter& csv) const {
     for (const CRecordField* field : Own(k)) csv.Field(field->name);
   }
   csv.Field("currency");
+  for (DWORD k : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+    if (!Holds(k)) continue;
+    for (const CRecordField* field : End(k)) csv.Field(field->name);
+  }
   csv.EndRow();
 }
 
@@ -60,9 +69,17 @@ void CRecordTable::WriteRow(CCsvWriter& csv, int index, const CRecordBase& recor
   csv.Integer(index);
   csv.Field(CRecordFields::KindName(kind));
   for (const CRecordField* field : m_shared) Value(csv, *field, record);
+  WriteCells(csv, kind, record, &CRecordTable::Own);
+  csv.Text(m_currency);
+  WriteCells(csv, kind, record, &CRecordTable::End);
+  csv.EndRow();
+}
+
+void CRecordTable::WriteCells(CCsvWriter& csv, DWORD kind, const CRecordBase& record,
+                              const Fields& (CRecordTable::*fields)(DWORD) const) const {
   for (DWORD k : {RECORD_FUEL, RECORD_MAINTENANCE}) {
     if (!Holds(k)) continue;
-    for (const CRecordField* field : Own(k)) {
+    for (const CRecordField* field : (this->*fields)(k)) {
       if (k == kind) {
         Value(csv, *field, record);
       } else {
@@ -70,6 +87,4 @@ void CRecordTable::WriteRow(CCsvWriter& csv, int index, const CRecordBase& recor
       }
     }
   }
-  csv.Text(m_currency);
-  csv.EndRow();
 }

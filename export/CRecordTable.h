@@ -20,7 +20,8 @@ class CRecordTable {
   CRecordTable(DWORD kind, const CString& currency = CString());
 
   // The column names: index and type, the shared fields (date, odometer,
-  // cost, note), then those of fuel and of maintenance, then currency.
+  // cost, note), then those of fuel and of maintenance, then currency, then
+  // the computed figures of the kinds (CRecordField::csvEnd).
   void WriteHeader(CCsvWriter& csv) const;
   // The row of the log's record `index`, empty in the columns of the other
   // kind; nothing for a record of a kind the table does not hold. Numbers are
@@ -32,9 +33,16 @@ class CRecordTable {
   using Fields = std::vector<const CRecordField*>;
   bool Holds(DWORD kind) const { return m_kind == RECORD_ALL || m_kind == kind; }
   const Fields& Own(DWORD kind) const { return kind == RECORD_FUEL ? m_fuel : m_service; }
+  const Fields& End(DWORD kind) const { return kind == RECORD_FUEL ? m_fuelEnd : m_serviceEnd; }
+  // The fields of `kind`'s columns in `fields` (Own or End) for `record`,
+  // empty in another kind's columns.
+  void WriteCells(CCsvWriter& csv, DWORD kind, const CRecordBase& record,
+                  const Fields& (CRecordTable::*fields)(DWORD) const) const;
 
   DWORD m_kind;
   std::string m_currency;
-  // The CSV's fields: the shared ones, then each kind's own.
+  // The CSV's fields: the shared ones, then each kind's own; the kinds'
+  // computed figures after the currency.
   Fields m_shared, m_fuel, m_service;
+  Fields m_fuelEnd, m_serviceEnd;
 };

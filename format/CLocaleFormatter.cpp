@@ -59,8 +59,10 @@ int CLocaleFormatter::GetMoneyDigits() {
   return std::clamp(NumericItem(LocaleItem::CurrencyDigits), 0, 9);
 }
 
-CLocaleFormatter::MoneyForm::MoneyForm()
-    : m_digits(GetMoneyDigits()),
+CLocaleFormatter::MoneyForm::MoneyForm() : MoneyForm(0) {}
+
+CLocaleFormatter::MoneyForm::MoneyForm(int extraDigits)
+    : m_digits(std::min(9, GetMoneyDigits() + extraDigits)),
       m_position(DigitItem(LocaleItem::CurrencyPosition)),
       m_symbol(CarCurrencySymbol().IsEmpty() ? Item(LocaleItem::CurrencySymbol).str()
                                              : CarCurrencySymbol().str()),
@@ -160,6 +162,12 @@ void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& lo
 CString CLocaleFormatter::FormatCurrency(double amount) const {
   std::u16string text;
   MoneyForm().Append(text, amount);
+  return CString(std::move(text));
+}
+
+CString CLocaleFormatter::FormatUnitPrice(double amount) const {
+  std::u16string text;
+  MoneyForm(1).Append(text, amount);
   return CString(std::move(text));
 }
 

@@ -19,6 +19,9 @@ class CLocaleFormatter {
   // float) arrives exactly; a total comes as a double (CMoneySum) and is
   // rounded here once.
   CString FormatCurrency(double amount) const;
+  // The same with one decimal more, as a price per volume unit is shown
+  // ("$4.029").
+  CString FormatUnitPrice(double amount) const;
   // The locale's number of money decimals, 0..9.
   static int GetMoneyDigits();
 
@@ -44,6 +47,8 @@ class CLocaleFormatter {
   class MoneyForm {
    public:
     MoneyForm();
+    // With `extraDigits` decimals more than the locale's money has.
+    explicit MoneyForm(int extraDigits);
     void Append(std::u16string& out, double amount) const;
 
    private:

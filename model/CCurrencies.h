@@ -9,6 +9,9 @@
 struct CCurrency {
   CString code;    // "EUR"
   CString symbol;  // "€"
+
+  // How a file names it: the code, else the symbol; empty for none.
+  CString Name() const { return code.IsEmpty() ? symbol : code; }
 };
 
 class CCurrencies {

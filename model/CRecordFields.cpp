@@ -1,6 +1,7 @@
 #include "CRecordFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "CFuelMileageRecord.h"
@@ -53,6 +54,12 @@ const CountedUnit* WarrantyUnitCounted(const CString& stored) {
   return nullptr;
 }
 
+// Cost over quantity; NaN without a quantity.
+float PricePerVolume(const CFuelMileageRecord& fill) {
+  return fill.GetQuantity() == 0 ? std::numeric_limits<float>::quiet_NaN()
+                                 : fill.GetCost() / fill.GetQuantity();
+}
+
 // The fields every record has, as both kinds' tables begin. A mapped field's
 // name is also how the import's messages name it to the user, so it is
 // marked for the translators; mapping field 5 is the import's kind column.
@@ -94,7 +101,7 @@ constexpr CRecordField kNote{
     .setText = [](W r, const CString& v) { r.SetNote(v); },
     .pageColumn = 4,
     .pageHeading = u"Note",
-    .treeOrder = 99,  // the last line, below those of the kind
+    .treeOrder = 99,  // below the lines of the kind, above those of computed figures
     .treeLine =
         [](R r, S show) {
           const CString note = r.GetNote();
@@ -282,6 +289,39 @@ const CRecordField kFuelFields[] = {
          [](R r) {
            const float economy = Fuel(r).GetEconomy();
            return economy != 0 ? economy : std::numeric_limits<float>::quiet_NaN();
+         },
+     // After the cells of the stored fields; marked as the tree marks it.
+     .pageColumn = 8,
+     .pageHeading = u"Economy",
+     .pageText =
+         [](R r, const CUserPreferences& prefs) {
+           if (Fuel(r).IsPartialFill()) return CString("(not filled up)");
+           if (Fuel(r).GetEconomy() == 0) return CString(u"\u2013");
+           return CString::Format("%.1f %s", prefs.ShowEconomy(Fuel(r).GetEconomy()),
+                                  prefs.GetEconomyLabel());
+         }},
+    // The price per volume unit, computed: nothing is stored. The line
+    // follows the fill-up's other lines.
+    {.name = "pricePerVolume",
+     .label = MOTLOG_TEXT("Motlog", "Price per unit"),
+     .value = V::number,
+     .unit = U::money,
+     .outputs = CRecordField::csvEnd,
+     .getNumber = [](R r) { return PricePerVolume(Fuel(r)); },
+     .treeOrder = 100,
+     .treeLine =
+         [](R r, S show) {
+           const float price = PricePerVolume(Fuel(r));
+           if (std::isnan(price)) return CString();
+           const CString unit = Shown(show, show.prefs.GetVolumeUnits().Left(3));
+           CString line =
+               CString::Format(Shown(show, MOTLOG_TEXT("Motlog", "Price: %s/%s")),
+                               show.formatter.FormatUnitPrice(price), unit);
+           // Without a unit the line ends at the amount.
+           if (unit.IsEmpty() && line.GetLength() > 0 && line[line.GetLength() - 1] == u'/') {
+             line = line.Left(line.GetLength() - 1);
+           }
+           return line;
          }},
 };
 

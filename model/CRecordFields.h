@@ -76,8 +76,10 @@ struct CFieldEditor {
 };
 
 struct CRecordField {
-  // The outputs that carry the field by its name.
-  enum Output : std::uint8_t { csv = 1, json = 2 };
+  // The outputs that carry the field by its name. `csvEnd`: a CSV column
+  // after the currency column, which ends the columns of the fields stored
+  // in a record; empty where the figure cannot be had.
+  enum Output : std::uint8_t { csv = 1, json = 2, csvEnd = 4 };
 
   const char* name;   // the CSV column, the JSON member, the import mapping's field
   const char* label;  // for the user (marked for the translators); null: never named to the user
@@ -107,6 +109,9 @@ struct CRecordField {
   int pageColumn = 0;
   const char16_t* pageHeading = nullptr;
   int decimals = 1;
+  // The cell's text where the field makes its own (a figure shown in the
+  // car's form, with a mark where it has none); written escaped.
+  CString (*pageText)(const CRecordBase&, const CUserPreferences&) = nullptr;
 
   // The record tree: `treeLine` makes detail line `treeOrder` of the record
   // (lines in rising order; 0: no line), which may show other fields beside

@@ -15,11 +15,8 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
   };
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();
-  // The units' letters as the language abbreviates them (KPL: km/l).
-  const CString economy = T(prefs.GetEconomyLabel().ToUtf8().c_str());
-  const CString costLabel = prefs.GetCostPerDistanceLabel();
-  CString cost = T(costLabel.ToUtf8().c_str());
-  if (cost == costLabel) cost = T(MOTLOG_TEXT("Motlog", "Cost/")) + costLabel.Mid(5);
+  const CString economy = EconomyLabel(prefs, shown);
+  const CString cost = CostLabel(prefs, shown);
   std::vector<CString> texts = {
       ShowProfileName(shown, log.GetProfile()->GetName()),
       // The label reads "Cost/" and the distance unit.
@@ -40,4 +37,16 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
                                 prefs.ShowEconomy(log.GetLastEconomy()), economy));
   }
   return texts;
+}
+
+CString CSummaryPanel::CostLabel(const CUserPreferences& prefs, TextShown shown) {
+  const CString label = prefs.GetCostPerDistanceLabel();
+  const CString cost = ShowText(shown, label);
+  if (cost != label) return cost;
+  return ShowText(shown, MOTLOG_TEXT("Motlog", "Cost/")) + label.Mid(5);
+}
+
+CString CSummaryPanel::EconomyLabel(const CUserPreferences& prefs, TextShown shown) {
+  // The units' letters as the language abbreviates them (KPL: km/l).
+  return ShowText(shown, prefs.GetEconomyLabel());
 }

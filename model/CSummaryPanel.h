@@ -21,4 +21,8 @@ class CSummaryPanel {
   // else with a '.' point (the command line).
   static std::vector<CString> Texts(CMotlogord& log, TextShown shown = nullptr,
                                     bool localNumbers = false);
+  // The labels of the car's cost per distance ("Cost/M", "Coût/km") and
+  // economy ("MPG", "km/l") as `shown` shows them.
+  static CString CostLabel(const CUserPreferences& prefs, TextShown shown);
+  static CString EconomyLabel(const CUserPreferences& prefs, TextShown shown);
 };

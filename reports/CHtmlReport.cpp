@@ -4,10 +4,12 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CChartSvg.h"
 #include "CFile.h"
 #include "CLocaleFormatter.h"
+#include "CLogStatistics.h"
 #include "CMotlogord.h"
 #include "CRecordFields.h"
 #include "CTextFile.h"
@@ -113,11 +115,16 @@ class Texts {
 // The record's cells as its kind's table places them on the page, with
 // the texts the user typed escaped, written straight into the file; a flag
 // shows as yes or no.
-void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record) {
+void WriteRow(CTextFile& file, Texts& texts, const CRecordBase& record,
+              const CUserPreferences& prefs) {
   bool first = true;
   for (const CRecordField* field : CRecordFields::PageCells(record.GetType())) {
     if (!first) Cell(file);
     first = false;
+    if (field->pageText != nullptr) {
+      WriteEscaped(file, field->pageText(record, prefs).str());
+      continue;
+    }
     field->VisitValue(record, COverloaded{
                                   [&](std::u16string_view v) { WriteEscaped(file, v); },
                                   [&](float v) {
@@ -153,7 +160,7 @@ void WriteRows(CTextFile& file, const CMotlogord& log, int count, DWORD type) {
     if (record->GetType() != type) continue;
     file.WriteLine(u"<TR><TD>");
     record->SetSeparator(cell);
-    WriteRow(file, texts, *record);
+    WriteRow(file, texts, *record, *log.GetPrefs());
     file.EndLine();
     file.WriteLine(u"</TD></TR>");
   }
@@ -198,8 +205,36 @@ void CHtmlReport::WritePage(CTextFile& file, CMotlogord& log, const CString& gui
   file.WriteLine(GetHeadText() + GetBannerText());
   log.WriteHtmlBody(&file, "\t");
   CChartSvg::WriteCharts(file, log);
+  WriteStatistics(file, log);
   file.WriteLine(GetFooterText(guideUrl));
   file.FlushLines();
+}
+
+void CHtmlReport::WriteStatistics(CTextFile& file, CMotlogord& log) {
+  const CLogStatistics statistics(log);
+  const CUserPreferences& prefs = *log.GetPrefs();
+  file.WriteLine(CString("<BR></font>") +
+                 "<font face=\"Arial, Helvetica, sans-serif\" size=\"+1\">Statistics</font>" +
+                 kFont);
+  file.WriteLine(u"<TABLE>");
+  // A column per year that holds a record, then one over all of them.
+  std::vector<const CLogStatistics::Period*> periods;
+  for (const CLogStatistics::Period& year : statistics.Years()) periods.push_back(&year);
+  periods.push_back(&statistics.All());
+  CString heading = "<TR><TD></TD>";
+  for (const CLogStatistics::Period* period : periods) {
+    heading += period->year == 0 ? CString("<TD><B>All</B></TD>")
+                                 : CString::Format("<TD><B>%d</B></TD>", period->year);
+  }
+  file.WriteLine(heading + "</TR>");
+  for (const CLogStatistics::Row& row : CLogStatistics::Rows()) {
+    CString line = "<TR><TD><B>" + EscapeText(CLogStatistics::Label(row, prefs)) + "</B></TD>";
+    for (const CLogStatistics::Period* period : periods) {
+      line += "<TD>" + EscapeText(CLogStatistics::Text(row, *period, prefs, false)) + "</TD>";
+    }
+    file.WriteLine(line + "</TR>");
+  }
+  file.WriteLine(u"</TABLE>");
 }
 
 bool CHtmlReport::Export(const CString& path, CMotlogord& log, std::string* error,
@@ -223,6 +258,8 @@ bool CHtmlReport::Export(const CString& path, CMotlogord& log, std::string* erro
 // that the model does not depend on them.
 void CMotlogord::WriteHtmlBody(CTextFile* file, const CString& /*separator*/) {
   // Whatever the caller passes, the fields are separated by a cell boundary.
+  // The fill-ups' economies are those of their tanks, brought up to date.
+  Recompute();
   const CCarProfile& car = m_profile;
   // A car that shows its economy in a form of its own (L/100 km, mpg) has
   // the summary's two economy figures under its name, in that form.

@@ -1,6 +1,6 @@
 // CHtmlReport: the HTML page of a whole car log (fixed head and banner, the
-// car, a table of fill-ups, a table of service visits, fixed footer), as the
-// Export HTML command writes it.
+// car, a table of fill-ups, a table of service visits, the charts, the
+// statistics, fixed footer), as the Export HTML command writes it.
 #pragma once
 
 #include <string>
@@ -36,6 +36,11 @@ class CHtmlReport {
   // CFileException when a write fails.
   static void WritePage(CTextFile& file, CMotlogord& log,
                         const CString& guideUrl = INSTALLED_GUIDE_URL);
+
+  // The statistics of the log (CLogStatistics) under a heading of their
+  // own: a table with a column per year and one over all, a line per figure.
+  // The page writes them after its charts.
+  static void WriteStatistics(CTextFile& file, CMotlogord& log);
 
   // Writes the page to `path`, replacing an existing file only once the
   // whole page is on disk; a failure leaves any older file untouched.

@@ -2087,5 +2087,79 @@ Suchen</translation>
         <source>Show only the records whose texts or amounts contain this (Ctrl+F)</source>
         <translation>Nur die Einträge zeigen, deren Texte oder Beträge dies enthalten (Strg+F)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Distance (%s)</source>
+        <translation>Strecke (%s)</translation>
+    </message>
+    <message>
+        <source>Fuel bought (%s)</source>
+        <translation>Getankt (%s)</translation>
+    </message>
+    <message>
+        <source>Average economy (%s)</source>
+        <translation>Durchschnittsverbrauch (%s)</translation>
+    </message>
+    <message>
+        <source>Best tank (%s)</source>
+        <translation>Beste Tankfüllung (%s)</translation>
+    </message>
+    <message>
+        <source>Worst tank (%s)</source>
+        <translation>Schlechteste Tankfüllung (%s)</translation>
+    </message>
+    <message>
+        <source>Average price per %s</source>
+        <translation>Durchschnittspreis pro %s</translation>
+    </message>
+    <message>
+        <source>Fuel cost</source>
+        <translation>Kraftstoffkosten</translation>
+    </message>
+    <message>
+        <source>Service cost</source>
+        <translation>Wartungskosten</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>Cost per day</source>
+        <translation>Kosten pro Tag</translation>
+    </message>
+    <message>
+        <source>Distance per day (%s)</source>
+        <translation>Strecke pro Tag (%s)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Preis pro Einheit</translation>
+    </message>
+    <message>
+        <source>Price: %s/%s</source>
+        <translation>Preis: %s/%s</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>Show the distance, fuel, economy and costs of each year
+Statistics</source>
+        <translation>Strecke, Kraftstoff, Verbrauch und Kosten jedes Jahres anzeigen
+Statistik</translation>
+    </message>
 </context>
 </TS>

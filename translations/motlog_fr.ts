@@ -2087,5 +2087,79 @@ Rechercher</translation>
         <source>Show only the records whose texts or amounts contain this (Ctrl+F)</source>
         <translation>N’afficher que les entrées dont les textes ou les montants contiennent ceci (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Toutes les années</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Distance (%s)</source>
+        <translation>Distance (%s)</translation>
+    </message>
+    <message>
+        <source>Fuel bought (%s)</source>
+        <translation>Carburant acheté (%s)</translation>
+    </message>
+    <message>
+        <source>Average economy (%s)</source>
+        <translation>Consommation moyenne (%s)</translation>
+    </message>
+    <message>
+        <source>Best tank (%s)</source>
+        <translation>Meilleur plein (%s)</translation>
+    </message>
+    <message>
+        <source>Worst tank (%s)</source>
+        <translation>Pire plein (%s)</translation>
+    </message>
+    <message>
+        <source>Average price per %s</source>
+        <translation>Prix moyen par %s</translation>
+    </message>
+    <message>
+        <source>Fuel cost</source>
+        <translation>Coût du carburant</translation>
+    </message>
+    <message>
+        <source>Service cost</source>
+        <translation>Coût d’entretien</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>Cost per day</source>
+        <translation>Coût par jour</translation>
+    </message>
+    <message>
+        <source>Distance per day (%s)</source>
+        <translation>Distance par jour (%s)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Prix par unité</translation>
+    </message>
+    <message>
+        <source>Price: %s/%s</source>
+        <translation>Prix&#x202f;: %s/%s</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>Show the distance, fuel, economy and costs of each year
+Statistics</source>
+        <translation>Afficher la distance, le carburant, la consommation et les coûts de chaque année
+Statistiques</translation>
+    </message>
 </context>
 </TS>

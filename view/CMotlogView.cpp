@@ -54,6 +54,7 @@ CMotlogView::CMotlogView()
   MapCommand(ID_TOOLS_EXPENSE_LOG, &CMotlogView::OnExpenseLog);
   MapCommand(ID_TOOLS_SERVICE_LIST, &CMotlogView::OnServiceList);
   MapCommand(ID_TOOLS_CHARTS, &CMotlogView::OnCharts);
+  MapCommand(ID_TOOLS_STATISTICS, [this] { m_windows.ShowStatistics(); });
   MapCommand(ID_TOOLS_PREFERENCES, &CMotlogView::OnPreferences);
   MapCommand(ID_HELP, &CMotlogView::OnHelp);
   MapCommand(ID_VIEW_REVERSE_SORT, &CMotlogView::OnReverseSort);

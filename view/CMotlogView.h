@@ -32,6 +32,7 @@ class CChartsWindow;
 class CGarageWindow;
 class CSearchField;
 class QString;
+class CStatisticsWindow;
 class CMotlogDoc;
 class CServiceListDock;
 class CMotlogord;
@@ -126,6 +127,8 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   CServiceListDock* GetServiceList();
   void OnCharts();
   CChartsWindow* GetChartsWindow() const;
+  // The Statistics window, once it was opened; else null.
+  CStatisticsWindow* GetStatisticsWindow() const;
   void OnExportHtml();
   void OnExportCsv();
   void OnExportJson();

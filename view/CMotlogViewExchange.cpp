@@ -52,6 +52,10 @@ void CMotlogView::OnCharts() { m_windows.ShowCharts(); }
 
 CChartsWindow* CMotlogView::GetChartsWindow() const { return m_windows.GetChartsWindow(); }
 
+CStatisticsWindow* CMotlogView::GetStatisticsWindow() const {
+  return m_windows.GetStatisticsWindow();
+}
+
 void CMotlogView::OnExportHtml() { m_windows.ExportHtml(); }
 
 void CMotlogView::OnExportCsv() { m_windows.ExportCsv(); }

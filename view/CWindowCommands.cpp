@@ -1,5 +1,6 @@
 // The record view's commands that open other windows: the exports and the
-// import, the expense report, the Charts window and the service list.
+// import, the expense report, the Charts and Statistics windows and the
+// service list.
 #include "CWindowCommands.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 
 #include "Browser.h"
 #include "CChartsWindow.h"
+#include "CStatisticsWindow.h"
 #include "CExpenseReportDlg.h"
 #include "CFileDialog.h"
 #include "CFrameWnd.h"
@@ -56,6 +58,7 @@ CWindowCommands::CWindowCommands(CMotlogView& view, const CLocaleFormatter& form
 CWindowCommands::~CWindowCommands() {
   delete m_pCharts.data();
   delete m_pGarage.data();
+  delete m_pStatistics.data();
 }
 
 CMotlogord* CWindowCommands::GetLog() const {
@@ -139,17 +142,26 @@ void CWindowCommands::ShowExpenseLog() {
   dialog.DoModal();
 }
 
+namespace {
+// `window`, made on first use as a window of its own that closes with the
+// main window (`parent`), brought up to date and to the front.
+template <typename Window, typename Log>
+void Present(QPointer<Window>& window, Log log, QWidget* parent) {
+  if (window == nullptr) window = new Window(std::move(log), parent);
+  window->Refresh();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+}  // namespace
+
+QWidget* CWindowCommands::FrameWidget() const {
+  CFrameWnd* frame = m_view.GetParentFrame();
+  return frame != nullptr ? frame->GetWidget() : nullptr;
+}
+
 void CWindowCommands::ShowCharts() {
-  if (m_pCharts == nullptr) {
-    // A window of its own that closes with the main window.
-    CFrameWnd* frame = m_view.GetParentFrame();
-    m_pCharts = new CChartsWindow([this]() -> const CMotlogord* { return GetLog(); },
-                                  frame != nullptr ? frame->GetWidget() : nullptr);
-  }
-  m_pCharts->Refresh();
-  m_pCharts->show();
-  m_pCharts->raise();
-  m_pCharts->activateWindow();
+  Present(m_pCharts, [this]() -> const CMotlogord* { return GetLog(); }, FrameWidget());
 }
 
 CChartsWindow* CWindowCommands::GetChartsWindow() const { return m_pCharts.data(); }
@@ -183,6 +195,12 @@ void CWindowCommands::RefreshGarage() {
   for (const CString& file : files) rows.push_back(CGarage::Read(file, now, ShownToUser));
   m_pGarage->Fill(std::move(rows), m_view.GetProfileFilePath());
 }
+
+void CWindowCommands::ShowStatistics() {
+  Present(m_pStatistics, [this] { return GetLog(); }, FrameWidget());
+}
+
+CStatisticsWindow* CWindowCommands::GetStatisticsWindow() const { return m_pStatistics.data(); }
 
 CServiceListDock* CWindowCommands::GetServiceList() {
   const bool made = m_pServiceList == nullptr;
@@ -281,4 +299,5 @@ void CWindowCommands::Refresh() {
   if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
   // What the open profile saved shows in its row.
   if (m_pGarage != nullptr && m_pGarage->isVisible()) RefreshGarage();
+  if (m_pStatistics != nullptr && m_pStatistics->isVisible()) m_pStatistics->Refresh();
 }

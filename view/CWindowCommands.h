@@ -1,6 +1,7 @@
 // CWindowCommands: the record view's commands that open other windows. The
 // exports (HTML page, CSV, JSON) and the import's file and preview, the
-// expense report, the Charts window and the dock of services to come. They
+// expense report, the Charts and Statistics windows and the dock of services
+// to come. They
 // only read the log; the import hands the records it brings back to the
 // view, which adds them as every change is made.
 #pragma once
@@ -15,16 +16,18 @@
 
 class CChartsWindow;
 class CGarageWindow;
+class CStatisticsWindow;
 class CMotlogView;
 class CMotlogord;
 class CRecordBase;
 class QMainWindow;
+class QWidget;
 
 class CWindowCommands {
  public:
   // `view` holds the document and gives the windows their parent.
   CWindowCommands(CMotlogView& view, const CLocaleFormatter& formatter);
-  // The Charts window asks the view for the log: it goes first.
+  // The Charts and Statistics windows ask the view for the log: they go first.
   ~CWindowCommands();
   CWindowCommands(const CWindowCommands&) = delete;
   CWindowCommands& operator=(const CWindowCommands&) = delete;
@@ -47,6 +50,10 @@ class CWindowCommands {
   void ShowCharts();
   // The Charts window, once it was opened; else null.
   CChartsWindow* GetChartsWindow() const;
+  // Tools, Statistics...: shows the Statistics window of the open log (one
+  // per view, kept up to date as the tree is).
+  void ShowStatistics();
+  CStatisticsWindow* GetStatisticsWindow() const;
 
   // File, Garage: shows the Garage window, its rows read afresh: every
   // profile of the documents folder and of Recent Profiles. A row the user
@@ -61,8 +68,8 @@ class CWindowCommands {
   CServiceListDock* GetServiceList();
   // After the tree was filled: the service list looks at the services to
   // come again (a service that has come due since the last time brings it
-  // up with a notice in the status bar), and an open Charts window shows
-  // what the tree shows.
+  // up with a notice in the status bar), and open Charts and Statistics
+  // windows show what the tree shows.
   void Refresh();
 
  private:
@@ -77,11 +84,15 @@ class CWindowCommands {
   void RefreshGarage();
   // The window the view lies in; null before it has one.
   QMainWindow* MainWindow() const;
+  // The frame's widget, the parent of the windows of their own; null before
+  // the view has a frame.
+  QWidget* FrameWidget() const;
 
   CMotlogView& m_view;
   const CLocaleFormatter& m_formatter;
   QPointer<CChartsWindow> m_pCharts;
   QPointer<CGarageWindow> m_pGarage;
+  QPointer<CStatisticsWindow> m_pStatistics;
   // The service list dock (owned by the frame's window), which services were
   // due at the last look, and the log and file it last showed.
   CServiceListDock* m_pServiceList = nullptr;

@@ -23,6 +23,7 @@
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CProfileFile.h"
+#include "CQtLocaleSource.h"
 #include "CScriptedUiDriver.h"
 #include "DocumentsFolder.h"
 #include "Locale.h"
@@ -30,6 +31,32 @@
 #include "QtString.h"
 #include "Resource.h"
 #include "Settings.h"
+#include "Translation.h"
+
+// A desktop in `locale` ("de_DE") while it lives: its numbers, dates and
+// amounts (the C library's and Qt's) and its language; then the suite's own
+// again (US English, the C locale).
+class DesktopLocale {
+ public:
+  explicit DesktopLocale(const char* locale) {
+    const std::string name = std::string(locale) + ".UTF-8";
+    setenv("LC_ALL", name.c_str(), 1);
+    m_source = std::make_unique<CQtLocaleSource>();
+    SetLocaleSource(m_source.get());
+    SetUserLanguageLocale(locale);
+    InstallUserLanguage();
+  }
+  ~DesktopLocale() {
+    SetLocaleSource(nullptr);
+    SetUserLanguageLocale(CString());
+    setenv("LC_ALL", "C", 1);
+  }
+  DesktopLocale(const DesktopLocale&) = delete;
+  DesktopLocale& operator=(const DesktopLocale&) = delete;
+
+ private:
+  std::unique_ptr<CQtLocaleSource> m_source;
+};
 
 class AppFixture : public ::testing::Test {
  protected:

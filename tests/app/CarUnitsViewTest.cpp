@@ -128,8 +128,9 @@ TEST_F(CarUnitsViewTest, ACarsCurrencyShowsWithTheLocalesDigitsAndPlacement) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_GE(rows.size(), 3);
-    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",currency")));
-    EXPECT_TRUE(rows[1].endsWith(QLatin1Char(',') + QLatin1String(c.code)))
+    // The currency column, then the price per volume unit (30 / 10).
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",currency,pricePerVolume")));
+    EXPECT_TRUE(rows[1].endsWith(QLatin1Char(',') + QLatin1String(c.code) + QStringLiteral(",3")))
         << rows[1].toStdString();
     EXPECT_TRUE(driver.Unexpected().empty());
     app.reset();

@@ -40,18 +40,11 @@ class LocalNumbersTest : public AppFixture, public ::testing::WithParamInterface
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    const std::string name = std::string(GetParam().locale) + ".UTF-8";
-    setenv("LC_ALL", name.c_str(), 1);
-    m_locale = std::make_unique<CQtLocaleSource>();
-    SetLocaleSource(m_locale.get());
-    SetUserLanguageLocale(GetParam().locale);
-    InstallUserLanguage();
+    m_locale = std::make_unique<DesktopLocale>(GetParam().locale);
   }
   void TearDown() override {
     AppFixture::TearDown();
-    SetLocaleSource(nullptr);
-    SetUserLanguageLocale(CString());
-    setenv("LC_ALL", "C", 1);
+    m_locale.reset();
   }
 
   // The texts of the chart's axis labels, as the scene draws them.
@@ -65,7 +58,7 @@ class LocalNumbersTest : public AppFixture, public ::testing::WithParamInterface
     return labels;
   }
 
-  std::unique_ptr<CQtLocaleSource> m_locale;
+  std::unique_ptr<DesktopLocale> m_locale;
 };
 
 TEST_P(LocalNumbersTest, TheWindowShowsNumbersAsTheLocaleWritesThem) {

@@ -58,8 +58,10 @@ TEST_F(RecordViewTest, TreeShowsRecordsNewestFirstWithTheirDetailLines) {
   EXPECT_EQ(Children(root), (std::vector<CString>{fmt.FormatDate(may3) + " " + zero + " 10.0 KPL",
                                                   fmt.FormatDate(may2) + " " + zero + u" \u2013",
                                                   fmt.FormatDate(may1) + " " + zero}));
+  // The price per litre, computed, follows the fill-up's own lines.
   EXPECT_EQ(Children(RecordItem(0)),
-            (std::vector<CString>{" 40.0 Lit", "Odom: 1000.0-1400.0", "Conditions:"}));
+            (std::vector<CString>{" 40.0 Lit", "Odom: 1000.0-1400.0", "Conditions:",
+                                  "Price: " + fmt.FormatUnitPrice(0) + "/Lit"}));
   // Its start is unknown: the line does not claim the stored 900.
   EXPECT_EQ(Children(RecordItem(1))[1], CString(u"Odom: \u2013-1000.0"));
   const std::vector<CString> service = Children(RecordItem(2));
@@ -102,7 +104,7 @@ TEST_F(RecordViewTest, EmptyTextsAndUnitsLeaveNoBlanksBehind) {
     Tree().Expand(RecordItem(n), TVE_EXPAND);
     for (const CString& line : Children(RecordItem(n))) lines.push_back(line);
   }
-  ASSERT_EQ(lines.size(), 2u + 3u + 5u);
+  ASSERT_EQ(lines.size(), 2u + 4u + 5u);
   const CString zero = fmt.FormatCurrency(0);
   const CTime next = static_cast<const CMaintenanceRecord*>(Log()->GetRecord(0))->GetNextServiceDate();
   for (CString line : lines) {
@@ -121,6 +123,7 @@ TEST_F(RecordViewTest, EmptyTextsAndUnitsLeaveNoBlanksBehind) {
   const std::vector<CString> fillLines = Children(RecordItem(0));
   EXPECT_EQ(fillLines[0], CString(" 40.0"));
   EXPECT_EQ(fillLines[2], CString("Conditions:"));
+  EXPECT_EQ(fillLines[3], "Price: " + fmt.FormatUnitPrice(0));
   const std::vector<CString> serviceLines = Children(RecordItem(1));
   EXPECT_EQ(serviceLines[3], CString("Shop:"));
   EXPECT_EQ(Tree().GetItemText(RecordItem(1)),

@@ -11,10 +11,10 @@ namespace {
 const std::string kAllHeader =
     "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,partialFill,conditions,"
     "economy,item,shop,laborCost,partsCost,nextServiceDate,nextServiceOdometer,warrantyLength,"
-    "taskRequested,currency\r\n";
+    "taskRequested,currency,pricePerVolume\r\n";
 const std::string kFuelHeader =
     "index,type,date,odometer,cost,note,quantity,startOdometer,startUnknown,partialFill,conditions,"
-    "economy,currency\r\n";
+    "economy,currency,pricePerVolume\r\n";
 const std::string kServiceHeader =
     "index,type,date,odometer,cost,note,item,shop,laborCost,partsCost,nextServiceDate,"
     "nextServiceOdometer,warrantyLength,taskRequested,currency\r\n";
@@ -37,24 +37,27 @@ TEST_F(CliTest, CsvWritesTheRecordsOfEachKindInLogOrder) {
   const std::string service =
       "1,maintenance,2004-03-20 17:00:00,12400,45,,Oil Change,,20,25,2004-06-20 17:00:00,15400,3,"
       "false";
-  const std::string both = kAllHeader + fill + ",,,,,,,,,\r\n" +
+  // The fill-up's price per gallon, 25.5 / 10.5, after the currency; none
+  // for a service visit.
+  const std::string both = kAllHeader + fill + ",,,,,,,,,,2.4285715\r\n" +
                            "1,maintenance,2004-03-20 17:00:00,12400,45,,,,,,,,Oil "
                            "Change,,20,25,2004-06-20 17:00:00,15400,"
-                           "3,false,\r\n";
+                           "3,false,,\r\n";
   struct Case {
     std::vector<std::string> args;
     std::string want;
     std::map<std::string, std::string> env = {};
   } const cases[] = {
       {{kExample2.string()}, both},
-      {{kExample2.string(), "--kind", "fuel"}, kFuelHeader + fill + ",\r\n"},
+      {{kExample2.string(), "--kind", "fuel"}, kFuelHeader + fill + ",,2.4285715\r\n"},
       {{"--kind", "maintenance", kExample2.string()}, kServiceHeader + service + ",\r\n"},
       // Numbers keep their '.' in a locale with a decimal comma.
       {{kExample2.string()}, both, {{"LC_ALL", "de_DE.UTF-8"}}},
       // Dates are local time: 08:15 UTC is 17:15 in Tokyo.
       {{kExample2.string(), "--kind", "fuel"},
        kFuelHeader +
-           "0,fuel,2004-03-05 17:15:00,12345.6,25.5,,10.5,12000,false,false,City,32.91425,\r\n",
+           "0,fuel,2004-03-05 17:15:00,12345.6,25.5,,10.5,12000,false,false,City,32.91425,,"
+           "2.4285715\r\n",
        {{"TZ", "Asia/Tokyo"}}},
       {{kExample1.string()}, kAllHeader},
       {{kExample1.string(), "--kind", "maintenance"}, kServiceHeader},
@@ -119,17 +122,17 @@ TEST_F(CliTest, CsvQuotesTextsAndKeepsFormulasFromRunning) {
   int index = 0;
   for (const Case& c : cases) {
     want += CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,", index, index).ToUtf8() + c.field +
-            ",0,0,false,false,,\u2013,,,,,,,,,\r\n";
+            ",0,0,false,false,,\u2013,,,,,,,,,,\r\n";  // no quantity: no price
     ++index;
   }
   want +=
-      CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,false,'-cold,\u2013,,,,,,,,,\r\n",
+      CString::Format("%d,fuel,2004-03-05 08:%02d:00,0,0,,0,0,false,false,'-cold,\u2013,,,,,,,,,,\r\n",
                       index, index)
           .ToUtf8();
   want +=
       std::to_string(index + 1) +
       ",maintenance,2004-03-06 08:00:00,-5,-1.5,,,,,,,,'=1+1,'@sh\\x00op,0,0,2004-06-06 08:00:00,0,"
-      "0,false,\r\n";
+      "0,false,,\r\n";
   EXPECT_EQ(r.out, want);
 }
 

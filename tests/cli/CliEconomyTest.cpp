@@ -97,9 +97,10 @@ TEST_F(CliTest, JsonAndCsvShowTheSpanFigures) {
   EXPECT_EQ(j["figures"]["economy"], 24);
   const CliResult csv = m_cli.Run({"csv", file.string(), "--kind", "fuel"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  // The top-up says so in its own column.
-  EXPECT_NE(csv.out.find(",false,true,,\u2013,\r\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(",false,false,,20,\r\n"), std::string::npos) << csv.out;
+  // The top-up says so in its own column; each fill-up's price per volume
+  // unit ends its row.
+  EXPECT_NE(csv.out.find(",false,true,,\u2013,,2\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",false,false,,20,,2\r\n"), std::string::npos) << csv.out;
 }
 }  // namespace
 
@@ -136,5 +137,5 @@ TEST_F(CliTest, ACarsOwnUnitsAndCurrencyComeFromItsFileUnderAnyHome) {
     EXPECT_EQ(r.out.substr(0, std::string(c.want).size()), c.want);
   }
   const CliResult csv = m_cli.Run({"csv", copy.string()}, {{"LC_ALL", "C"}});
-  EXPECT_NE(csv.out.find(",32.91425,,,,,,,,,EUR\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",32.91425,,,,,,,,,EUR,2.4285715\r\n"), std::string::npos) << csv.out;
 }

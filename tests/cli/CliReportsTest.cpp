@@ -320,3 +320,50 @@ TEST_F(CliTest, DueUpcomingListsEveryServiceToComeMostUrgentFirst) {
 
   EXPECT_EQ(m_cli.Run({"due", "--json", file.string()}).status, 1);  // --json needs --upcoming
 }
+
+// The worked example's fill-up (345.6 miles on 10.5 gallons for 25.50) and
+// oil change (45.00), 5 to 20 March 2004: 16 days.
+TEST_F(CliTest, StatsPrintsATableOfEachYearAndAllAndTheSameAsJson) {
+  const CliResult table = m_cli.Run({"stats", kExample2.string()});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.out,
+            "                            2004     All\n"
+            "Days                          16      16\n"
+            "Distance (Miles)           345.6   345.6\n"
+            "Fuel bought (Gallons)      10.50   10.50\n"
+            "Average economy (MPG)       32.9    32.9\n"
+            "Best tank (MPG)             32.9    32.9\n"
+            "Worst tank (MPG)            32.9    32.9\n"
+            "Average price per Gal     $2.429  $2.429\n"
+            "Fuel cost                 $25.50  $25.50\n"
+            "Service cost              $45.00  $45.00\n"
+            "Total cost                $70.50  $70.50\n"
+            "Cost/M                     $0.20   $0.20\n"
+            "Cost per day               $4.41   $4.41\n"
+            "Cost per month            $70.50  $70.50\n"
+            "Distance per day (Miles)    21.6    21.6\n");
+  const CliResult json = m_cli.Run({"stats", "--json", kExample2.string()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["units"]["distance"], "Miles");
+  EXPECT_EQ(j["units"]["economyForm"], "MPG");
+  ASSERT_EQ(j["years"].size(), 1u);
+  EXPECT_EQ(j["years"][0]["year"], 2004);
+  EXPECT_EQ(j["years"][0]["days"], 16);
+  EXPECT_EQ(j["years"][0]["first"], "2004-03-05T08:15:00Z");
+  EXPECT_DOUBLE_EQ(j["all"]["totalCost"].get<double>(), 70.5);
+  EXPECT_DOUBLE_EQ(j["all"]["costPerDay"].get<double>(), 70.5 / 16);
+  EXPECT_FALSE(j["all"].contains("year"));
+
+  // An empty log: no year, and no figure that divides.
+  const CliResult empty = m_cli.Run({"stats", "--json", kExample1.string()});
+  ASSERT_EQ(empty.status, 0) << empty.err;
+  const auto e = nlohmann::json::parse(empty.out);
+  EXPECT_TRUE(e["years"].empty());
+  EXPECT_TRUE(e["all"]["averageEconomy"].is_null());
+  EXPECT_TRUE(e["all"]["costPerDay"].is_null());
+  EXPECT_EQ(e["all"]["totalCost"], 0);
+  const CliResult missing = m_cli.Run({"stats", (m_cli.Home() / "none.cmr").string()});
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.err.find("none.cmr"), std::string::npos) << missing.err;
+}

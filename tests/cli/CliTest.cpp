@@ -67,7 +67,7 @@ TEST_F(CliTest, ShowJsonHasTheDocumentedShapeAndShortestFloats) {
   }
   const auto j = nlohmann::ordered_json::parse(r.out);
   using V = std::vector<std::string>;
-  EXPECT_EQ(Keys(j), (V{"profile", "records", "figures"}));
+  EXPECT_EQ(Keys(j), (V{"profile", "records", "figures", "units"}));
   EXPECT_EQ(Keys(j["profile"]), (V{"name", "make", "model", "year", "vin", "purchaseDate",
                                    "dealership", "originalOdometer"}));
   const V base{"index", "type", "date", "odometer", "cost", "note"};

@@ -130,3 +130,41 @@ TEST(ValueText, DatesReadAsPrintfWritesThemInUtcAndInLocalTime) {
   ::setenv("TZ", "UTC", 1);
   ::tzset();
 }
+
+// The JSON says what its numbers count, after the figures: the car's own
+// units, its economy form and its currency, or the first-letter label and
+// no currency for a car without them; both writers alike.
+TEST(LogJson, TheUnitsObjectNamesTheCarsUnitsFormAndCurrency) {
+  const struct {
+    const char* distance;
+    const char* volume;
+    const char* form;
+    CCurrency currency;
+    const char* want;
+  } cases[] = {
+      {"Kilometers", "Liters", "L/100 km", {"EUR", u"\u20ac"},
+       ",\n  \"units\": {\n    \"distance\": \"Kilometers\",\n    \"volume\": \"Liters\",\n"
+       "    \"economyForm\": \"L/100 km\",\n    \"currency\": \"EUR\"\n  }\n}\n"},
+      {"Miles", "Gallons", "", {"", ""},
+       ",\n  \"units\": {\n    \"distance\": \"Miles\",\n    \"volume\": \"Gallons\",\n"
+       "    \"economyForm\": \"MPG\",\n    \"currency\": \"\"\n  }\n}\n"},
+      {"Miles", "Gallons", "", {"", "Fr."},
+       ",\n  \"units\": {\n    \"distance\": \"Miles\",\n    \"volume\": \"Gallons\",\n"
+       "    \"economyForm\": \"MPG\",\n    \"currency\": \"Fr.\"\n  }\n}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    CMotlogord log;
+    log.GetProfile()->InitNew();
+    log.GetPrefs()->SetDistanceUnits(c.distance);
+    log.GetPrefs()->SetVolumeUnits(c.volume);
+    log.GetPrefs()->SetEconomyUnits(c.form);
+    log.GetPrefs()->SetCarCurrency(c.currency);
+    log.AddRecord(Fill(CTime(2004, 3, 5, 12, 0, 0), 1300, 30, 10, 1000));
+    const std::string direct = DirectJson(log);
+    const std::string want = c.want;
+    ASSERT_GE(direct.size(), want.size());
+    EXPECT_EQ(direct.substr(direct.size() - want.size()), want);
+    EXPECT_EQ(TreeJson(log), direct);
+  }
+}

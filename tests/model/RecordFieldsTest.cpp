@@ -1,8 +1,10 @@
 // The tables of each kind's fields: one entry a field, wired to the member it
 // names, and every field that can be written kept by the profile file.
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "CLocaleFormatter.h"
 #include "CRecordFields.h"
 #include "ModelFixture.h"
 
@@ -177,4 +179,38 @@ TEST(RecordFieldsTest, EachEditorRowShowsItsKindOfValueUnderNumbersOfItsOwn) {
   // The fill-up's dialog shows its fields; a service visit has its sheet.
   EXPECT_FALSE(CRecordFields::EditorRows(RECORD_FUEL).empty());
   EXPECT_TRUE(CRecordFields::EditorRows(RECORD_MAINTENANCE).empty());
+}
+
+TEST_F(ModelTest, AFillUpsPricePerUnitIsItsCostOverItsQuantityAndNoneWithoutOne) {
+  const CRecordField* price = nullptr;
+  for (const CRecordField& f : CRecordFields::Of(RECORD_FUEL)) {
+    if (std::string(f.name) == "pricePerVolume") price = &f;
+  }
+  ASSERT_NE(price, nullptr);
+  // Only the CSV carries it by name, after its currency column; the tree's
+  // line follows every other line of the fill-up.
+  EXPECT_EQ(price->outputs, CRecordField::csvEnd);
+  EXPECT_EQ(CRecordFields::TreeLines(RECORD_FUEL).back(), price);
+  CUserPreferences prefs;
+  prefs.SetVolumeUnits("Liters");
+  const CLocaleFormatter formatter;
+  const CFieldShow show{formatter, prefs, nullptr};
+  const struct {
+    float cost, quantity;
+    const char* line;  // empty: no line
+  } cases[] = {{45.5f, 30.1f, "Price: $1.512/Lit"},
+               {0.0f, 40.0f, "Price: $0.000/Lit"},
+               {61.6f, 38.5f, "Price: $1.600/Lit"},
+               {30.0f, 0.0f, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto fill = Fill(CTime(2004, 3, 5, 12, 0, 0), 1300, c.cost, c.quantity, 1000);
+    const float value = price->getNumber(*fill);
+    if (c.quantity == 0) {
+      EXPECT_TRUE(std::isnan(value));
+    } else {
+      EXPECT_FLOAT_EQ(value, c.cost / c.quantity);
+    }
+    EXPECT_EQ(price->treeLine(*fill, show).ToUtf8(), c.line);
+  }
 }

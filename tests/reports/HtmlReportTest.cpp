@@ -110,9 +110,10 @@ TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) 
   log.AddRecord(Fill(CTime(2004, 3, 5, 12, 0, 0), 200, 2));
   const std::vector<std::u16string> lines = Lines(Export(log));
 
-  // 23 lines and the charts' five (heading and four drawings) before the
-  // footer, the footer's empty line, nothing after it.
-  ASSERT_EQ(lines.size(), 30u);
+  // 23 lines, the charts' five (heading and four drawings) and the
+  // statistics' eighteen (heading, table of a heading row and fourteen
+  // figures) before the footer, the footer's empty line, nothing after it.
+  ASSERT_EQ(lines.size(), 48u);
   EXPECT_EQ(lines[0].substr(0, 6), u"<html>");
   EXPECT_EQ(lines[3], u"<TABLE>");
   EXPECT_EQ(lines[6].substr(0, 10), u" 3/ 1/2004");
@@ -125,9 +126,13 @@ TEST_F(HtmlReportTest, ThreeFillUpsAndOneServiceGiveTwentyThreeLinesInLogOrder) 
   EXPECT_EQ(lines[21], u"</TABLE>");
   EXPECT_NE(lines[22].find(u">Charts</font>"), std::u16string::npos);
   EXPECT_EQ(lines[23].substr(0, 10), u"<div><svg ");
-  EXPECT_EQ(CString(lines[27]) + "\r\n", CHtmlReport::GetFooterText());
-  EXPECT_EQ(lines[28], u"");
-  EXPECT_EQ(lines[29], u"");
+  EXPECT_NE(lines[27].find(u">Statistics</font>"), std::u16string::npos);
+  EXPECT_EQ(lines[28], u"<TABLE>");
+  EXPECT_EQ(lines[29], u"<TR><TD></TD><TD><B>2004</B></TD><TD><B>All</B></TD></TR>");
+  EXPECT_EQ(lines[44], u"</TABLE>");
+  EXPECT_EQ(CString(lines[45]) + "\r\n", CHtmlReport::GetFooterText());
+  EXPECT_EQ(lines[46], u"");
+  EXPECT_EQ(lines[47], u"");
 }
 
 TEST_F(HtmlReportTest, ACarWithAnEconomyFormHasTheSummarysFiguresUnderItsName) {
@@ -150,11 +155,57 @@ TEST_F(HtmlReportTest, ACarWithAnEconomyFormHasTheSummarysFiguresUnderItsName) {
             std::u16string::npos);
 }
 
+TEST_F(HtmlReportTest, TheFuelTableEndsInTheEconomyAndTheStatisticsFollowTheCharts) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetPrefs()->SetDistanceUnits("Kilometers");
+  log.GetPrefs()->SetVolumeUnits("Liters");
+  log.GetPrefs()->SetEconomyUnits("L/100 km");
+  log.AddRecord(Fill(CTime(2003, 12, 5, 12, 0, 0), 1500, 60, 40, 1000));  // 8.0 L/100 km
+  auto topUp = Fill(CTime(2003, 12, 20, 12, 0, 0), 1700, 15, 10, 1500);
+  topUp->SetPartialFill(TRUE);
+  log.AddRecord(std::move(topUp));
+  log.AddRecord(Fill(CTime(2004, 1, 4, 12, 0, 0), 2000, 30, 15, 1700));  // 500 km, 25 L: 5.0
+  auto missed = Fill(CTime(2004, 2, 1, 12, 0, 0), 2600, 36, 20, 2000);
+  missed->SetStartUnknown(TRUE);
+  log.AddRecord(std::move(missed));
+  log.AddRecord(Service(CTime(2004, 2, 10, 12, 0, 0), 2650, 50));
+  const std::vector<std::u16string> lines = Lines(Export(log));
+  ASSERT_GE(lines.size(), 30u);
+  EXPECT_NE(lines[4].find(u"<TD><B>Start<BR>Mileage</B></TD><TD><B>Economy</B></TD></TR>"),
+            std::u16string::npos);
+  // Each row's last cell, as the tree shows the fill-up.
+  const char16_t* const cells[] = {u"</TD><TD>8.0 L/100 km", u"</TD><TD>(not filled up)",
+                                   u"</TD><TD>5.0 L/100 km", u"</TD><TD>\u2013"};
+  for (int i = 0; i < 4; ++i) {
+    const std::u16string& row = lines[6 + 3 * static_cast<std::size_t>(i)];
+    const std::u16string cell = cells[i];
+    ASSERT_GE(row.size(), cell.size());
+    EXPECT_EQ(row.substr(row.size() - cell.size()), cell) << i;
+  }
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].find(u">Statistics</font>") == std::u16string::npos) ++at;
+  ASSERT_LT(at + 17, lines.size());
+  EXPECT_EQ(lines[at + 2], u"<TR><TD></TD><TD><B>2003</B></TD><TD><B>2004</B></TD><TD><B>All</B></TD></TR>");
+  // 2003: one tank of 40 L over 500 km; 2004 the tank with the top-up of
+  // 2003 (25 L over 500 km); the fill-up after the missed one none.
+  EXPECT_EQ(lines[at + 6], u"<TR><TD><B>Average economy (L/100 km)</B></TD><TD>8.0</TD>"
+                           u"<TD>5.0</TD><TD>6.5</TD></TR>");
+  EXPECT_EQ(lines[at + 9], u"<TR><TD><B>Average price per Lit</B></TD><TD>$1.500</TD>"
+                           u"<TD>$1.886</TD><TD>$1.659</TD></TR>");  // 75/50, 66/35, 141/85
+  EXPECT_EQ(lines[at + 12], u"<TR><TD><B>Total cost</B></TD><TD>$75.00</TD><TD>$116.00</TD>"
+                            u"<TD>$191.00</TD></TR>");
+  EXPECT_EQ(lines[at + 17], u"</TABLE>");
+}
+
 TEST_F(HtmlReportTest, AnEmptyLogGivesBothTablesWithTheirHeaderRowsOnly) {
   CMotlogord log;
   log.GetProfile()->InitNew();
   const std::vector<std::u16string> lines = Lines(Export(log));
-  ASSERT_EQ(lines.size(), 13u);
+  // Then the charts' heading, the statistics' eighteen lines (a column over
+  // all only) and the footer.
+  ASSERT_EQ(lines.size(), 31u);
+  EXPECT_EQ(lines[12], u"<TR><TD></TD><TD><B>All</B></TD></TR>");
   EXPECT_EQ(lines[3], u"<TABLE>");
   EXPECT_EQ(lines[4].substr(0, 26), u"<TR><TD><B>Date</B></TD><T");
   EXPECT_EQ(lines[5], u"</TABLE>");
@@ -208,7 +259,8 @@ CString AnyText(std::mt19937& random) {
 }
 
 // The row text of a record as the page has always had it: a copy of the
-// record with its texts escaped, formatted by the record itself.
+// record with its texts escaped, formatted by the record itself; a fill-up's
+// row then ends in its economy (MPG), a top-up's mark or a dash.
 CString ReferenceRow(const CRecordBase& record) {
   const CString cell("</TD><TD>");
   if (record.GetType() == RECORD_FUEL) {
@@ -216,7 +268,10 @@ CString ReferenceRow(const CRecordBase& record) {
     copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
     copy.SetConditions(CHtmlReport::EscapeText(copy.GetConditions()));
     copy.SetSeparator(cell);
-    return copy.FormatRow();
+    const CString economy = copy.IsPartialFill()       ? CString("(not filled up)")
+                            : copy.GetEconomy() == 0 ? CString(u"\u2013")
+                                                     : CString::Format("%.1f MPG", copy.GetEconomy());
+    return copy.FormatRow() + cell + economy;
   }
   CMaintenanceRecord copy = static_cast<const CMaintenanceRecord&>(record);
   copy.SetNote(CHtmlReport::EscapeText(copy.GetNote()));
@@ -270,6 +325,8 @@ TEST_F(HtmlReportTest, EveryRowIsTheRecordsOwnRowTextWithItsTextsEscaped) {
         auto fill = Fill(date(), AnyFloat(random), amount(), AnyFloat(random), AnyFloat(random));
         fill->SetConditions(AnyText(random));
         fill->SetNote(AnyText(random));
+        fill->SetPartialFill(random() % 4 == 0);
+        fill->SetStartUnknown(random() % 5 == 0);
         log.AddRecord(std::move(fill));
       }
     }

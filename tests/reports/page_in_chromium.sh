@@ -4,7 +4,7 @@
 # shown as text), both tables hold their rows, the texts that look like
 # markup show as the text the user typed, and the banner's embedded pictures
 # load; the charts after the tables are SVG elements with one point per
-# fill-up in the economy chart.
+# fill-up in the economy chart; the statistics follow them.
 # Usage: page_in_chromium.sh WRITE_SAMPLE_PAGE
 # Exit 77 (skipped) only when Chromium is missing and cannot be installed.
 set -euo pipefail
@@ -76,12 +76,17 @@ expect "the title" "<title>Motlog Log Report</title>"
 expect "the car line" "Data Log for Tom &amp; Jerry's \"Roadster\"</font>"
 expect "the fuel table's header" "<td><b>Fuel<br>Quantity</b></td>"
 expect "the service table's header" "<td><b>Labor<br>Cost</b></td>"
-# The banner, the fuel table and the service table.
+# The banner, the fuel table, the service table and the statistics.
 tables=$(count "<table")
-[ "$tables" -eq 3 ] || { echo "FAIL: $tables tables, want 3"; failures=$((failures + 1)); }
-# Banner row, fuel header and two fill-ups, service header and one visit.
+[ "$tables" -eq 4 ] || { echo "FAIL: $tables tables, want 4"; failures=$((failures + 1)); }
+# Banner row, fuel header and two fill-ups, service header and one visit,
+# the statistics' heading row and fourteen figures.
 rows=$(count "<tr>")
-[ "$rows" -eq 6 ] || { echo "FAIL: $rows rows, want 6"; failures=$((failures + 1)); }
+[ "$rows" -eq 21 ] || { echo "FAIL: $rows rows, want 21"; failures=$((failures + 1)); }
+expect "the fill-ups' economy" "<td>1000.0</td><td>24.4 MPG"
+expect "the statistics' years" "<td><b>2021</b></td><td><b>All</b></td>"
+expect "a figure of the statistics" "<td><b>Total cost</b></td><td>\$145.29</td><td>\$145.29</td>"
+
 expect "the note with markup shows as its text" "<td>Note &lt;b&gt;&amp; here</td>"
 expect_not "no element is made from the note" "<b>&amp; here"
 expect "the two-line note breaks inside its cell" "<td>first line<br>"
