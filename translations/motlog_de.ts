@@ -1975,7 +1975,7 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
     </message>
     <message>
         <source>%s: %s is outside the dates a log can hold, %s to %s.</source>
-        <translation>%s: %s liegt außerhalb der Daten, die ein Profil aufnehmen kann (%s bis %s).</translation>
+        <translation>%s: %s liegt außerhalb des Zeitraums, den ein Profil aufnehmen kann (%s bis %s).</translation>
     </message>
     <message>
         <source>%s: &quot;%s&quot; is not a date. Please type a date such as %s or %s.</source>
@@ -2035,7 +2035,7 @@ Das Profil würde zu groß, um es wieder zu öffnen: Es wurde nichts hinzugefüg
     </message>
     <message>
         <source>Cost per distance</source>
-        <translation>Kosten je Strecke</translation>
+        <translation>Kosten pro Strecke</translation>
     </message>
     <message>
         <source>Next service</source>
