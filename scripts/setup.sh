@@ -4,10 +4,13 @@
 set -euo pipefail
 
 # Qt Charts' CMake files look for Qt OpenGL's, which Debian 12 keeps in a
-# package of its own (libqt6opengl6-dev).
+# package of its own (libqt6opengl6-dev). Qt's own translations
+# (qt6-translations-l10n) make the dialogs Qt draws itself, such as the file
+# dialog, speak the window's language.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
   libical-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev fonts-dejavu-core

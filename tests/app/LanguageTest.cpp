@@ -3,9 +3,13 @@
 // every translation is complete and keeps what the program relies on
 // (placeholders, lines, the order of sorted lists).
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -223,6 +227,36 @@ TEST_F(GermanDesktop, TheFileLayersReasonsSpeakGerman) {
       CString(u"Keine gewöhnliche Datei (eine benannte Pipe)"));
   EXPECT_EQ(ShownFileReason("cannot write " + docs.ToUtf8() + "/a.cmr: Disk quota exceeded"),
             CString("Disk quota exceeded"));
+}
+
+// The dialogs Qt draws itself (the file dialog of Open, Import and Export,
+// the editing menu of a text field) speak the window's language too: Qt's
+// own translations are installed with the program and loaded beside ours.
+TEST_F(GermanDesktop, QtsOwnDialogsSpeakGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList labels;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    labels << label->text().remove(QLatin1Char('&'));
+  }
+  QStringList buttons;
+  for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    buttons << button->text().remove(QLatin1Char('&'));
+  }
+  EXPECT_TRUE(labels.contains(QStringLiteral("Suchen in:"))) << labels.join('|').toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("Dateiname:"))) << labels.join('|').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Speichern"))) << buttons.join('|').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join('|').toStdString();
+  QLineEdit field;
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  QStringList items;
+  // Each item without its mnemonic and the shortcut after its tab.
+  for (const QAction* action : menu->actions()) {
+    items << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+  }
+  EXPECT_TRUE(items.contains(QStringLiteral("Einfügen"))) << items.join('|').toStdString();
 }
 
 // Help opens the guide in the window's language, and the English one where
