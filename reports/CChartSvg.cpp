@@ -143,12 +143,14 @@ class Drawing {
              Text(text) + "</text>";
   }
 
-  // A legend entry at the top right, the `slot`-th from the right.
+  // A legend entry at the bottom right, under the dates, the `slot`-th from
+  // the right: the title at the top has the whole width, however long the
+  // car's economy form makes it.
   void Legend(int slot, const char* colour, const CString& text) {
     const double x = kWidth - kRight - 150.0 * (slot + 1) + 10;
-    m_svg +=
-        "<rect x=\"" + N(x) + "\" y=\"11\" width=\"10\" height=\"10\" fill=\"" + colour + "\"/>";
-    Label(x + 14, 20, text, "start");
+    m_svg += "<rect x=\"" + N(x) + "\" y=\"" + N(kHeight - 17) +
+             "\" width=\"10\" height=\"10\" fill=\"" + colour + "\"/>";
+    Label(x + 14, kHeight - 8, text, "start");
   }
 
   void Empty() {

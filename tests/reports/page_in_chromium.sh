@@ -4,7 +4,9 @@
 # shown as text), both tables hold their rows, the texts that look like
 # markup show as the text the user typed, and the banner's embedded pictures
 # load; the charts after the tables are SVG elements with one point per
-# fill-up in the economy chart; the statistics follow them.
+# fill-up in the economy chart; the statistics follow them. Laid out by the
+# browser, no text of a chart (title, axis labels, dates, legend) runs over
+# another or over a legend's colour, in miles per gallon and in L/100 km.
 # Usage: page_in_chromium.sh WRITE_SAMPLE_PAGE
 # Exit 77 (skipped) only when Chromium is missing and cannot be installed.
 set -euo pipefail
@@ -134,6 +136,43 @@ if ! grep -qF 'data-widths="64,64"' "$work/pictures-dom.html"; then
   grep -oE 'data-widths="[^"]*"' "$work/pictures-dom.html" || echo "(no result)"
   failures=$((failures + 1))
 fi
+
+# The texts of each chart as the browser lays them out: any two whose boxes
+# meet are named. The page is UTF-16: the script goes in as UTF-16 too.
+chart_overlaps() {  # chart_overlaps PAGE: "none", or the texts that meet
+  python3 - "$1" "$work/laid-out.htm" <<'PY'
+import sys
+script = '''<script>
+const met = [];
+for (const svg of document.querySelectorAll('svg[id^="chart-"]')) {
+  const items = [...svg.querySelectorAll('text'), ...svg.querySelectorAll('rect[width="10"]')];
+  const named = e => e.tagName == 'text' ? 'the text ' + e.textContent : 'a legend colour';
+  for (let i = 0; i < items.length; ++i) {
+    for (let j = i + 1; j < items.length; ++j) {
+      const a = items[i].getBoundingClientRect(), b = items[j].getBoundingClientRect();
+      if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5) {
+        met.push(svg.id + ': ' + named(items[i]) + ' and ' + named(items[j]));
+      }
+    }
+  }
+}
+document.body.dataset.overlaps = met.length ? met.join('; ') : 'none';
+</script></body>'''
+page = open(sys.argv[1], 'rb').read().decode('utf-16')
+assert page.count('</body>') == 1
+open(sys.argv[2], 'wb').write(page.replace('</body>', script).encode('utf-16'))
+PY
+  timeout 120 "$browser" "${flags[@]}" --virtual-time-budget=5000 --dump-dom "file://$work/laid-out.htm" \
+    2>"$work/stderr" | grep -oP 'data-overlaps="\K[^"]*' || echo "(no result)"
+}
+for form in "" metric; do
+  TZ=UTC "$writer" "$work/charts.htm" $form
+  overlaps=$(chart_overlaps "$work/charts.htm")
+  if [ "$overlaps" != none ]; then
+    echo "FAIL: texts of the charts run into each other${form:+ ($form)}: $overlaps"
+    failures=$((failures + 1))
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "--- DOM ---"
