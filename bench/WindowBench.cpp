@@ -17,6 +17,8 @@
 #include <set>
 #include <memory>
 
+#include <sys/resource.h>
+
 #include "CChartsWindow.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
@@ -295,8 +297,9 @@ void BM_RecordChangeFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordChangeFloor)->Apply(Sizes);
 
-// The Charts window opened over the log until it is drawn: the four charts
-// made from the log and painted once.
+// The Charts window opened over the log until it is drawn and idle: the
+// four charts made from the log, shown, every queued event handled (the
+// charts' layout) and painted once.
 void BM_ChartsOpen(benchmark::State& state) {
   TheHome();
   const CMotlogord& log = SharedLog(int(state.range(0)));
@@ -304,10 +307,37 @@ void BM_ChartsOpen(benchmark::State& state) {
     CChartsWindow window([&log]() -> const CMotlogord* { return &log; });
     window.Refresh();
     window.show();
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window.grab());
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(BM_ChartsOpen)->Apply(Sizes);
+
+// The real program started on the profile and Tools, Charts... chosen, until
+// the window is drawn and idle; `peak_MiB` is the whole process's peak
+// memory, the program's own figure when one size runs alone
+// (--benchmark_filter='BM_ChartsOpenInProgram/100000').
+void BM_ChartsOpenInProgram(benchmark::State& state) {
+  Running& r = RunningWith(int(state.range(0)));
+  for (auto _ : state) {
+    r.app->m_pMainWnd->SendCommand(ID_TOOLS_CHARTS);
+    Settle(r.view);
+    CChartsWindow* window = r.view->GetChartsWindow();
+    if (window == nullptr) {
+      state.SkipWithError("no Charts window");
+      break;
+    }
+    benchmark::DoNotOptimize(window->grab());
+    QCoreApplication::processEvents();
+  }
+  // Closed, it is not drawn again by the benchmarks that change the log.
+  if (CChartsWindow* window = r.view->GetChartsWindow()) window->close();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_ChartsOpenInProgram)->Apply(Sizes)->Iterations(1);
 
 // A search typed above the tree until idle: every key's search after the
 // field's short wait, one word and then an amount, each over the texts

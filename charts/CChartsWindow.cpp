@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "CChartSeries.h"
@@ -78,6 +80,7 @@ CChartsWindow::CChartsWindow(std::function<const CMotlogord*()> log, QWidget* pa
     m_views[i]->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     m_views[i]->setMinimumSize(std::min(360, room.width() / 3), std::min(240, room.height() / 4));
     m_views[i]->setAccessibleName(Shown(names[i]));
+    m_views[i]->viewport()->installEventFilter(this);
     grid->addWidget(m_views[i], i / 2, i % 2);
   }
   layout->addLayout(grid, 1);
@@ -97,6 +100,31 @@ void CChartsWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+QString CChartsWindow::TipAt(Chart chart, QPoint position) const {
+  QChartView* view = m_views[chart];
+  QChart* drawn = view->chart();
+  if (drawn == nullptr) return QString();
+  return ChartViews::PointTip(drawn, drawn->mapFromScene(view->mapToScene(position)));
+}
+
+bool CChartsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    for (int i = 0; i < chartCount; ++i) {
+      if (watched != m_views[i]->viewport()) continue;
+      auto* help = static_cast<QHelpEvent*>(event);
+      const QString tip = TipAt(Chart(i), help->pos());
+      if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+      } else {
+        QToolTip::showText(help->globalPos(), tip, m_views[i]->viewport());
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 CTime CChartsWindow::StartOf(const CMotlogord& log) {

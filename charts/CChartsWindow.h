@@ -10,6 +10,8 @@
 // The window only reads the log; the view asks it to redraw after changes.
 #pragma once
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -37,9 +39,14 @@ class CChartsWindow : public QWidget {
   DateField* From() const { return m_from; }
   DateField* To() const { return m_to; }
   QComboBox* Kind() const { return m_kind; }
+  // The tip the chart shows with the mouse at `position` of its view: the
+  // nearest round point's date and value, or empty (ChartViews::PointTip).
+  QString TipAt(Chart chart, QPoint position) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The charts' tips, asked for by their views.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnDateChanged(bool fromChanged);

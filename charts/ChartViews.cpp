@@ -20,7 +20,9 @@
 #include <string_view>
 
 #include "CFuelUnits.h"
+#include "CLocaleFormatter.h"
 #include "CQtLocaleSource.h"
+#include "PlotSampling.h"
 #include "QtString.h"
 
 namespace {
@@ -126,25 +128,104 @@ QImage PointMarker(const QColor& color, int diameter) {
   return image;
 }
 
+constexpr int kDiameter = 9;
+// The plot a chart is first drawn for, until it is laid out in its view.
+constexpr int kFirstColumns = 400;
+constexpr int kFirstRows = 240;
+
+// A series over a date axis that keeps all its points and draws those of
+// PlotSampling for the size of its plot, drawn again when the plot changes
+// size; round points name the nearest one of all of them under the mouse.
+class SampledSeries : public QLineSeries {
+ public:
+  SampledSeries(std::vector<CChartSeries::Point> points, bool dots, QString unit, int decimals)
+      : m_points(std::move(points)), m_dots(dots), m_unit(std::move(unit)), m_decimals(decimals) {}
+
+  const std::vector<CChartSeries::Point>& All() const { return m_points; }
+
+  // The plot of the series' axes over `columns` by `rows` pixels.
+  PlotSampling::Plot PlotOf(int columns, int rows) {
+    PlotSampling::Plot plot;
+    plot.columns = columns;
+    plot.rows = rows;
+    for (QAbstractAxis* axis : attachedAxes()) {
+      if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
+        plot.first = double(dates->min().toMSecsSinceEpoch());
+        plot.last = double(dates->max().toMSecsSinceEpoch());
+      } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+        plot.low = values->min();
+        plot.high = values->max();
+      }
+    }
+    return plot;
+  }
+
+  // Draws the points for a plot of `columns` by `rows` pixels.
+  void Fit(int columns, int rows) {
+    if (columns == m_columns && rows == m_rows) return;
+    m_columns = columns;
+    m_rows = rows;
+    const PlotSampling::Plot plot = PlotOf(columns, rows);
+    const std::vector<std::size_t> drawn =
+        m_dots ? PlotSampling::Dots(m_points, plot, kDiameter) : PlotSampling::Line(m_points, plot);
+    QList<QPointF> xy;
+    xy.reserve(qsizetype(drawn.size()));
+    for (std::size_t i : drawn) {
+      xy.append(QPointF(double(Msecs(m_points[i].date)), m_points[i].value));
+    }
+    replace(xy);
+  }
+
+  // "4/16/2003: 26.7 MPG" for the point at `at` in a plot of `area`, when
+  // one lies within reach of the mouse; else empty.
+  QString Tip(const QRectF& area, QPointF at) {
+    if (!m_dots || area.isEmpty()) return QString();
+    const long i = PlotSampling::Nearest(m_points, PlotOf(int(area.width()), int(area.height())),
+                                         at.x() - area.left(), at.y() - area.top(),
+                                         kDiameter / 2.0 + 2);
+    if (i < 0) return QString();
+    const CChartSeries::Point& p = m_points[std::size_t(i)];
+    const QLocale locale = chart() != nullptr ? chart()->locale() : QLocale();
+    return QCoreApplication::translate("Motlog", "%1: %2 %3")
+        .arg(ToQString(CLocaleFormatter().FormatUnpaddedDate(p.date)),
+             locale.toString(p.value, 'f', m_decimals), m_unit);
+  }
+
+ private:
+  std::vector<CChartSeries::Point> m_points;
+  bool m_dots;
+  QString m_unit;
+  int m_decimals;
+  int m_columns = -1;
+  int m_rows = -1;
+};
+
+// The chart's sampled series drawn for its plot's size.
+void FitToPlot(QChart* chart) {
+  const QRectF area = chart->plotArea();
+  if (area.width() < 1 || area.height() < 1) return;
+  for (QAbstractSeries* series : chart->series()) {
+    if (auto* sampled = dynamic_cast<SampledSeries*>(series)) {
+      sampled->Fit(int(area.width()), int(area.height()));
+    }
+  }
+}
+
 // One round point per value, without a line between them. The points are
 // painted from one image, not made into a graphics item each, so a log of
-// years of fill-ups draws as quickly as a short one.
-QXYSeries* Points(const QString& name, const std::vector<CChartSeries::Point>& points, double* low,
-                  double* high) {
-  auto* series = new QLineSeries;
+// years of fill-ups draws as quickly as a short one. `unit` and `decimals`
+// give the value in the tip.
+SampledSeries* Points(const QString& name, const std::vector<CChartSeries::Point>& points,
+                      const QString& unit, int decimals, double* low, double* high) {
+  auto* series = new SampledSeries(points, true, unit, decimals);
   series->setName(name);
   series->setPen(Qt::NoPen);
-  constexpr int kDiameter = 9;
   series->setMarkerSize(kDiameter);
   series->setLightMarker(PointMarker(kFuel, kDiameter));
-  QList<QPointF> xy;
-  xy.reserve(qsizetype(points.size()));
   for (const auto& p : points) {
-    xy.append(QPointF(double(Msecs(p.date)), p.value));
     *low = std::min(*low, p.value);
     *high = std::max(*high, p.value);
   }
-  series->replace(xy);
   return series;
 }
 
@@ -224,6 +305,19 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
   series->attachAxis(x);
   series->attachAxis(y);
 }
+
+// A sampled series added to `chart` over the axes, drawn for the first plot
+// until the chart is laid out, and again whenever its plot changes size.
+SampledSeries* AttachSampled(QChart* chart, SampledSeries* series, QAbstractAxis* x,
+                             QAbstractAxis* y) {
+  Attach(chart, series, x, y);
+  series->Fit(kFirstColumns, kFirstRows);
+  if (!chart->property("sampled").toBool()) {
+    chart->setProperty("sampled", true);
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { FitToPlot(chart); });
+  }
+  return series;
+}
 }  // namespace
 
 namespace ChartViews {
@@ -233,19 +327,18 @@ QChart* EconomyChart(const CChartSeries& s) {
                            s.Economy().empty());
   double low = s.Economy().empty() ? 0 : s.Economy().front().value;
   double high = low;
-  QXYSeries* tanks =
-      Points(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(), &low, &high);
-  auto* average = new QLineSeries;
+  SampledSeries* tanks = Points(QCoreApplication::translate("Motlog", "Each tank"), s.Economy(),
+                                label, 1, &low, &high);
+  auto* average = new SampledSeries(s.EconomyAverage(), false, label, 1);
   const int spans = CChartSeries::kAverageSpans;
   average->setName(QCoreApplication::translate("Motlog", "Average of %n tanks", nullptr, spans));
   average->setPen(QPen(kAverage, 2));
-  for (const auto& p : s.EconomyAverage()) average->append(double(Msecs(p.date)), p.value);
   QDateTimeAxis* x = DateAxis(s.Economy(), s);
   QValueAxis* y = ValueAxis(label, low, high, "%.1f");
   // The average is drawn over the points, so that it stays in sight
   // among the points of a long log.
-  Attach(chart, tanks, x, y);
-  Attach(chart, average, x, y);
+  AttachSampled(chart, tanks, x, y);
+  AttachSampled(chart, average, x, y);
   ShowPointsInLegend(chart, tanks);
   return chart;
 }
@@ -277,12 +370,15 @@ QChart* PriceChart(const CChartSeries& s) {
                            s.PricePerVolume().empty());
   double low = s.PricePerVolume().empty() ? 0 : s.PricePerVolume().front().value;
   double high = low;
-  QXYSeries* prices = Points(QCoreApplication::translate("Motlog", "Each fill-up"),
-                             s.PricePerVolume(), &low, &high);
-  // "Price (€/l)": the car's currency per its volume unit.
-  const QString axis = QCoreApplication::translate("Motlog", "Price (%1/%2)")
-                           .arg(ToQString(s.GetCurrencySymbol()), VolumeSymbol(s.GetVolumeUnits()));
-  Attach(chart, prices, DateAxis(s.PricePerVolume(), s), ValueAxis(axis, low, high, "%.2f"));
+  // "€/l": the car's currency per its volume unit, as the axis names it.
+  const QString currency = ToQString(s.GetCurrencySymbol());
+  const QString volume = VolumeSymbol(s.GetVolumeUnits());
+  SampledSeries* prices =
+      Points(QCoreApplication::translate("Motlog", "Each fill-up"), s.PricePerVolume(),
+             QStringLiteral("%1/%2").arg(currency, volume), 2, &low, &high);
+  const QString axis =
+      QCoreApplication::translate("Motlog", "Price (%1/%2)").arg(currency, volume);
+  AttachSampled(chart, prices, DateAxis(s.PricePerVolume(), s), ValueAxis(axis, low, high, "%.2f"));
   ShowPointsInLegend(chart, prices);
   return chart;
 }
@@ -303,6 +399,16 @@ QChart* DistanceChart(const CChartSeries& s) {
   Attach(chart, series, x, ValueAxis(units, 0, high));
   chart->legend()->hide();
   return chart;
+}
+
+QString PointTip(QChart* chart, QPointF position) {
+  for (QAbstractSeries* series : chart->series()) {
+    if (auto* sampled = dynamic_cast<SampledSeries*>(series)) {
+      QString tip = sampled->Tip(chart->plotArea(), position);
+      if (!tip.isEmpty()) return tip;
+    }
+  }
+  return QString();
 }
 
 QChart* ExpenseChart(const std::vector<CChartSeries::Bar>& bars, const QString& title) {

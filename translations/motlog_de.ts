@@ -2161,5 +2161,9 @@ Statistics</source>
         <translation>Strecke, Kraftstoff, Verbrauch und Kosten jedes Jahres anzeigen
 Statistik</translation>
     </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
 </context>
 </TS>

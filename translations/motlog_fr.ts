@@ -2161,5 +2161,9 @@ Statistics</source>
         <translation>Afficher la distance, le carburant, la consommation et les coûts de chaque année
 Statistiques</translation>
     </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1&#x202f;: %2 %3</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,14 @@
 // Tools -> Charts...: the Charts window of the open log, its four charts
-// drawn offscreen with one point or bar for each fill-up or month, the
-// expense report's choices, and the charts kept up to date with the log.
+// drawn offscreen with one point or bar for each fill-up or month (a long
+// log's from a few points per pixel column, its peaks among them), the tip
+// of the point under the mouse, the expense report's choices, and the
+// charts kept up to date with the log.
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
@@ -18,7 +22,13 @@
 #include "AppFixture.h"
 #include "CChartsWindow.h"
 #include "DateField.h"
+#include "PlotSampling.h"
 #include "TestRecords.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 using W = CChartsWindow;
@@ -269,4 +279,154 @@ TEST_F(ChartsWindowTest, AShortPeriodIsLabelledOnceEachAndTheWindowFitsTheScreen
   window->From()->setFocus();
   QTest::keyClick(window->From(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
+}
+
+// Long series are drawn from a few points per pixel column that keep every
+// column's lowest and highest value, so a single record's peak or low stays
+// in sight; a short one is drawn whole.
+TEST(PlotSamplingTest, EveryColumnKeepsItsLowestAndHighestAndAShortSeriesStaysWhole) {
+  using PlotSampling::Plot;
+  const struct {
+    const char* name;
+    int points;
+    int columns;
+    int spikeAt;  // the record far above the others; -1 for none
+    int lowAt;    // the record far below them
+  } cases[] = {{"short", 1500, 400, 700, 3},
+               {"long", 100000, 400, 51234, 77777},
+               {"spikes at the ends", 60000, 300, 0, 59999},
+               {"narrow plot", 5000, 3, 2500, 2501}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<CChartSeries::Point> points;
+    for (int i = 0; i < c.points; ++i) {
+      // An hour apart, each value a little above or below its neighbours'.
+      points.push_back({CTime(946728000u + DWORD(i) * 3600u), 25 + (i * 7919 % 13) * 0.5});
+    }
+    if (c.spikeAt >= 0) points[std::size_t(c.spikeAt)].value = 90;
+    if (c.lowAt >= 0) points[std::size_t(c.lowAt)].value = 2;
+    Plot plot;
+    plot.first = double(points.front().date.GetTime()) * 1000 - 86400000.0;
+    plot.last = double(points.back().date.GetTime()) * 1000 + 86400000.0;
+    plot.columns = c.columns;
+    plot.low = 0;
+    plot.high = 100;
+    plot.rows = 200;
+    const bool whole = c.points <= PlotSampling::kWholeUpTo * c.columns;
+    // The lowest and highest value of each of `columns` columns.
+    auto extremes = [&](const std::vector<std::size_t>& drawn, int columns) {
+      std::map<int, std::pair<double, double>> of;
+      for (std::size_t i : drawn) {
+        const double x = double(points[i].date.GetTime()) * 1000;
+        const int column = std::min(columns - 1, int((x - plot.first) / (plot.last - plot.first) * columns));
+        auto [it, fresh] = of.try_emplace(column, points[i].value, points[i].value);
+        it->second.first = std::min(it->second.first, points[i].value);
+        it->second.second = std::max(it->second.second, points[i].value);
+      }
+      return of;
+    };
+    std::vector<std::size_t> all(points.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    const struct {
+      const char* kind;
+      std::vector<std::size_t> drawn;
+      int most;
+    } drawings[] = {{"line", PlotSampling::Line(points, plot), 4 * c.columns},
+                    // Round points nine pixels across: the extremes, and one
+                    // in each cell three pixels across.
+                    {"dots", PlotSampling::Dots(points, plot, 9),
+                     2 * c.columns + (c.columns + 2) / 3 * (200 / 3 + 1)}};
+    for (const auto& d : drawings) {
+      SCOPED_TRACE(d.kind);
+      ASSERT_TRUE(std::is_sorted(d.drawn.begin(), d.drawn.end()));
+      if (whole) {
+        EXPECT_EQ(d.drawn, all);
+        continue;
+      }
+      EXPECT_LE(d.drawn.size(), std::size_t(d.most));
+      EXPECT_LT(d.drawn.size(), points.size() / 4);
+      EXPECT_EQ(extremes(d.drawn, c.columns), extremes(all, c.columns));
+      for (int at : {c.spikeAt, c.lowAt}) {
+        EXPECT_NE(std::find(d.drawn.begin(), d.drawn.end(), std::size_t(at)), d.drawn.end()) << at;
+      }
+    }
+  }
+}
+
+// Years of daily fill-ups, one of them far above the others: the economy
+// chart draws a few points per pixel column, again for a wider window, the
+// peak among them, and the tip under the mouse names the real tank's date
+// and economy, as the zone dates it.
+TEST_F(ChartsWindowTest, ALongLogIsDrawnFromItsPeaksAndTheTipNamesTheRealTank) {
+  const char* old = std::getenv("TZ");
+  const std::string oldZone = old != nullptr ? old : "";
+  const struct {
+    const char* zone;
+    int hour, minute;  // the peak's time of day: another date in UTC
+    const char* tip;
+  } zones[] = {{"Asia/Kolkata", 0, 30, "6/5/2007: 60.0 MPG"},
+               {"America/Los_Angeles", 23, 30, "6/5/2007: 60.0 MPG"}};
+  for (const auto& z : zones) {
+    SCOPED_TRACE(z.zone);
+    setenv("TZ", z.zone, 1);
+    tzset();
+    while (Log()->GetRecordCount() > 0) Log()->DeleteRecordAt(Log()->GetRecordCount() - 1);
+    // From 1 January 2004, 300 miles a day on 10 to 12 gallons.
+    float odometer = 10000;
+    for (int day = 0; day < 3000; ++day) {
+      const bool isPeak = day == 1251;
+      const CTime date = CTime(2004, 1, 1 + day, isPeak ? z.hour : 12, isPeak ? z.minute : 0, 0);
+      const float miles = isPeak ? 600 : 300;
+      const float gallons = isPeak ? 10 : 10 + float(day * 7 % 5) * 0.5f;
+      Log()->AddRecord(Fill(date, odometer + miles, 35, gallons, odometer));
+      odometer += miles;
+    }
+    view->OnRecordsChanged();
+    Settle();
+    W* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->To()->SetDateTime(At(2013, 1, 1));
+    window->From()->SetDateTime(At(2003, 12, 1));
+    Settle();
+    QChartView* economy = window->View(W::economy);
+    QXYSeries* tanks = Tanks(window);
+    ASSERT_NE(tanks, nullptr);
+    const int columns = int(economy->chart()->plotArea().width());
+    ASSERT_GT(columns, 100);
+    EXPECT_LE(tanks->count(), PlotSampling::kWholeUpTo * columns);
+    EXPECT_LT(tanks->count(), 3000 / 2);
+    QPointF peak;
+    for (const QPointF& p : tanks->points()) {
+      if (p.y() > peak.y()) peak = p;
+    }
+    EXPECT_DOUBLE_EQ(peak.y(), 60);
+    const QPoint at = economy->mapFromScene(economy->chart()->mapToScene(economy->chart()->mapToPosition(peak, tanks)));
+    EXPECT_EQ(window->TipAt(W::economy, at), QString::fromLatin1(z.tip));
+    EXPECT_EQ(window->TipAt(W::economy, at + QPoint(1, 2)), QString::fromLatin1(z.tip));
+    // Far from every point: no tip.
+    const QPoint corner = economy->mapFromScene(economy->chart()->mapToScene(economy->chart()->plotArea().topLeft())) + QPoint(3, 3);
+    EXPECT_EQ(window->TipAt(W::economy, corner), QString());
+    // The view shows it as its tip.
+    QHelpEvent help(QEvent::ToolTip, at, economy->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(economy->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromLatin1(z.tip));
+    QToolTip::hideText();
+
+    // A wider window draws more points, the peak among them.
+    const int before = tanks->count();
+    window->resize(window->width() + 400, window->height());
+    Settle();
+    ASSERT_GT(economy->chart()->plotArea().width(), columns + 100);
+    EXPECT_GT(tanks->count(), before);
+    double highest = 0;
+    for (const QPointF& p : tanks->points()) highest = std::max(highest, p.y());
+    EXPECT_DOUBLE_EQ(highest, 60);
+    window->close();
+  }
+  if (old != nullptr) {
+    setenv("TZ", oldZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
