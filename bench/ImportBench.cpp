@@ -122,9 +122,10 @@ BENCHMARK(BM_ImportFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Uni
 void BM_ImportCsv(benchmark::State& state) {
   RunOnCsv(state, [](const std::string& csv, const CColumnMapping& mapping) {
     CMotlogord log;
-    const CImportFile file = CImportFormat::Read(csv, ImportFormat::generic, mapping);
-    const CImportOutcome outcome =
-        CImportMerge::Merge(log, CImportMerge::MakeRecords(file, *log.GetPrefs()));
+    CImportRecords read = CImportFormat::ReadRecords(
+        csv, ImportFormat::generic, mapping,
+        [&](const CImportFile&) -> const CUserPreferences& { return *log.GetPrefs(); });
+    const CImportOutcome outcome = CImportMerge::Merge(log, std::move(read.records));
     benchmark::DoNotOptimize(outcome.added);
   });
 }

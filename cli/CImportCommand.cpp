@@ -74,7 +74,11 @@ CImportOptions CImportCommand::Options(const Choice& c) {
 }
 
 CColumnMapping CImportCommand::Mapping(const Choice& c, std::string_view text) {
-  CColumnMapping m = CGenericCsvReader::Suggest(CImportFormat::TableText(text));
+  // The text itself unless only a part of it holds the table: a large file
+  // is not copied.
+  const std::string table =
+      CImportFormat::OtherLayout(text).empty() ? std::string() : CImportFormat::TableText(text);
+  CColumnMapping m = CGenericCsvReader::Suggest(table.empty() ? text : std::string_view(table));
   const char separator = m.separator, decimal = m.decimal;
   static_cast<CImportOptions&>(m) = Options(c);
   if (m.separator == 0) m.separator = separator;
@@ -127,17 +131,30 @@ void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) 
     log->GetPrefs()->LoadFromSettings();
   }
 
-  CImportFile file;
+  // A new car keeps the numbers as the file states them, in its units.
+  const auto carOf = [&](const CImportFile& file) -> const CUserPreferences& {
+    CUserPreferences& prefs = *log->GetPrefs();
+    if (c.into.empty()) {
+      if (file.distance != DistanceUnit::unknown) {
+        prefs.SetDistanceUnits(CImportValues::UnitName(file.distance));
+      }
+      if (file.volume != VolumeUnit::unknown) {
+        prefs.SetVolumeUnits(CImportValues::UnitName(file.volume));
+      }
+    }
+    return prefs;
+  };
+  CImportRecords read;
   try {
     const std::string text = CImportFormat::ReadFile(CString::FromUtf8(c.in));
     if (c.format == ImportFormat::generic) {
-      file = CImportFormat::Read(text, ImportFormat::generic, Mapping(c, text));
+      read = CImportFormat::ReadRecords(text, ImportFormat::generic, Mapping(c, text), carOf);
     } else if (c.format) {
       CColumnMapping options;
       static_cast<CImportOptions&>(options) = Options(c);
-      file = CImportFormat::Read(text, *c.format, options);
+      read = CImportFormat::ReadRecords(text, *c.format, options, carOf);
     } else {
-      file = CImportFormat::Read(text, Options(c));
+      read = CImportFormat::ReadRecords(text, Options(c), carOf);
     }
   } catch (const CImportDateOrderError& e) {
     std::string samples;
@@ -150,21 +167,13 @@ void CImportCommand::Run(const Choice& c, std::ostream& out, std::ostream& err) 
     throw CCliError(CCliError::badFile, c.in + ": " + e.what());
   }
   if (c.into.empty()) {
-    // A new car keeps the numbers as the file states them, in its units.
-    CUserPreferences& prefs = *log->GetPrefs();
-    if (file.distance != DistanceUnit::unknown) {
-      prefs.SetDistanceUnits(CImportValues::UnitName(file.distance));
-    }
-    if (file.volume != VolumeUnit::unknown)
-      prefs.SetVolumeUnits(CImportValues::UnitName(file.volume));
+    CImportMerge::DescribeNewCar(*log, read, CString::FromUtf8(BaseName(c.out)));
   }
-  if (c.into.empty()) {
-    CImportMerge::DescribeNewCar(*log, file, CString::FromUtf8(BaseName(c.out)));
-  }
+  const CImportFile& file = read.file;
   const CImportOutcome outcome = CImportMerge::Merge(
-      *log, CImportMerge::MakeRecords(file, *log->GetPrefs()),
+      *log, std::move(read.records),
       file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog);
-  CImportMerge::Tell(file, outcome, *log->GetPrefs());
+  CImportMerge::Tell(read, outcome, *log->GetPrefs());
   for (const CImportProblem& p : file.problems) Report(c.in, p, err);
   for (CTime date : outcome.backwardsHeld) {
     err << (c.into.empty() ? c.out : c.into) << ": the fill-up of "

@@ -85,16 +85,44 @@ inline bool FuzzCalendarItem(const std::uint8_t* data, std::size_t size) {
 #endif
 
 #ifdef MOTLOG_FUZZ_IMPORT
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "CImportFormat.h"
 #include "CImportMerge.h"
+#include "CRecordFields.h"
 #include "Settings.h"
+
+// The same value, a number bit for bit.
+template <typename A, typename B>
+bool FuzzSameValue(const A& a, const B& b) {
+  if constexpr (!std::is_same_v<A, B>) {
+    return false;
+  } else if constexpr (std::is_same_v<A, float>) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else {
+    return a == b;
+  }
+}
+
+// The same value in every field of two records.
+inline bool FuzzSameRecord(const CRecordBase& a, const CRecordBase& b) {
+  if (a.GetType() != b.GetType()) return false;
+  bool same = true;
+  for (const CRecordField& field : CRecordFields::Of(a.GetType())) {
+    field.VisitValue(a, [&](auto value) {
+      field.VisitValue(b, [&](auto other) { same &= FuzzSameValue(value, other); });
+    });
+  }
+  return same;
+}
 
 // The readers of other trackers' export files, as each format and as a
 // generic CSV through the mapping its header suggests, and the merge of what
-// they read into a car log twice (the second merge adds nothing). True: the
-// reading found a record.
+// they read into a car log twice (the second merge adds nothing). The records
+// made as the rows are read are those made of the entries, with the same
+// problems. True: the reading found a record.
 inline bool FuzzImportRead(std::string_view text, ImportFormat format,
                            const CColumnMapping& mapping) {
   try {
@@ -102,6 +130,26 @@ inline bool FuzzImportRead(std::string_view text, ImportFormat format,
     CMotlogord log;
     log.GetPrefs()->SetDistanceUnits("Kilometers");
     log.GetPrefs()->SetVolumeUnits("Imperial Gallons");
+    const CImportRecords read = CImportFormat::ReadRecords(
+        text, format, mapping,
+        [&](const CImportFile&) -> const CUserPreferences& { return *log.GetPrefs(); });
+    const auto made = CImportMerge::MakeRecords(file, *log.GetPrefs());
+    if (read.records.size() != made.size() || read.lines.size() != made.size() ||
+        read.file.problems.size() != file.problems.size() || read.file.format != file.format) {
+      __builtin_trap();
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      if (!FuzzSameRecord(*read.records[i], *made[i]) || read.lines[i] != file.entries[i].line) {
+        __builtin_trap();
+      }
+    }
+    for (std::size_t i = 0; i < file.problems.size(); ++i) {
+      const CImportProblem &a = read.file.problems[i], &b = file.problems[i];
+      if (a.line != b.line || a.notice != b.notice || a.fillUp != b.fillUp ||
+          a.reason.English() != b.reason.English()) {
+        __builtin_trap();
+      }
+    }
     const auto starts =
         file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog;
     const auto preview =

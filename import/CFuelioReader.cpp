@@ -98,7 +98,8 @@ void ReadVehicle(const Section& s, CImportFile& file, std::string& distCode, std
   order = OrderOfPattern(row.Field(CImportValues::Column(h, {"ImportCSVDateFormat"})));
 }
 
-void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, CImportFile& file) {
+void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, CImportFile& file,
+             CImportSink& sink) {
   const std::vector<std::string_view>& h = s.header.fields;
   const int date = CImportValues::Column(h, {"Data", "Date"});
   const int odometer = CImportValues::ColumnStartingWith(h, "Odo");
@@ -139,14 +140,14 @@ void ReadLog(const Section& s, DateOrder order, const CImportOptions& options, C
     if (r.Failed()) {
       file.problems.push_back({row.line, r.Reason(), false, true});
     } else {
-      file.entries.push_back(std::move(e));
+      sink.Add(file, std::move(e));
     }
   }
 }
 
 void ReadCosts(const Section& s, const std::map<std::string, CString, std::less<>>& categories,
-               DateOrder order,
-               const CImportOptions& options, CImportFile& file) {
+               DateOrder order, const CImportOptions& options, CImportFile& file,
+               CImportSink& sink) {
   const std::vector<std::string_view>& h = s.header.fields;
   const int title = CImportValues::Column(h, {"CostTitle"});
   const int date = CImportValues::Column(h, {"Date", "Data"});
@@ -198,7 +199,7 @@ void ReadCosts(const Section& s, const std::map<std::string, CString, std::less<
     if (r.Failed()) {
       file.problems.push_back({row.line, r.Reason()});
     } else {
-      file.entries.push_back(std::move(e));
+      sink.Add(file, std::move(e));
     }
   }
 }
@@ -214,7 +215,8 @@ bool CFuelioReader::Recognises(std::string_view text) {
   return false;
 }
 
-CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& options) {
+CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& options,
+                                CImportSink& sink) {
   if (!Recognises(text)) {
     throw CImportError(MOTLOG_TEXT(
         "Motlog",
@@ -268,7 +270,7 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
                          MOTLOG_TEXT("Motlog", "DistUnit"), file);
   file.volume = Decide(VolumeFromCode(fuelCode), VolumeFromHeader(fuelHeader),
                        MOTLOG_TEXT("Motlog", "FuelUnit"), file);
-  ReadLog(log->second, order, options, file);
+  ReadLog(log->second, order, options, file, sink);
 
   std::map<std::string, CString, std::less<>> categories;
   if (const auto c = sections.find("costcategories"); c != sections.end()) {
@@ -280,7 +282,7 @@ CImportFile CFuelioReader::Read(std::string_view text, const CImportOptions& opt
     }
   }
   if (const auto c = sections.find("costs"); c != sections.end() && c->second.haveHeader) {
-    ReadCosts(c->second, categories, order, options, file);
+    ReadCosts(c->second, categories, order, options, file, sink);
   }
   return file;
 }

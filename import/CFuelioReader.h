@@ -19,5 +19,6 @@ class CFuelioReader {
   // Throws CImportError when the file is not a Fuelio export or has no log.
   // The units are the file's own; `options` give the separator, decimal
   // mark and date order where the file does not.
-  static CImportFile Read(std::string_view text, const CImportOptions& options);
+  // The entries go to `sink` as they are read; the file returned has none.
+  static CImportFile Read(std::string_view text, const CImportOptions& options, CImportSink& sink);
 };

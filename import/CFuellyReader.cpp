@@ -12,9 +12,16 @@ bool Has(const std::vector<std::string_view>& h, std::string_view name) {
   return V::Column(h, {name}) >= 0;
 }
 
-// Fill-ups that give only the distance since the fill-up before, by their
-// index in the file's entries.
-using Trips = std::vector<std::pair<std::size_t, double>>;
+// The fill-ups of the file in its order, by their index among its entries,
+// with their odometers and, for those that give only the distance since
+// the fill-up before, that distance.
+struct Fill {
+  std::size_t entry;
+  CTime date;
+  double odometer;
+  std::optional<double> trip;
+};
+using Fills = std::vector<Fill>;
 
 // The odometer of a row, or, when it gives only the distance since the
 // fill-up before, 0 with that distance in `trip`: the odometers are counted
@@ -28,28 +35,34 @@ double Odometer(CRowReader& r, int odometer, int miles, std::optional<double>& t
   return 0;
 }
 
-// Each fill-up of `trips` is the odometer before it plus its distance: the
+// Hands the entry on, keeping what CountTrips needs of a fill-up.
+void Add(CImportFile& file, CImportEntry&& e, const std::optional<double>& trip, Fills& fills,
+         std::size_t& count, CImportSink& sink) {
+  if (e.kind == RECORD_FUEL) fills.push_back({count, e.date, e.odometer, trip});
+  ++count;
+  sink.Add(file, std::move(e));
+}
+
+// Each fill-up with a trip is the odometer before it plus its distance: the
 // odometer of the fill-up before it by date, or `start` before the first.
-void CountTrips(CImportFile& file, const Trips& trips, double start) {
-  if (trips.empty()) return;
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < file.entries.size(); ++i) {
-    if (file.entries[i].kind == RECORD_FUEL) order.push_back(i);
+void CountTrips(Fills& fills, double start, CImportSink& sink) {
+  if (std::none_of(fills.begin(), fills.end(), [](const Fill& f) { return f.trip.has_value(); })) {
+    return;
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return file.entries[a].date < file.entries[b].date;
-  });
-  std::vector<std::optional<double>> tripOf(file.entries.size());
-  for (const auto& [entry, trip] : trips) tripOf[entry] = trip;
+  std::stable_sort(fills.begin(), fills.end(),
+                   [](const Fill& a, const Fill& b) { return a.date < b.date; });
   double odometer = start;
-  for (std::size_t i : order) {
-    CImportEntry& e = file.entries[i];
-    if (tripOf[i]) e.odometer = std::min(odometer + *tripOf[i], kMaxOdometer);
-    odometer = e.odometer;
+  for (Fill& f : fills) {
+    if (f.trip) {
+      f.odometer = std::min(odometer + *f.trip, kMaxOdometer);
+      sink.SetOdometer(f.entry, f.odometer);
+    }
+    odometer = f.odometer;
   }
 }
 
-void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
+void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile& file,
+                 CImportSink& sink) {
   const std::vector<std::string_view>& h = t.header.fields;
   const int name = V::Column(h, {"car_name"});
   const int model = V::Column(h, {"model"});
@@ -67,7 +80,8 @@ void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile&
   const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
   const char decimal = DecimalOf(t.rows, options);
   CLocalTimes times;
-  Trips trips;
+  Fills fills;
+  std::size_t count = 0;
   for (const CCsvRow& row : t.rows) {
     CRowReader r(row, decimal, &times);
     if (file.vehicle.name.IsEmpty()) {
@@ -95,10 +109,9 @@ void ReadClassic(const CCsvTable& t, const CImportOptions& options, CImportFile&
       file.problems.push_back({row.line, r.Reason(), false, true});
       continue;
     }
-    if (trip) trips.emplace_back(file.entries.size(), *trip);
-    file.entries.push_back(std::move(e));
+    Add(file, std::move(e), trip, fills, count, sink);
   }
-  CountTrips(file, trips, options.startOdometer);
+  CountTrips(fills, options.startOdometer, sink);
 }
 
 bool IsFuelType(std::string_view type) {
@@ -107,7 +120,8 @@ bool IsFuelType(std::string_view type) {
          t.find("fill") != std::string::npos;
 }
 
-void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& file) {
+void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& file,
+             CImportSink& sink) {
   const std::vector<std::string_view>& h = t.header.fields;
   const int type = V::Column(h, {"Type"});
   const int date = V::Column(h, {"Date"});
@@ -127,7 +141,8 @@ void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& fil
   const DateOrder order = DateOrderOf(t.rows, date, options, DateOrder::monthDayYear);
   const char decimal = DecimalOf(t.rows, options);
   CLocalTimes times;
-  Trips trips;
+  Fills fills;
+  std::size_t count = 0;
   for (const CCsvRow& row : t.rows) {
     CRowReader r(row, decimal, &times);
     if (file.vehicle.name.IsEmpty()) file.vehicle.name = r.Text(vehicle);
@@ -161,10 +176,9 @@ void ReadApp(const CCsvTable& t, const CImportOptions& options, CImportFile& fil
       file.problems.push_back({row.line, r.Reason(), false, fuel});
       continue;
     }
-    if (trip) trips.emplace_back(file.entries.size(), *trip);
-    file.entries.push_back(std::move(e));
+    Add(file, std::move(e), trip, fills, count, sink);
   }
-  CountTrips(file, trips, options.startOdometer);
+  CountTrips(fills, options.startOdometer, sink);
 }
 }  // namespace
 
@@ -177,7 +191,8 @@ CFuellyReader::Kind CFuellyReader::Recognise(const std::vector<std::string_view>
   return none;
 }
 
-CImportFile CFuellyReader::Read(std::string_view text, const CImportOptions& options) {
+CImportFile CFuellyReader::Read(std::string_view text, const CImportOptions& options,
+                                CImportSink& sink) {
   CImportFile file;
   file.format = "Fuelly";
   // The headers say miles and gallons whatever the account's units are.
@@ -186,10 +201,10 @@ CImportFile CFuellyReader::Read(std::string_view text, const CImportOptions& opt
   const CCsvTable table = ReadTable(text, SeparatorOf(text, options), file.problems);
   switch (Recognise(table.header.fields)) {
     case classic:
-      ReadClassic(table, options, file);
+      ReadClassic(table, options, file, sink);
       break;
     case app:
-      ReadApp(table, options, file);
+      ReadApp(table, options, file, sink);
       break;
     case none:
       throw CImportError(MOTLOG_TEXT(

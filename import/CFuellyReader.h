@@ -20,5 +20,6 @@ class CFuellyReader {
   enum Kind { none, classic, app };
   static Kind Recognise(const std::vector<std::string_view>& header);
   // Throws CImportError when the file is neither export.
-  static CImportFile Read(std::string_view text, const CImportOptions& options);
+  // The entries go to `sink` as they are read; the file returned has none.
+  static CImportFile Read(std::string_view text, const CImportOptions& options, CImportSink& sink);
 };

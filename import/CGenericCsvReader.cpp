@@ -114,7 +114,8 @@ std::vector<std::vector<std::string>> CGenericCsvReader::Preview(std::string_vie
   return rows;
 }
 
-CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping& m) {
+CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping& m,
+                                    CImportSink& sink) {
   if (m.date < 0) {
     throw CImportError(MOTLOG_TEXT("Motlog", "Choose the column that holds the dates."));
   }
@@ -171,7 +172,7 @@ CImportFile CGenericCsvReader::Read(std::string_view text, const CColumnMapping&
       file.problems.push_back(
           {row.line, r.Reason(), false, m.kind >= 0 ? fuel : !r.Raw(m.quantity).empty()});
     } else {
-      file.entries.push_back(std::move(e));
+      sink.Add(file, std::move(e));
     }
   }
   return file;

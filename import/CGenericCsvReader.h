@@ -50,5 +50,6 @@ class CGenericCsvReader {
                                                        int count);
   // Throws CImportError when the mapping has no date column, or maps a
   // column the file does not have.
-  static CImportFile Read(std::string_view text, const CColumnMapping& mapping);
+  // The entries go to `sink` as they are read; the file returned has none.
+  static CImportFile Read(std::string_view text, const CColumnMapping& mapping, CImportSink& sink);
 };

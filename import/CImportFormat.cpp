@@ -7,12 +7,15 @@
 
 #include "CCsvReader.h"
 #include "CFile.h"
+#include "CFuelMileageRecord.h"
 #include "CFuelioReader.h"
 #include "CFuellyReader.h"
+#include "CImportMerge.h"
 #include "CLocaleFormatter.h"
 #include "CLubeLoggerReader.h"
 #include "CMoneySum.h"
 #include "CMotlogCsvReader.h"
+#include "CRecordFields.h"
 
 namespace {
 void TrimFields(std::vector<std::string_view>& fields) {
@@ -63,55 +66,76 @@ bool IsDrivvo(std::string_view text) {
          CImportValues::Column(row.fields, {"Odometer"}) >= 0;
 }
 
-// The fill-up after each fill-up row left out, in the file's order of time,
-// cannot start where the left-out one ended: it gets an unknown start, and
-// the user is told so.
-void BreakSpansAtRowsLeftOut(CImportFile& file) {
-  std::vector<std::size_t> fills;  // the fill-ups, in line order
-  for (std::size_t i = 0; i < file.entries.size(); ++i) {
-    if (file.entries[i].kind == RECORD_FUEL) fills.push_back(i);
-  }
-  std::stable_sort(fills.begin(), fills.end(), [&](std::size_t a, std::size_t b) {
-    return file.entries[a].line < file.entries[b].line;
-  });
-  // Fuelio writes the newest first.
-  int rising = 0, falling = 0;
-  for (std::size_t k = 1; k < fills.size(); ++k) {
-    const CTime a = file.entries[fills[k - 1]].date, b = file.entries[fills[k]].date;
-    rising += a < b;
-    falling += b < a;
-  }
-  const bool newestFirst = falling > rising;
-  std::vector<CImportProblem> notices;
-  for (const CImportProblem& p : file.problems) {
-    if (!p.fillUp || !p.LeavesRowOut()) continue;
-    const auto after =
-        std::upper_bound(fills.begin(), fills.end(), p.line,
-                         [&](int line, std::size_t i) { return line < file.entries[i].line; });
-    const std::size_t* next = nullptr;
-    if (!newestFirst && after != fills.end()) next = &*after;
-    if (newestFirst && after != fills.begin()) next = &*(after - 1);
-    if (next == nullptr) continue;
-    CImportEntry& e = file.entries[*next];
-    if (e.missed) continue;
-    e.missed = true;
-    notices.push_back(
-        {e.line,
-         {MOTLOG_TEXT("Motlog", "an unknown start: the fill-up before it, on line %1, is left out"),
-          {CMessageText::Value(p.line)}},
-         true});
-  }
-  file.problems.insert(file.problems.end(), notices.begin(), notices.end());
-}
+// The steps every reading takes after its reader, on each entry as it comes
+// and at the end, before the entries go on to `to`: notes longer than the
+// editors take are cut, amounts that cannot be stored as the file gives
+// them are told, and the fill-up after each fill-up row left out cannot
+// start where the left-out one ended.
+class CSteps : public CImportSink {
+ public:
+  explicit CSteps(CImportSink& to) : m_to(to), m_digits(CLocaleFormatter::GetMoneyDigits()) {}
 
-// A stored amount keeps about seven digits (the import takes amounts up to
-// 10^9): an amount that would not show as the file gives it is imported
-// as near as it can be kept, and the row says so.
-void TellAmountsNotKept(CImportFile& file) {
-  const int digits = CLocaleFormatter::GetMoneyDigits();
-  for (const CImportEntry& e : file.entries) {
+  void Add(const CImportFile& file, CImportEntry&& e) override {
+    KeepNoteShort(e);
+    TellAmountsNotKept(e);
+    if (e.kind == RECORD_FUEL) m_fills.push_back({m_count, e.line, e.date, e.missed});
+    ++m_count;
+    m_to.Add(file, std::move(e));
+  }
+  void SetOdometer(std::size_t index, double odometer) override {
+    m_to.SetOdometer(index, odometer);
+  }
+  void SetMissed(std::size_t index) override { m_to.SetMissed(index); }
+
+  std::size_t Count() const { return m_count; }
+
+  // Once the reader is done: says how many notes were cut.
+  void TellNotesCut(CImportFile& file) const {
+    if (m_cut == 0) return;
+    constexpr int kMax = CRecordBase::kMaxNoteLength;
+    file.problems.push_back(
+        {0, CMessageText::Counted(
+                "%n note is longer than %1 characters and keeps only its first %1 (on line %2).",
+                MOTLOG_COUNTED_TEXT("Motlog",
+                                    "%n notes are longer than %1 characters and keep only their "
+                                    "first %1 (the first of them on line %2)."),
+                m_cut, {CMessageText::Value(kMax), CMessageText::Value(m_firstCut)})});
+  }
+
+  // Once the file has records, its problems in line order: the fill-ups
+  // after rows left out and the amounts told.
+  void Finish(CImportFile& file) {
+    BreakSpansAtRowsLeftOut(file);
+    file.problems.insert(file.problems.end(), std::make_move_iterator(m_amounts.begin()),
+                         std::make_move_iterator(m_amounts.end()));
+    m_amounts.clear();
+  }
+
+ private:
+  struct Fill {
+    std::size_t entry;
+    int line;
+    CTime date;
+    bool missed;
+  };
+
+  // Cuts a note longer than the editors take to that length: the row stays,
+  // its note loses its end.
+  void KeepNoteShort(CImportEntry& e) {
+    constexpr int kMax = CRecordBase::kMaxNoteLength;
+    if (e.note.GetLength() <= kMax) return;
+    // A character of two code units is not cut in half.
+    const bool split = e.note[kMax - 1] >= 0xD800 && e.note[kMax - 1] < 0xDC00;
+    e.note = e.note.Left(split ? kMax - 1 : kMax);
+    if (m_cut++ == 0) m_firstCut = e.line;
+  }
+
+  // A stored amount keeps about seven digits (the import takes amounts up
+  // to 10^9): an amount that would not show as the file gives it is
+  // imported as near as it can be kept, and the row says so.
+  void TellAmountsNotKept(const CImportEntry& e) {
     for (const double amount : {e.cost, e.splitCost ? e.parts : 0.0, e.splitCost ? e.labor : 0.0}) {
-      if (CMoneySum::IsStoredAsTyped(amount, digits)) continue;
+      if (CMoneySum::IsStoredAsTyped(amount, m_digits)) continue;
       char given[32];
       char* end = std::to_chars(given, given + sizeof given, amount).ptr;
       CImportProblem notice{
@@ -122,33 +146,102 @@ void TellAmountsNotKept(CImportFile& file) {
            {CMessageText::Value(std::string(given, static_cast<std::size_t>(end - given))),
             CMessageText::Value(CMoneySum::ShowStored(amount).ToUtf8())}}};
       notice.notice = true;
-      file.problems.push_back(std::move(notice));
+      m_amounts.push_back(std::move(notice));
     }
   }
-}
 
-// Cuts every note longer than the editors take to that length, and says so
-// once for the file: the rows stay, their notes lose their ends.
-void KeepNotesShort(CImportFile& file) {
-  constexpr int kMax = CRecordBase::kMaxNoteLength;
-  int cut = 0;
-  int firstLine = 0;
-  for (CImportEntry& e : file.entries) {
-    if (e.note.GetLength() <= kMax) continue;
-    // A character of two code units is not cut in half.
-    const bool split = e.note[kMax - 1] >= 0xD800 && e.note[kMax - 1] < 0xDC00;
-    e.note = e.note.Left(split ? kMax - 1 : kMax);
-    if (cut++ == 0) firstLine = e.line;
+  // The fill-up after each fill-up row left out, in the file's order of
+  // time, cannot start where the left-out one ended: it gets an unknown
+  // start, and the user is told so.
+  void BreakSpansAtRowsLeftOut(CImportFile& file) {
+    std::stable_sort(m_fills.begin(), m_fills.end(),
+                     [](const Fill& a, const Fill& b) { return a.line < b.line; });
+    // Fuelio writes the newest first.
+    int rising = 0, falling = 0;
+    for (std::size_t k = 1; k < m_fills.size(); ++k) {
+      const CTime a = m_fills[k - 1].date, b = m_fills[k].date;
+      rising += a < b;
+      falling += b < a;
+    }
+    const bool newestFirst = falling > rising;
+    std::vector<CImportProblem> notices;
+    for (const CImportProblem& p : file.problems) {
+      if (!p.fillUp || !p.LeavesRowOut()) continue;
+      const auto after = std::upper_bound(m_fills.begin(), m_fills.end(), p.line,
+                                          [](int line, const Fill& f) { return line < f.line; });
+      Fill* next = nullptr;
+      if (!newestFirst && after != m_fills.end()) next = &*after;
+      if (newestFirst && after != m_fills.begin()) next = &*(after - 1);
+      if (next == nullptr || next->missed) continue;
+      next->missed = true;
+      SetMissed(next->entry);
+      notices.push_back({next->line,
+                         {MOTLOG_TEXT("Motlog",
+                                      "an unknown start: the fill-up before it, on line %1, is "
+                                      "left out"),
+                          {CMessageText::Value(p.line)}},
+                         true});
+    }
+    file.problems.insert(file.problems.end(), notices.begin(), notices.end());
   }
-  if (cut == 0) return;
-  file.problems.push_back(
-      {0, CMessageText::Counted(
-              "%n note is longer than %1 characters and keeps only its first %1 (on line %2).",
-              MOTLOG_COUNTED_TEXT("Motlog",
-                                  "%n notes are longer than %1 characters and keep only their "
-                                  "first %1 (the first of them on line %2)."),
-              cut, {CMessageText::Value(kMax), CMessageText::Value(firstLine)})});
-}
+
+  CImportSink& m_to;
+  const int m_digits;
+  std::size_t m_count = 0;
+  int m_cut = 0, m_firstCut = 0;
+  std::vector<Fill> m_fills;  // in the order of the entries
+  std::vector<CImportProblem> m_amounts;
+};
+
+// The entries as a list (CImportFile::entries).
+class CEntryList : public CImportSink {
+ public:
+  void Add(const CImportFile&, CImportEntry&& e) override { entries.push_back(std::move(e)); }
+  void SetOdometer(std::size_t index, double odometer) override {
+    entries[index].odometer = odometer;
+  }
+  void SetMissed(std::size_t index) override { entries[index].missed = true; }
+
+  std::vector<CImportEntry> entries;
+};
+
+// Each entry made into its record as it comes, in the units of the car
+// that `carOf` gives once the file's units are known.
+class CRecordList : public CImportSink {
+ public:
+  CRecordList(CImportRecords& read, const CImportFormat::CarOf& carOf)
+      : m_read(read), m_carOf(carOf) {}
+
+  void Add(const CImportFile& file, CImportEntry&& e) override {
+    if (!m_maker) m_maker.emplace(file, m_carOf(file));
+    m_read.records.push_back(m_maker->Make(e));
+    m_read.lines.push_back(e.line);
+    // Values of the file's own set after the entry's members, and win.
+    const auto states = [&](std::string_view name) {
+      return std::any_of(e.values.begin(), e.values.end(),
+                         [&](const CImportValue& v) { return v.field->name == name; });
+    };
+    m_odometerStated.push_back(states("odometer"));
+    m_startStated.push_back(states("startUnknown"));
+  }
+  void SetOdometer(std::size_t index, double odometer) override {
+    if (!m_odometerStated[index]) {
+      m_read.records[index]->SetOdometer(m_maker->Distance(odometer));
+    }
+  }
+  void SetMissed(std::size_t index) override {
+    if (m_startStated[index]) return;
+    if (auto* fuel = dynamic_cast<CFuelMileageRecord*>(m_read.records[index].get())) {
+      fuel->SetStartUnknown(TRUE);
+    }
+  }
+
+ private:
+  CImportRecords& m_read;
+  const CImportFormat::CarOf& m_carOf;
+  std::optional<CImportRecordMaker> m_maker;
+  std::vector<bool> m_odometerStated, m_startStated;
+};
 }  // namespace
 
 const std::vector<std::string>& CImportFormat::Names() {
@@ -231,7 +324,9 @@ std::string CImportFormat::TableText(std::string_view text) {
 }
 
 CColumnMapping CImportFormat::LayoutMapping(std::string_view text, const CImportOptions& options) {
-  CColumnMapping m = CGenericCsvReader::Suggest(TableText(text));
+  // A table that is the whole text is not copied.
+  CColumnMapping m = CGenericCsvReader::Suggest(
+      OtherLayout(text).empty() ? text : std::string_view(TableText(text)));
   const char separator = m.separator, decimal = m.decimal;
   static_cast<CImportOptions&>(m) = options;
   if (m.separator == 0) m.separator = separator;
@@ -239,8 +334,8 @@ CColumnMapping CImportFormat::LayoutMapping(std::string_view text, const CImport
   return m;
 }
 
-CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
-                                const CColumnMapping& mapping) {
+CImportFile CImportFormat::ReadInto(std::string_view text, ImportFormat format,
+                                    const CColumnMapping& mapping, CImportSink& sink) {
   // A text file holds no zero bytes; a profile, a picture or a packed file does.
   if (text.find('\0') != std::string_view::npos) {
     throw CImportError(MOTLOG_TEXT("Motlog", "The file is not a text file of records (CSV)."));
@@ -253,24 +348,25 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
          {CMessageText::Value(DisplayName(format)),
           CMessageText::Value(actual ? DisplayName(*actual) : other)}});
   }
+  CSteps steps(sink);
   CImportFile file;
   switch (format) {
     case ImportFormat::fuelio:
-      file = CFuelioReader::Read(text, mapping);
+      file = CFuelioReader::Read(text, mapping, steps);
       break;
     case ImportFormat::lubeLogger:
-      file = CLubeLoggerReader::Read(text, mapping);
+      file = CLubeLoggerReader::Read(text, mapping, steps);
       break;
     case ImportFormat::fuelly:
-      file = CFuellyReader::Read(text, mapping);
+      file = CFuellyReader::Read(text, mapping, steps);
       break;
     case ImportFormat::motlog:
-      file = CMotlogCsvReader::Read(text, mapping);
+      file = CMotlogCsvReader::Read(text, mapping, steps);
       break;
     case ImportFormat::generic:
       // Only a file of another layout needs its table cut out.
-      file = other.empty() ? CGenericCsvReader::Read(text, mapping)
-                           : CGenericCsvReader::Read(TableText(text), mapping);
+      file = other.empty() ? CGenericCsvReader::Read(text, mapping, steps)
+                           : CGenericCsvReader::Read(TableText(text), mapping, steps);
       if (!other.empty()) file.format = other;
       if (other == "Drivvo") {
         file.problems.push_back(
@@ -282,11 +378,11 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
       }
       break;
   }
-  KeepNotesShort(file);
+  steps.TellNotesCut(file);
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
-  if (file.entries.empty()) {
+  if (steps.Count() == 0) {
     // Never a new profile or an import of nothing that says it worked.
     const auto left = std::find_if(file.problems.begin(), file.problems.end(),
                                    [](const CImportProblem& p) { return p.LeavesRowOut(); });
@@ -297,20 +393,34 @@ CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
                         {CMessageText::Value(left->line), left->reason}},
                        std::move(file.problems));
   }
-  BreakSpansAtRowsLeftOut(file);
-  TellAmountsNotKept(file);
+  steps.Finish(file);
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
   return file;
 }
 
-CImportFile CImportFormat::Read(std::string_view text, const CImportOptions& options) {
+CImportFile CImportFormat::Read(std::string_view text, ImportFormat format,
+                                const CColumnMapping& mapping) {
+  CEntryList list;
+  CImportFile file = ReadInto(text, format, mapping, list);
+  file.entries = std::move(list.entries);
+  return file;
+}
+
+CImportRecords CImportFormat::ReadRecords(std::string_view text, ImportFormat format,
+                                          const CColumnMapping& mapping, const CarOf& carOf) {
+  CImportRecords read;
+  CRecordList list(read, carOf);
+  read.file = ReadInto(text, format, mapping, list);
+  return read;
+}
+
+std::pair<ImportFormat, CColumnMapping> CImportFormat::Choose(std::string_view text,
+                                                              const CImportOptions& options) {
   CColumnMapping mapping;
   static_cast<CImportOptions&>(mapping) = options;
-  if (const std::optional<ImportFormat> format = Recognise(text)) {
-    return Read(text, *format, mapping);
-  }
+  if (const std::optional<ImportFormat> format = Recognise(text)) return {*format, mapping};
   const std::string other = OtherLayout(text);
   if (other.empty()) {
     throw CImportError(MOTLOG_TEXT("Motlog",
@@ -325,7 +435,18 @@ CImportFile CImportFormat::Read(std::string_view text, const CImportOptions& opt
                      "as a generic CSV file with its columns mapped."),
          {CMessageText::Value(other)}});
   }
-  return Read(text, ImportFormat::generic, mapping);
+  return {ImportFormat::generic, mapping};
+}
+
+CImportFile CImportFormat::Read(std::string_view text, const CImportOptions& options) {
+  const auto [format, mapping] = Choose(text, options);
+  return Read(text, format, mapping);
+}
+
+CImportRecords CImportFormat::ReadRecords(std::string_view text, const CImportOptions& options,
+                                          const CarOf& carOf) {
+  const auto [format, mapping] = Choose(text, options);
+  return ReadRecords(text, format, mapping, carOf);
 }
 
 std::string CImportFormat::ReadFile(const CString& path) {
@@ -345,10 +466,11 @@ std::string CImportFormat::ReadFile(const CString& path) {
          {CMessageText::Value(std::to_string(size)),
           CMessageText::Value(std::to_string(kMaxFileBytes / kMiB))}});
   }
-  std::vector<std::uint8_t> bytes;
+  // Read straight into the text: a large file is never held twice.
+  std::string text;
   std::string error;
-  if (!CFile::ReadAll(path, bytes, &error, kMaxFileBytes)) {
+  if (!CFile::ReadAll(path, text, &error, kMaxFileBytes)) {
     throw CImportError(CMessageText::Value(error));
   }
-  return std::string(bytes.begin(), bytes.end());
+  return text;
 }

@@ -3,13 +3,17 @@
 // format.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CGenericCsvReader.h"
 #include "CImportTypes.h"
+
+class CUserPreferences;
 
 enum class ImportFormat { fuelio, lubeLogger, fuelly, motlog, generic };
 
@@ -48,10 +52,30 @@ class CImportFormat {
   // through LayoutMapping; throws CImportError when it is none of them.
   static CImportFile Read(std::string_view text, const CImportOptions& options = CImportOptions());
 
+  // The car whose units the records take, once the file's own are known:
+  // a new car may take the file's.
+  using CarOf = std::function<const CUserPreferences&(const CImportFile& file)>;
+  // Reads the text as Read does, making each row into its record as it is
+  // read, so that no list of every row's entry is held: the records are
+  // those CImportMerge::MakeRecords makes of the entries Read gives, in the
+  // units of the car `carOf` gives, and the file's problems the same.
+  static CImportRecords ReadRecords(std::string_view text, ImportFormat format,
+                                    const CColumnMapping& mapping, const CarOf& carOf);
+  static CImportRecords ReadRecords(std::string_view text, const CImportOptions& options,
+                                    const CarOf& carOf);
+
   // The largest file read: far more than years of records (over half a
   // million rows of Motlog's own CSV).
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
   // Reads the file at `path` whole. Throws CImportError when it cannot be
   // read or is larger than kMaxFileBytes, naming the limit.
   static std::string ReadFile(const CString& path);
+
+ private:
+  // Reads the text as `format`, its entries to `sink`.
+  static CImportFile ReadInto(std::string_view text, ImportFormat format,
+                              const CColumnMapping& mapping, CImportSink& sink);
+  // The format and mapping a text is read with by the Read that recognises it.
+  static std::pair<ImportFormat, CColumnMapping> Choose(std::string_view text,
+                                                        const CImportOptions& options);
 };

@@ -98,58 +98,70 @@ std::unique_ptr<CRecordBase> Sketch(const CRecordBase& record) {
 }
 }  // namespace
 
+CImportRecordMaker::CImportRecordMaker(const CImportFile& file, const CUserPreferences& prefs)
+    : m_fileDistance(CImportValues::UnitName(file.distance)),
+      m_fileVolume(CImportValues::UnitName(file.volume)),
+      m_carDistance(prefs.GetDistanceUnits()),
+      m_carVolume(prefs.GetVolumeUnits()),
+      m_startsGiven(file.startsGiven) {}
+
+// A number whose units cannot be converted (unknown, or fuel into a car
+// that counts kWh) stays as the file states it.
+float CImportRecordMaker::Distance(double value) const {
+  CFuelUnits::ConvertDistance(value, m_fileDistance, m_carDistance, &value);
+  return static_cast<float>(value);
+}
+
+float CImportRecordMaker::Volume(double value) const {
+  CFuelUnits::ConvertVolume(value, m_fileVolume, m_carVolume, &value);
+  return static_cast<float>(value);
+}
+
+std::unique_ptr<CRecordBase> CImportRecordMaker::Make(const CImportEntry& e) const {
+  const auto distance = [this](double value) { return Distance(value); };
+  const auto volume = [this](double value) { return Volume(value); };
+  const float odometer = distance(e.odometer);
+  std::unique_ptr<CRecordBase> record = CMotlogord::CreateRecord(static_cast<int>(e.kind));
+  if (e.kind == RECORD_FUEL) {
+    auto* fuel = static_cast<CFuelMileageRecord*>(record.get());
+    fuel->InitNew();
+    fuel->SetQuantity(volume(e.quantity));
+    fuel->SetPartialFill(e.partial ? TRUE : FALSE);
+    fuel->SetStartUnknown(e.missed ? TRUE : FALSE);
+    fuel->SetConditions(e.conditions);
+    if (m_startsGiven) fuel->SetStartOdometer(distance(e.start));
+  } else {
+    auto* service = static_cast<CMaintenanceRecord*>(record.get());
+    service->InitNew();
+    service->SetItem(e.item);
+    service->SetShop(e.shop);
+    service->SetNextServiceDate(e.nextDate.GetTime() != 0 ? e.nextDate : e.date);
+    service->SetNextOdometer(distance(e.nextOdometer));
+    if (e.splitCost) {
+      service->SetLaborCost(static_cast<float>(e.labor));
+      service->SetPartsCost(static_cast<float>(e.parts));
+    } else {
+      // The total is known, not how it splits: it is all parts.
+      service->SetPartsCost(static_cast<float>(e.cost));
+    }
+    service->SetWarrantyLength(e.warranty);
+    service->SetTaskRequested(e.reminder ? TRUE : FALSE);
+  }
+  record->SetDate(e.date);
+  record->SetOdometer(odometer);
+  record->SetCost(static_cast<float>(e.cost));
+  record->SetNote(e.note);
+  record->SetOverdue(FALSE);
+  for (const CImportValue& v : e.values) Apply(v, *record, distance, volume);
+  return record;
+}
+
 std::vector<std::unique_ptr<CRecordBase>> CImportMerge::MakeRecords(const CImportFile& file,
                                                                     const CUserPreferences& prefs) {
-  const CString fileDistance = CImportValues::UnitName(file.distance);
-  const CString fileVolume = CImportValues::UnitName(file.volume);
-  // A number whose units cannot be converted (unknown, or fuel into a car
-  // that counts kWh) stays as the file states it.
-  const auto distance = [&](double value) {
-    CFuelUnits::ConvertDistance(value, fileDistance, prefs.GetDistanceUnits(), &value);
-    return static_cast<float>(value);
-  };
-  const auto volume = [&](double value) {
-    CFuelUnits::ConvertVolume(value, fileVolume, prefs.GetVolumeUnits(), &value);
-    return static_cast<float>(value);
-  };
+  const CImportRecordMaker maker(file, prefs);
   std::vector<std::unique_ptr<CRecordBase>> records;
   records.reserve(file.entries.size());
-  for (const CImportEntry& e : file.entries) {
-    const float odometer = distance(e.odometer);
-    std::unique_ptr<CRecordBase> record = CMotlogord::CreateRecord(static_cast<int>(e.kind));
-    if (e.kind == RECORD_FUEL) {
-      auto* fuel = static_cast<CFuelMileageRecord*>(record.get());
-      fuel->InitNew();
-      fuel->SetQuantity(volume(e.quantity));
-      fuel->SetPartialFill(e.partial ? TRUE : FALSE);
-      fuel->SetStartUnknown(e.missed ? TRUE : FALSE);
-      fuel->SetConditions(e.conditions);
-      if (file.startsGiven) fuel->SetStartOdometer(distance(e.start));
-    } else {
-      auto* service = static_cast<CMaintenanceRecord*>(record.get());
-      service->InitNew();
-      service->SetItem(e.item);
-      service->SetShop(e.shop);
-      service->SetNextServiceDate(e.nextDate.GetTime() != 0 ? e.nextDate : e.date);
-      service->SetNextOdometer(distance(e.nextOdometer));
-      if (e.splitCost) {
-        service->SetLaborCost(static_cast<float>(e.labor));
-        service->SetPartsCost(static_cast<float>(e.parts));
-      } else {
-        // The total is known, not how it splits: it is all parts.
-        service->SetPartsCost(static_cast<float>(e.cost));
-      }
-      service->SetWarrantyLength(e.warranty);
-      service->SetTaskRequested(e.reminder ? TRUE : FALSE);
-    }
-    record->SetDate(e.date);
-    record->SetOdometer(odometer);
-    record->SetCost(static_cast<float>(e.cost));
-    record->SetNote(e.note);
-    record->SetOverdue(FALSE);
-    for (const CImportValue& v : e.values) Apply(v, *record, distance, volume);
-    records.push_back(std::move(record));
-  }
+  for (const CImportEntry& e : file.entries) records.push_back(maker.Make(e));
   return records;
 }
 
@@ -234,23 +246,46 @@ int CImportMerge::CountDuplicates(const CMotlogord& log,
   return duplicates;
 }
 
-void CImportMerge::DescribeNewCar(CMotlogord& log, const CImportFile& file,
-                                  const CString& fallbackName) {
+namespace {
+// The car of the file, bought on `first`; no date when the file has no records.
+void DescribeCar(CMotlogord& log, const CImportFile& file, const CString& fallbackName,
+                 std::optional<CTime> first) {
   CCarProfile* car = log.GetProfile();
   car->SetName(file.vehicle.name.Trimmed().IsEmpty() ? fallbackName : file.vehicle.name);
   car->SetMake(file.vehicle.make);
   car->SetModel(file.vehicle.model);
   car->SetVIN(file.vehicle.vin);
   if (file.vehicle.year != 0) car->SetYear(static_cast<float>(file.vehicle.year));
-  if (!file.entries.empty()) {
-    CTime first = file.entries.front().date;
-    for (const CImportEntry& e : file.entries) first = std::min(first, e.date);
-    car->SetPurchaseDate(first);
-  }
+  if (first) car->SetPurchaseDate(*first);
 }
 
-void CImportMerge::Tell(CImportFile& file, const CImportOutcome& outcome,
-                        const CUserPreferences& prefs) {
+// The first of the dates, null for none.
+template <typename Items, typename DateOf>
+std::optional<CTime> FirstDate(const Items& items, DateOf dateOf) {
+  if (items.empty()) return std::nullopt;
+  CTime first = dateOf(items.front());
+  for (const auto& item : items) first = std::min(first, dateOf(item));
+  return first;
+}
+}  // namespace
+
+void CImportMerge::DescribeNewCar(CMotlogord& log, const CImportFile& file,
+                                  const CString& fallbackName) {
+  DescribeCar(log, file, fallbackName,
+              FirstDate(file.entries, [](const CImportEntry& e) { return e.date; }));
+}
+
+void CImportMerge::DescribeNewCar(CMotlogord& log, const CImportRecords& read,
+                                  const CString& fallbackName) {
+  DescribeCar(log, read.file, fallbackName,
+              FirstDate(read.records, [](const auto& r) { return r->GetDate(); }));
+}
+
+namespace {
+// Tell, with the file line of each record.
+template <typename LineOf>
+void TellOf(CImportFile& file, const CImportOutcome& outcome, const CUserPreferences& prefs,
+            LineOf lineOf) {
   if (file.distance == DistanceUnit::unknown || file.volume == VolumeUnit::unknown) {
     const CString distance = file.distance != DistanceUnit::unknown
                                  ? CImportValues::UnitName(file.distance)
@@ -266,7 +301,7 @@ void CImportMerge::Tell(CImportFile& file, const CImportOutcome& outcome,
          true});
   }
   for (int i : outcome.backwards) {
-    file.problems.push_back({file.entries[static_cast<std::size_t>(i)].line,
+    file.problems.push_back({lineOf(static_cast<std::size_t>(i)),
                              MOTLOG_TEXT("Motlog",
                                          "the odometer is below the start of its tank (the "
                                          "fill-up before it): the tank gives no economy"),
@@ -275,4 +310,15 @@ void CImportMerge::Tell(CImportFile& file, const CImportOutcome& outcome,
   std::stable_sort(
       file.problems.begin(), file.problems.end(),
       [](const CImportProblem& a, const CImportProblem& b) { return a.line < b.line; });
+}
+}  // namespace
+
+void CImportMerge::Tell(CImportFile& file, const CImportOutcome& outcome,
+                        const CUserPreferences& prefs) {
+  TellOf(file, outcome, prefs, [&](std::size_t i) { return file.entries[i].line; });
+}
+
+void CImportMerge::Tell(CImportRecords& read, const CImportOutcome& outcome,
+                        const CUserPreferences& prefs) {
+  TellOf(read.file, outcome, prefs, [&](std::size_t i) { return read.lines[i]; });
 }

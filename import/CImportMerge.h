@@ -19,6 +19,20 @@ struct CImportOutcome {
   std::vector<CTime> backwardsHeld;
 };
 
+// Makes the records of a file's entries, in the car's units (MakeRecords).
+class CImportRecordMaker {
+ public:
+  CImportRecordMaker(const CImportFile& file, const CUserPreferences& prefs);
+  std::unique_ptr<CRecordBase> Make(const CImportEntry& entry) const;
+  // A distance or volume of the file in the car's unit.
+  float Distance(double value) const;
+  float Volume(double value) const;
+
+ private:
+  CString m_fileDistance, m_fileVolume, m_carDistance, m_carVolume;
+  bool m_startsGiven;
+};
+
 class CImportMerge {
  public:
   // The entries as records, in the car's units (the distance and volume
@@ -64,8 +78,12 @@ class CImportMerge {
   // its numbers are taken in when the file does not state both (those it
   // states, else the car's), and the fill-ups whose tank runs backwards.
   static void Tell(CImportFile& file, const CImportOutcome& outcome, const CUserPreferences& prefs);
+  static void Tell(CImportRecords& read, const CImportOutcome& outcome,
+                   const CUserPreferences& prefs);
 
   // The car of a new profile made from the file: its name (or `fallbackName`),
   // make, model, year and VIN, bought on the date of its first record.
   static void DescribeNewCar(CMotlogord& log, const CImportFile& file, const CString& fallbackName);
+  static void DescribeNewCar(CMotlogord& log, const CImportRecords& read,
+                             const CString& fallbackName);
 };

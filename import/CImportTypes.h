@@ -3,6 +3,7 @@
 // read with its line and the reason.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,28 @@ struct CImportFile {
   bool startsGiven = false;
   std::vector<CImportEntry> entries;
   std::vector<CImportProblem> problems;
+};
+
+// The records of an import, each made from its row as the row is read,
+// with what the file says beside them; the file holds no entries.
+struct CImportRecords {
+  CImportFile file;
+  std::vector<std::unique_ptr<CRecordBase>> records;
+  std::vector<int> lines;  // the file line of each record
+};
+
+// Where a reader hands on each entry as it reads it, in the file's order,
+// so that the rows need not all be held as entries. What the steps after
+// the reading learn (the odometer of a fill-up counted from the distances
+// of trips, a fill-up after a row left out) changes an entry handed on
+// before, named by its index among the entries from 0.
+class CImportSink {
+ public:
+  virtual ~CImportSink() = default;
+  // The next entry; the file's format and units are set by then.
+  virtual void Add(const CImportFile& file, CImportEntry&& entry) = 0;
+  virtual void SetOdometer(std::size_t index, double odometer) = 0;
+  virtual void SetMissed(std::size_t index) = 0;
 };
 
 // The file as a whole cannot be imported: not of the format asked for, no

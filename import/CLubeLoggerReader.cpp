@@ -49,7 +49,8 @@ CLubeLoggerReader::Kind CLubeLoggerReader::Recognise(const std::vector<std::stri
   return none;
 }
 
-CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions& options) {
+CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions& options,
+                                    CImportSink& sink) {
   CImportFile file;
   file.format = "LubeLogger";
   file.distance = options.distance;
@@ -97,7 +98,7 @@ CImportFile CLubeLoggerReader::Read(std::string_view text, const CImportOptions&
     if (r.Failed()) {
       file.problems.push_back({row.line, r.Reason(), false, kind == fuel});
     } else {
-      file.entries.push_back(std::move(e));
+      sink.Add(file, std::move(e));
     }
   }
   return file;

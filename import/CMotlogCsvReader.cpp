@@ -115,7 +115,8 @@ bool CMotlogCsvReader::Recognises(const std::vector<std::string_view>& header) {
   return true;
 }
 
-CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& options) {
+CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& options,
+                                   CImportSink& sink) {
   CImportFile file;
   file.format = "Motlog CSV";
   file.distance = options.distance;
@@ -190,7 +191,7 @@ CImportFile CMotlogCsvReader::Read(std::string_view text, const CImportOptions& 
     if (r.Failed()) {
       file.problems.push_back({row.line, r.Reason(), false, e.kind == RECORD_FUEL});
     } else {
-      file.entries.push_back(std::move(e));
+      sink.Add(file, std::move(e));
     }
   }
   return file;

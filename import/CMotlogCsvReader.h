@@ -19,5 +19,6 @@ class CMotlogCsvReader {
   // The numbers are in the units `options` give, else the car's own; the
   // start odometers are the file's. Throws CImportError when the text is
   // not Motlog's CSV.
-  static CImportFile Read(std::string_view text, const CImportOptions& options);
+  // The entries go to `sink` as they are read; the file returned has none.
+  static CImportFile Read(std::string_view text, const CImportOptions& options, CImportSink& sink);
 };

@@ -138,7 +138,7 @@ CImportDlg::CImportDlg(std::string text, const QString& fileName, const CMotlogo
   // The recognised format, else the generic CSV with the columns its header
   // suggests (all of them for Motlog's own CSV).
   const std::optional<ImportFormat> recognised = CImportFormat::Recognise(m_text);
-  m_table = CImportFormat::TableText(m_text);
+  if (!CImportFormat::OtherLayout(m_text).empty()) m_table = CImportFormat::TableText(m_text);
   m_filling = true;
   m_format->setCurrentIndex(static_cast<int>(recognised.value_or(ImportFormat::generic)));
   const CColumnMapping suggested = CImportFormat::LayoutMapping(m_text, CImportOptions());
@@ -231,8 +231,9 @@ void CImportDlg::BuildOptions(QWidget* page) {
 // The boxes list "(none)" and the columns of the file's first row, and the
 // preview shows the first rows.
 void CImportDlg::FillColumnBoxes() {
-  const char separator = SeparatorOf(m_table, MappingOnScreen());
-  const auto rows = CGenericCsvReader::Preview(m_table, separator, kPreviewRows);
+  const std::string_view table = m_table.empty() ? std::string_view(m_text) : m_table;
+  const char separator = SeparatorOf(table, MappingOnScreen());
+  const auto rows = CGenericCsvReader::Preview(table, separator, kPreviewRows);
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.size());
   width = std::min<std::size_t>(width, 200);
@@ -304,8 +305,7 @@ void CImportDlg::Refresh() {
   m_mapping->setVisible(format == ImportFormat::generic);
   m_problems->clear();
   m_readings->hide();
-  m_recordsRead.clear();
-  m_file = CImportFile();
+  m_read = CImportRecords();
   const auto listProblems = [this](const std::vector<CImportProblem>& problems) {
     for (const CImportProblem& p : problems) {
       m_problems->addItem(
@@ -315,7 +315,9 @@ void CImportDlg::Refresh() {
     }
   };
   try {
-    m_file = CImportFormat::Read(m_text, format, MappingOnScreen());
+    m_read = CImportFormat::ReadRecords(
+        m_text, format, MappingOnScreen(),
+        [this](const CImportFile&) -> const CUserPreferences& { return *m_log.GetPrefs(); });
   } catch (const CImportDateOrderError& e) {
     m_summary->setText(Shown(e.GetMessage()));
     ShowDateReadings(e.Samples());
@@ -329,23 +331,23 @@ void CImportDlg::Refresh() {
     ShowRecords();
     return;
   }
-  m_recordsRead = CImportMerge::MakeRecords(m_file, *m_log.GetPrefs());
-  const CImportOutcome outcome = CImportMerge::Preview(m_log, m_recordsRead, Starts());
-  CImportMerge::Tell(m_file, outcome, *m_log.GetPrefs());
-  listProblems(m_file.problems);
+  const CImportOutcome outcome = CImportMerge::Preview(m_log, m_read.records, Starts());
+  CImportMerge::Tell(m_read, outcome, *m_log.GetPrefs());
+  const CImportFile& file = m_read.file;
+  listProblems(file.problems);
   int unreadable = 0;
-  for (const CImportProblem& p : m_file.problems) unreadable += p.LeavesRowOut();
+  for (const CImportProblem& p : file.problems) unreadable += p.LeavesRowOut();
   const int duplicates = outcome.skipped;
   const int toAdd = outcome.added;
   // Whole phrases, so that each language says each count its own way.
   m_summary->setText(
-      (m_file.problems.empty() ? QCoreApplication::translate("Motlog", "%1, %2, %3.")
-                               : QCoreApplication::translate("Motlog", "%1, %2, %3:"))
+      (file.problems.empty() ? QCoreApplication::translate("Motlog", "%1, %2, %3.")
+                             : QCoreApplication::translate("Motlog", "%1, %2, %3:"))
           .arg(QCoreApplication::translate("Motlog", "%n records to add", nullptr, toAdd),
                QCoreApplication::translate("Motlog", "%n already in the profile and left out",
                                            nullptr, duplicates),
-               QCoreApplication::translate(
-                   "Motlog", "%n rows that cannot be read and are left out", nullptr, unreadable)));
+               QCoreApplication::translate("Motlog", "%n rows that cannot be read and are left out",
+                                           nullptr, unreadable)));
   m_import->setEnabled(toAdd > 0);
   ShowRecords();
 }
@@ -363,14 +365,14 @@ void CImportDlg::ShowDateReadings(const std::vector<std::string>& samples) {
 }
 
 CImportMerge::Starts CImportDlg::Starts() const {
-  return m_file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog;
+  return m_read.file.startsGiven ? CImportMerge::Starts::asRecorded : CImportMerge::Starts::fromLog;
 }
 
 void CImportDlg::ShowRecords() {
-  const int count = std::min<int>(kPreviewRows, static_cast<int>(m_recordsRead.size()));
+  const int count = std::min<int>(kPreviewRows, static_cast<int>(m_read.records.size()));
   m_records->setRowCount(count);
   for (int r = 0; r < count; ++r) {
-    const CRecordBase& record = *m_recordsRead[static_cast<std::size_t>(r)];
+    const CRecordBase& record = *m_read.records[static_cast<std::size_t>(r)];
     const auto* fuel = dynamic_cast<const CFuelMileageRecord*>(&record);
     const auto* service = dynamic_cast<const CMaintenanceRecord*>(&record);
     QString kind = fuel ? QCoreApplication::translate("Motlog", "Fill-up")
@@ -397,7 +399,7 @@ void CImportDlg::ShowRecords() {
 QString CImportDlg::Summary() const { return m_summary->text(); }
 
 std::vector<std::unique_ptr<CRecordBase>> CImportDlg::TakeRecords() {
-  return std::move(m_recordsRead);
+  return std::move(m_read.records);
 }
 
 int CImportDlg::Run() {

@@ -83,10 +83,10 @@ class CImportDlg : public QDialog {
   void ShowRecords();
 
   std::string m_text;
-  std::string m_table;  // the part a generic CSV reading reads
+  // The part a generic CSV reading reads, when it is not the whole text.
+  std::string m_table;
   const CMotlogord& m_log;
-  CImportFile m_file;
-  std::vector<std::unique_ptr<CRecordBase>> m_recordsRead;
+  CImportRecords m_read;   // the file as the choices on screen read it
   bool m_filling = false;  // while the boxes are filled, changes do not re-read
 
   QComboBox* m_format = nullptr;

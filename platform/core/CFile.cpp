@@ -225,8 +225,9 @@ bool CFile::OpenToRead(const CString& path, std::uint64_t maxBytes, std::string*
   return true;
 }
 
-bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
-                    std::uint64_t maxBytes) {
+namespace {
+template <typename Bytes>
+bool ReadAllInto(const CString& path, Bytes& bytes, std::string* error, std::uint64_t maxBytes) {
   CFile file;
   if (!file.OpenToRead(path, maxBytes, error)) return false;
   const std::uint64_t length = file.GetLength();
@@ -249,4 +250,15 @@ bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool CFile::ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
+                    std::uint64_t maxBytes) {
+  return ReadAllInto(path, bytes, error, maxBytes);
+}
+
+bool CFile::ReadAll(const CString& path, std::string& bytes, std::string* error,
+                    std::uint64_t maxBytes) {
+  return ReadAllInto(path, bytes, error, maxBytes);
 }

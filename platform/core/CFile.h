@@ -132,6 +132,9 @@ class CFile {
   // Reads a whole file, refusing files larger than `maxBytes`.
   static bool ReadAll(const CString& path, std::vector<std::uint8_t>& bytes, std::string* error,
                       std::uint64_t maxBytes = (1ull << 31));
+  // The same into a text, read straight into its room.
+  static bool ReadAll(const CString& path, std::string& bytes, std::string* error,
+                      std::uint64_t maxBytes = (1ull << 31));
 
  private:
   int m_fd = -1;
