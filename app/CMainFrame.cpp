@@ -13,6 +13,7 @@
 
 #include "CDocument.h"
 #include "CMotlogDoc.h"
+#include "CMotlogView.h"
 #include "CResources.h"
 #include "CView.h"
 #include "CWinApp.h"
@@ -102,7 +103,12 @@ void CMainFrame::OnUpdateFrameTitle() {
         motlogDoc != nullptr && motlogDoc->GetCarLog() != nullptr) {
       car = motlogDoc->GetCarLog()->GetProfile()->GetDescription();
     }
-    title = (car.IsEmpty() || car == name ? name : name + " (" + car + ")") + " - " + title;
+    CString shown = car.IsEmpty() || car == name ? name : name + " (" + car + ")";
+    // A profile open in another copy: this window is the one that only shows it.
+    if (auto* view = dynamic_cast<CMotlogView*>(GetActiveView()); view != nullptr && view->IsReadOnly()) {
+      shown += " " + Motlog::Tr("[read-only]");
+    }
+    title = shown + " - " + title;
   }
   window->setWindowTitle(ToQString(title));
 }

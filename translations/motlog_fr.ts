@@ -2165,5 +2165,9 @@ Statistiques</translation>
         <source>%1: %2 %3</source>
         <translation>%1&#x202f;: %2 %3</translation>
     </message>
+    <message>
+        <source>[read-only]</source>
+        <translation>[lecture seule]</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "CFileDialog.h"
+#include "CFrameWnd.h"
 #include "CMotlogDoc.h"
 #include "CMotlogView.h"
 #include "CSaveChangesDlg.h"
@@ -148,7 +149,9 @@ BOOL CProfileFiles::CanChangeProfile() {
           MB_OK | MB_ICONINFORMATION);
       return FALSE;
     }
+    // The other copy has let it go: the caption no longer says read-only.
     m_bReadOnly = FALSE;
+    if (CFrameWnd* frame = m_view.GetParentFrame()) frame->OnUpdateFrameTitle();
   }
   if (!GetDocument()->IsModified() && m_guard.ChangedOnDisk(path)) {
     // Nothing here is unsaved: the other program's version is taken first,

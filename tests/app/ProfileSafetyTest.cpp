@@ -223,6 +223,9 @@ TEST_F(ProfileSafetyTest, AProfileOpenInAnotherCopyOpensReadOnlyUntilThatCopyLet
             path + " is open in another copy of Motlog (process ");
   EXPECT_TRUE(view->IsReadOnly());
   EXPECT_EQ(Log()->GetRecordCount(), 2);
+  // The caption tells this copy's window from the other's.
+  const auto caption = [this] { return Frame()->GetWidget()->windowTitle().toStdString(); };
+  EXPECT_EQ(caption(), "Roadster (2001 Acme Roadster) [read-only] - Motlog");
 
   // Every command that would change it says why it cannot; no dialog opens.
   const std::vector<BYTE> before = Bytes(path);
@@ -244,6 +247,7 @@ TEST_F(ProfileSafetyTest, AProfileOpenInAnotherCopyOpensReadOnlyUntilThatCopyLet
   other.reset();
   AddFillUp(1600);
   EXPECT_FALSE(view->IsReadOnly());
+  EXPECT_EQ(caption(), "Roadster (2001 Acme Roadster) - Motlog");
   EXPECT_GE(driver.Messages().back().Find(CString("was changed by another program")), 0);
   EXPECT_EQ(Odometers(path), (std::vector<float>{1300, 1400, 1500, 1600}));
   EXPECT_FALSE(Doc()->IsModified());

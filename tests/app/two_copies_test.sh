@@ -42,9 +42,10 @@ closed() {
 
 type_text() { xdotool type --delay 20 "$1"; }
 
-# Add... -> Fuel Record in the main window of process $1, ending at odometer $2.
+# Add... -> Fuel Record in the main window of process $1, whose caption is
+# $2 (by default the profile's name and the program's).
 open_add_fuel() {
-  focus "$1" "Roadster - Motlog"
+  focus "$1" "${2:-Roadster - Motlog}"
   xdotool key alt Right Right Down Return
 }
 fill_fuel_dialog() {
@@ -95,7 +96,9 @@ second=$!
 focus "$second" "Motlog"   # "... is open in another copy of Motlog (process N on HOST)"
 xdotool key Return
 closed "$second" "Motlog"
-open_add_fuel "$second"
+# Its caption tells its window from the first copy's.
+read_only="Roadster \\[read-only\\] - Motlog"
+open_add_fuel "$second" "$read_only"
 focus "$second" "Motlog"   # "... shown here read-only"
 xdotool key Return
 closed "$second" "Motlog"
@@ -109,7 +112,7 @@ first=
 wait_records 2 "the first copy's second fill-up is missing"
 
 # Now free: the second copy reads the first copy's fill-ups again, then adds its own.
-open_add_fuel "$second"
+open_add_fuel "$second" "$read_only"
 focus "$second" "Motlog"   # "... was changed by another program. Motlog has read it again."
 xdotool key Return
 fill_fuel_dialog "$second" 900
