@@ -110,17 +110,29 @@ bool CFuelUnits::FormFits(const CString& form, const CString& distanceUnits,
   return IsElectricForm(form) ? IsEnergy(volumeUnits) : LitresPerUnit(volumeUnits) > 0;
 }
 
+CFuelUnits::EconomyShown::EconomyShown(const CString& form, const CString& distanceUnits,
+                                       const CString& volumeUnits)
+    : m_kilometresPerUnit(KilometresPerUnit(distanceUnits)),
+      // Kilometres per litre (or per kWh) first, then the form's own measure.
+      m_volumePerUnit(IsElectricForm(form) ? KilowattHoursPerUnit(volumeUnits)
+                                           : LitresPerUnit(volumeUnits)),
+      m_per100(IsPer100(form)),
+      m_kilometresPerShown(form == kMpg || form == kMpgUk || form == kMiPerKWh ? kKilometresPerMile
+                                                                               : 1.0),
+      m_litresPerShown(form == kMpg     ? kLitresPerUsGallon
+                       : form == kMpgUk ? kLitresPerUkGallon
+                                        : 1.0) {}
+
+double CFuelUnits::EconomyShown::Show(double distancePerVolume) const {
+  const double kmPer = distancePerVolume * m_kilometresPerUnit / m_volumePerUnit;
+  if (m_per100) return kmPer == 0 ? 0.0 : 100.0 / kmPer;
+  // Exactly kmPer for km/L, and kmPer over a mile for mi/kWh.
+  return kmPer * m_litresPerShown / m_kilometresPerShown;
+}
+
 double CFuelUnits::ShowEconomy(double distancePerVolume, const CString& form,
                                const CString& distanceUnits, const CString& volumeUnits) {
-  // Kilometres per litre (or per kWh) first, then the form's own measure.
-  const double perUnit =
-      IsElectricForm(form) ? KilowattHoursPerUnit(volumeUnits) : LitresPerUnit(volumeUnits);
-  const double kmPer = distancePerVolume * KilometresPerUnit(distanceUnits) / perUnit;
-  if (IsPer100(form)) return kmPer == 0 ? 0.0 : 100.0 / kmPer;
-  if (form == kMpg) return kmPer * kLitresPerUsGallon / kKilometresPerMile;
-  if (form == kMpgUk) return kmPer * kLitresPerUkGallon / kKilometresPerMile;
-  if (form == kMiPerKWh) return kmPer / kKilometresPerMile;
-  return kmPer;  // km/L
+  return EconomyShown(form, distanceUnits, volumeUnits).Show(distancePerVolume);
 }
 
 CString CFuelUnits::FormDistance(const CString& form) {

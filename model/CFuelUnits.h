@@ -57,6 +57,20 @@ class CFuelUnits {
   // FormFits.
   static double ShowEconomy(double distancePerVolume, const CString& form,
                             const CString& distanceUnits, const CString& volumeUnits);
+  // ShowEconomy for many figures of one car, its form and units looked up
+  // once: Show gives the same numbers.
+  class EconomyShown {
+   public:
+    EconomyShown(const CString& form, const CString& distanceUnits, const CString& volumeUnits);
+    double Show(double distancePerVolume) const;
+
+   private:
+    double m_kilometresPerUnit;
+    double m_volumePerUnit;  // litres or kWh
+    bool m_per100;
+    double m_kilometresPerShown;  // 1 for km, kKilometresPerMile for mi
+    double m_litresPerShown;      // the form's gallon; 1 otherwise
+  };
   // The distance a form counts in: "km" or "mi".
   static CString FormDistance(const CString& form);
   // A cost per one of the car's distance units, per one FormDistance of

@@ -72,10 +72,12 @@ CChartSeries::CChartSeries(const CMotlogord& log, int kind, CTime from, CTime to
   }
   if (!Counts(kind, RECORD_FUEL)) return;
 
-  // The economy as the car shows it, its form found once for all the points.
+  // The economy as the car shows it (CUserPreferences::ShowEconomy), its
+  // form and units found once for all the points.
   const CString form = prefs.GetEconomyForm();
+  const CFuelUnits::EconomyShown shown(form, prefs.GetDistanceUnits(), prefs.GetVolumeUnits());
   const auto show = [&](float distancePerVolume) {
-    return prefs.ShowEconomy(distancePerVolume, form);
+    return form.IsEmpty() ? distancePerVolume : static_cast<float>(shown.Show(distancePerVolume));
   };
 
   const CFuelSpans spans(fills);
