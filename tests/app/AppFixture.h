@@ -34,21 +34,24 @@
 #include "Translation.h"
 
 // A desktop in `locale` ("de_DE") while it lives: its numbers, dates and
-// amounts (the C library's and Qt's) and its language; then the suite's own
-// again (US English, the C locale).
+// amounts (the C library's and Qt's) and its language, or with
+// `Language::english` the program in English on that desktop; then the
+// suite's own again (US English, the C locale), its language installed anew.
 class DesktopLocale {
  public:
-  explicit DesktopLocale(const char* locale) {
+  enum class Language { ofTheLocale, english };
+  explicit DesktopLocale(const char* locale, Language language = Language::ofTheLocale) {
     const std::string name = std::string(locale) + ".UTF-8";
     setenv("LC_ALL", name.c_str(), 1);
     m_source = std::make_unique<CQtLocaleSource>();
     SetLocaleSource(m_source.get());
-    SetUserLanguageLocale(locale);
+    SetUserLanguageLocale(language == Language::english ? "C" : locale);
     InstallUserLanguage();
   }
   ~DesktopLocale() {
     SetLocaleSource(nullptr);
     SetUserLanguageLocale(CString());
+    InstallUserLanguage();
     setenv("LC_ALL", "C", 1);
   }
   DesktopLocale(const DesktopLocale&) = delete;
@@ -181,3 +184,24 @@ class AppFixture : public ::testing::Test {
   CMotlogView* view = nullptr;
   CString docs;
 };
+
+// An AppFixture on the desktop of its parameter's `locale` ("de_DE"), as
+// DesktopLocale makes it while each test runs; an empty locale: the suite's
+// own.
+template <typename Desktop>
+class DesktopAppFixture : public AppFixture, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    const char* locale = this->GetParam().locale;
+    if (*locale != '\0') m_locale = std::make_unique<DesktopLocale>(locale);
+  }
+  void TearDown() override {
+    AppFixture::TearDown();
+    m_locale.reset();
+  }
+
+ private:
+  std::unique_ptr<DesktopLocale> m_locale;
+};
+

@@ -10,19 +10,13 @@
 #include "../support/GarageProfiles.h"
 #include "AppFixture.h"
 #include "CGarageWindow.h"
-#include "CQtLocaleSource.h"
-#include "Translation.h"
 
 namespace {
 class GarageWindowTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    m_locale = std::make_unique<CQtLocaleSource>();
-    SetLocaleSource(m_locale.get());
-    SetUserLanguageLocale("de_DE");
-    InstallUserLanguage();
+    m_locale = std::make_unique<DesktopLocale>("de_DE");
     CTime::OverrideCurrentTime(garage::LookedAt().GetTime());
     // The settings' own units are none of the cars': each keeps its file's.
     store.WriteProfileString("MotlogPrefs", "DistanceUnits", "Miles");
@@ -40,10 +34,7 @@ class GarageWindowTest : public AppFixture {
   void TearDown() override {
     AppFixture::TearDown();
     CTime::OverrideCurrentTime(std::nullopt);
-    SetLocaleSource(nullptr);
-    SetUserLanguageLocale(CString());
-    InstallUserLanguage();
-    setenv("LC_ALL", "C", 1);
+    m_locale.reset();  // the English language installed again
   }
   static void WriteFileBytes(const CString& path, const std::string& bytes) {
     ASSERT_TRUE(CAtomicFile::WriteAll(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
@@ -61,7 +52,7 @@ class GarageWindowTest : public AppFixture {
     for (int n = 0; n < List()->topLevelItemCount(); ++n) names << Row(n).front();
     return names;
   }
-  std::unique_ptr<CQtLocaleSource> m_locale;
+  std::unique_ptr<DesktopLocale> m_locale;
 };
 
 TEST_F(GarageWindowTest, ShowsEveryCarAtStartInItsOwnUnitsAndCurrency) {

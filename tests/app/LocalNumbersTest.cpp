@@ -36,17 +36,8 @@ struct Desktop {
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.locale; }
 
-class LocalNumbersTest : public AppFixture, public ::testing::WithParamInterface<Desktop> {
+class LocalNumbersTest : public DesktopAppFixture<Desktop> {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    m_locale = std::make_unique<DesktopLocale>(GetParam().locale);
-  }
-  void TearDown() override {
-    AppFixture::TearDown();
-    m_locale.reset();
-  }
-
   // The texts of the chart's axis labels, as the scene draws them.
   static QStringList AxisLabels(QChartView* chartView) {
     chartView->resize(640, 400);
@@ -57,8 +48,6 @@ class LocalNumbersTest : public AppFixture, public ::testing::WithParamInterface
     }
     return labels;
   }
-
-  std::unique_ptr<DesktopLocale> m_locale;
 };
 
 TEST_P(LocalNumbersTest, TheWindowShowsNumbersAsTheLocaleWritesThem) {

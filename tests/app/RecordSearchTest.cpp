@@ -11,10 +11,8 @@
 
 #include "AppFixture.h"
 #include "CFuelRecordDlg.h"
-#include "CQtLocaleSource.h"
 #include "CSearchField.h"
 #include "TestRecords.h"
-#include "Translation.h"
 
 namespace {
 using Fuel = CFuelRecordDlg;
@@ -26,14 +24,12 @@ class RecordSearchTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    m_locale = std::make_unique<CQtLocaleSource>();
-    SetLocaleSource(m_locale.get());
+    // German amounts, the program in English.
+    m_locale = std::make_unique<DesktopLocale>("de_DE", DesktopLocale::Language::english);
   }
   void TearDown() override {
     AppFixture::TearDown();
-    SetLocaleSource(nullptr);
-    setenv("LC_ALL", "C", 1);
+    m_locale.reset();
   }
 
   // The sample's car with four records of its own.
@@ -89,7 +85,7 @@ class RecordSearchTest : public AppFixture {
     return shown;
   }
 
-  std::unique_ptr<CQtLocaleSource> m_locale;
+  std::unique_ptr<DesktopLocale> m_locale;
 };
 
 TEST_F(RecordSearchTest, TheTreeShowsTheRecordsWhoseTextsOrAmountsHoldTheSearch) {

@@ -23,19 +23,8 @@ struct Desktop {
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.locale; }
 
-class StatisticsWindowTest : public AppFixture, public ::testing::WithParamInterface<Desktop> {
+class StatisticsWindowTest : public DesktopAppFixture<Desktop> {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    if (*GetParam().locale != '\0') m_locale = std::make_unique<DesktopLocale>(GetParam().locale);
-  }
-  void TearDown() override {
-    AppFixture::TearDown();
-    // The next test speaks English again.
-    m_locale.reset();
-    InstallUserLanguage();
-  }
-
   // The text of the cell of the figure labelled `label` in column `column`.
   static QString Cell(QTableWidget* table, const QString& label, int column) {
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -48,8 +37,6 @@ class StatisticsWindowTest : public AppFixture, public ::testing::WithParamInter
     for (int c = 0; c < table->columnCount(); ++c) columns << table->horizontalHeaderItem(c)->text();
     return columns;
   }
-
-  std::unique_ptr<DesktopLocale> m_locale;
 };
 }  // namespace
 
