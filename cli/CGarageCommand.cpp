@@ -60,9 +60,9 @@ void WriteLine(const CGarageRow& row, std::ostream& out) {
       << orDash(read, Distance(row.odometer, row)) << '\t'
       << orDash(read && row.hasEconomy,
                 CString::Format("%.1f %s", row.economy, row.economyLabel).ToUtf8())
-      << '\t' << orDash(read, Text(CGarage::Money(row, row.costThisYear))) << '\t'
-      << orDash(read, Text(CGarage::Money(row, row.costLast12Months))) << '\t'
-      << orDash(read, Text(CGarage::WithUnit(CGarage::Money(row, row.costPerDistance), "/",
+      << '\t' << orDash(read, Text(CGarage::Money(row, row.costThisYear, false))) << '\t'
+      << orDash(read, Text(CGarage::Money(row, row.costLast12Months, false))) << '\t'
+      << orDash(read, Text(CGarage::WithUnit(CGarage::Money(row, row.costPerDistance, false), "/",
                                              row.costDistance)))
       << '\t' << orDash(read && row.hasNextService, NextService(row)) << '\t' << Text(row.path)
       << '\t' << orDash(!read, CValueText::Printable(OneLine(row.error))) << '\n';

@@ -61,12 +61,17 @@ int CLocaleFormatter::GetMoneyDigits() {
 
 CLocaleFormatter::MoneyForm::MoneyForm() : MoneyForm(0) {}
 
-CLocaleFormatter::MoneyForm::MoneyForm(int extraDigits)
+CLocaleFormatter::MoneyForm::MoneyForm(int extraDigits, bool grouped)
     : m_digits(std::min(9, GetMoneyDigits() + extraDigits)),
       m_position(DigitItem(LocaleItem::CurrencyPosition)),
       m_symbol(CarCurrencySymbol().IsEmpty() ? Item(LocaleItem::CurrencySymbol).str()
                                              : CarCurrencySymbol().str()),
-      m_separator(Item(LocaleItem::MoneyDecimalSep).str()) {}
+      m_separator(Item(LocaleItem::MoneyDecimalSep).str()) {
+  // A separator of groups that is also the decimal one would make the
+  // amount unreadable.
+  if (grouped) m_group = Item(LocaleItem::MoneyGroupSep).str();
+  if (m_group == m_separator) m_group.clear();
+}
 
 void CLocaleFormatter::MoneyForm::Append(std::u16string& out, double amount) const {
   // One count of the smallest unit (cents for two decimals), rounded half up.
@@ -101,7 +106,18 @@ void CLocaleFormatter::MoneyForm::Append(std::u16string& out, double amount) con
   // Whole units, then the locale's separator and exactly its number of
   // decimals; locales without money decimals show no separator.
   const auto number = [&] {
-    AppendAscii(out, std::string_view(begin, static_cast<std::size_t>(point - begin)));
+    // The whole units in groups of three digits from the right, where the
+    // locale groups them.
+    const char* group = begin;
+    if (!m_group.empty()) {
+      group = begin + (point - begin - 1) % 3 + 1;
+      AppendAscii(out, std::string_view(begin, static_cast<std::size_t>(group - begin)));
+      for (; group < point; group += 3) {
+        out += m_group;
+        AppendAscii(out, std::string_view(group, 3));
+      }
+    }
+    AppendAscii(out, std::string_view(group, static_cast<std::size_t>(point - group)));
     if (m_digits > 0) {
       out += m_separator;
       AppendAscii(out, std::string_view(point, static_cast<std::size_t>(m_digits)));
@@ -159,15 +175,15 @@ void CLocaleFormatter::DateForm::Append(std::u16string& out, const struct tm& lo
   }
 }
 
-CString CLocaleFormatter::FormatCurrency(double amount) const {
+CString CLocaleFormatter::FormatCurrency(double amount, bool grouped) const {
   std::u16string text;
-  MoneyForm().Append(text, amount);
+  MoneyForm(0, grouped).Append(text, amount);
   return CString(std::move(text));
 }
 
-CString CLocaleFormatter::FormatUnitPrice(double amount) const {
+CString CLocaleFormatter::FormatUnitPrice(double amount, bool grouped) const {
   std::u16string text;
-  MoneyForm(1).Append(text, amount);
+  MoneyForm(1, grouped).Append(text, amount);
   return CString(std::move(text));
 }
 

@@ -13,15 +13,18 @@ class CLocaleFormatter {
  public:
   virtual ~CLocaleFormatter() = default;
 
-  // The amount rounded to the locale's money decimals, without digit grouping,
-  // with the locale's symbol (or the one SetCurrencySymbol gives), separator
-  // and symbol position. Negative amounts show as zero. A stored amount (a
-  // float) arrives exactly; a total comes as a double (CMoneySum) and is
-  // rounded here once.
-  CString FormatCurrency(double amount) const;
+  // The amount rounded to the locale's money decimals, with the locale's
+  // symbol (or the one SetCurrencySymbol gives), separator and symbol
+  // position, its whole units in the locale's groups of three digits as the
+  // window shows them ("1.267,02 €", "$1,267.02"); `grouped` false: without
+  // the groups, as the exported page and the command line write amounts
+  // ("1267,02 €"). Negative amounts show as zero. A stored amount (a float)
+  // arrives exactly; a total comes as a double (CMoneySum) and is rounded
+  // here once.
+  CString FormatCurrency(double amount, bool grouped = true) const;
   // The same with one decimal more, as a price per volume unit is shown
   // ("$4.029").
-  CString FormatUnitPrice(double amount) const;
+  CString FormatUnitPrice(double amount, bool grouped = true) const;
   // The locale's number of money decimals, 0..9.
   static int GetMoneyDigits();
 
@@ -43,12 +46,13 @@ class CLocaleFormatter {
 
   // The locale's money conventions read once, for many amounts in a row
   // (a page, a list) while the locale stays the same: each amount's text is
-  // exactly FormatCurrency's, added to the end of `out`.
+  // exactly FormatCurrency's (with `grouped` alike), added to the end of
+  // `out`.
   class MoneyForm {
    public:
     MoneyForm();
     // With `extraDigits` decimals more than the locale's money has.
-    explicit MoneyForm(int extraDigits);
+    explicit MoneyForm(int extraDigits, bool grouped = true);
     void Append(std::u16string& out, double amount) const;
 
    private:
@@ -56,6 +60,7 @@ class CLocaleFormatter {
     int m_position;
     std::u16string m_symbol;
     std::u16string m_separator;
+    std::u16string m_group;  // empty: no groups
   };
 
   // The same for dates: FormatDate's text of the local calendar day in

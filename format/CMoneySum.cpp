@@ -26,8 +26,8 @@ bool CMoneySum::IsStoredAsTyped(double amount, int digits) {
   return std::fabs(stored - amount) < 0.5 * std::pow(10.0, -std::clamp(digits, 0, 9));
 }
 
-CString CMoneySum::ShowStored(double amount) {
+CString CMoneySum::ShowStored(double amount, bool grouped) {
   const float stored = static_cast<float>(amount);
-  const CString text = CLocaleFormatter().FormatCurrency(std::fabs(stored));
+  const CString text = CLocaleFormatter().FormatCurrency(std::fabs(stored), grouped);
   return stored < 0 ? "-" + text : text;
 }

@@ -25,8 +25,10 @@ class CMoneySum {
   // 1234567.89 does not: it is stored as 1234567.875 and shown 1234567.88.
   static bool IsStoredAsTyped(double amount, int digits);
   // How `amount` shows once stored: its float as a money amount of the
-  // locale, a negative one with a minus sign in front.
-  static CString ShowStored(double amount);
+  // locale, a negative one with a minus sign in front; in the locale's
+  // groups of digits as the window shows amounts, or without them
+  // (CLocaleFormatter::FormatCurrency).
+  static CString ShowStored(double amount, bool grouped = true);
 
   // The sum in money. The counts are whole numbers, exact up to 2^53 units
   // (ninety trillion dollars in cents); the division is the one rounding.

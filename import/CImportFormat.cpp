@@ -144,7 +144,7 @@ class CSteps : public CImportSink {
                        "the amount %1 cannot be stored as the file gives it: an amount keeps about "
                        "seven digits, so it is stored as %2"),
            {CMessageText::Value(std::string(given, static_cast<std::size_t>(end - given))),
-            CMessageText::Value(CMoneySum::ShowStored(amount).ToUtf8())}}};
+            CMessageText::Value(CMoneySum::ShowStored(amount, false).ToUtf8())}}};
       notice.notice = true;
       m_amounts.push_back(std::move(notice));
     }

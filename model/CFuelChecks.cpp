@@ -88,7 +88,7 @@ std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::
   if (fill.GetQuantity() == 0 && fill.GetCost() != 0) {
     problems.push_back(CString::Format(
         ShowText(shown, MOTLOG_TEXT("Motlog", "The quantity is 0 but the fuel cost is %s.")),
-        CLocaleFormatter().FormatCurrency(fill.GetCost())));
+        CLocaleFormatter().FormatCurrency(fill.GetCost(), shown != nullptr)));
   }
   // The economy of the span this fill-up closes, against the other spans.
   if (closed != nullptr) {

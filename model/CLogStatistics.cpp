@@ -212,10 +212,10 @@ CString CLogStatistics::Text(const Row& row, const Period& period, const CUserPr
     case Unit::perDay:
       return number(1);
     case Unit::unitPrice:
-      return fmt.FormatUnitPrice(value);
+      return fmt.FormatUnitPrice(value, localNumbers);
     case Unit::money:
     case Unit::costPerDistance:
       break;
   }
-  return fmt.FormatCurrency(value);
+  return fmt.FormatCurrency(value, localNumbers);
 }

@@ -89,8 +89,9 @@ class CLogStatistics {
   // shows the words (null: English).
   static CString Label(const Row& row, const CUserPreferences& prefs, TextShown shown = nullptr);
   // The text of `row`'s figure for `period`: economies in the car's form,
-  // amounts in the locale's money, numbers with the locale's separators with
-  // `localNumbers` (the window), else with a '.' point (page, command line);
+  // amounts in the locale's money, numbers with the locale's separators and
+  // amounts in its groups of digits with `localNumbers` (the window), else
+  // with a '.' point and without groups (page, command line);
   // a dash when there is no figure.
   static CString Text(const Row& row, const Period& period, const CUserPreferences& prefs,
                       bool localNumbers);

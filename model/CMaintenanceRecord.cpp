@@ -55,8 +55,8 @@ CString CMaintenanceRecord::FormatRow() const {
   return CRecordBase::FormatRow() + s +
          CString::Format("%s%s%s%s%d%s%s%s%.1f%s%s%s%s", GetItem(), s, GetShop(), s,
                          m_nWarrantyLength, s, fmt.FormatDate(m_timeNextService), s,
-                         m_fNextOdometer, s, fmt.FormatCurrency(m_fPartsCost), s,
-                         fmt.FormatCurrency(m_fLaborCost));
+                         m_fNextOdometer, s, fmt.FormatCurrency(m_fPartsCost, false), s,
+                         fmt.FormatCurrency(m_fLaborCost, false));
 }
 
 void CMaintenanceRecord::Serialize(CArchive& ar) {

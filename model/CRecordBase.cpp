@@ -21,7 +21,7 @@ CString CRecordBase::FormatRow() const {
   const CLocaleFormatter fmt;
   const CString separator = GetSeparator();
   return CString::Format("%s%s%.1f%s%s%s%s", fmt.FormatDate(m_timeDate), separator, m_fOdometer,
-                         separator, fmt.FormatCurrency(m_fCost), separator, GetNote());
+                         separator, fmt.FormatCurrency(m_fCost, false), separator, GetNote());
 }
 
 void CRecordBase::Serialize(CArchive& ar) {

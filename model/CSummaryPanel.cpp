@@ -13,6 +13,7 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
     return localNumbers ? fmt.FormatShown(format, value, label)
                         : CString::Format(format, value, label);
   };
+  const auto money = [&](double amount) { return fmt.FormatCurrency(amount, localNumbers); };
   const CUserPreferences& prefs = *log.GetPrefs();
   const bool form = !prefs.GetEconomyForm().IsEmpty();
   const CString economy = EconomyLabel(prefs, shown);
@@ -20,17 +21,14 @@ std::vector<CString> CSummaryPanel::Texts(CMotlogord& log, TextShown shown, bool
   std::vector<CString> texts = {
       ShowProfileName(shown, log.GetProfile()->GetName()),
       // The label reads "Cost/" and the distance unit.
-      CString::Format("%s %s", cost,
-                      fmt.FormatCurrency(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),
+      CString::Format("%s %s", cost, money(prefs.ShowCostPerDistance(log.GetCostPerDistance()))),
       // A label such as "L/100 km" reads as a unit after the number.
       form ? numberFirst(T(MOTLOG_TEXT("Motlog", "Avg %.1f %s")),
                          prefs.ShowEconomy(log.GetEconomy()), economy)
            : number(T(MOTLOG_TEXT("Motlog", "Avg %s %.1f")), economy, log.GetEconomy()),
-      CString::Format(T(MOTLOG_TEXT("Motlog", "Fuel/Mo. %s")),
-                      fmt.FormatCurrency(log.GetFuelPerMonth())),
-      CString::Format(T(MOTLOG_TEXT("Motlog", "Total/Mo. %s")),
-                      fmt.FormatCurrency(log.GetTotalPerMonth())),
-      CString::Format(T(MOTLOG_TEXT("Motlog", "Total %s")), fmt.FormatCurrency(log.GetTotalCost())),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Fuel/Mo. %s")), money(log.GetFuelPerMonth())),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Total/Mo. %s")), money(log.GetTotalPerMonth())),
+      CString::Format(T(MOTLOG_TEXT("Motlog", "Total %s")), money(log.GetTotalCost())),
   };
   if (form) {
     texts.push_back(numberFirst(T(MOTLOG_TEXT("Motlog", "Last %.1f %s")),

@@ -17,8 +17,9 @@ class CSummaryPanel {
   static constexpr int kTextCount = 6;
 
   // Brings the log's figures up to date first; the words as `shown` shows
-  // them; numbers in the locale's form with `localNumbers` (the window),
-  // else with a '.' point (the command line).
+  // them; numbers in the locale's form and amounts in its groups of digits
+  // with `localNumbers` (the window), else with a '.' point and amounts
+  // without groups (the command line).
   static std::vector<CString> Texts(CMotlogord& log, TextShown shown = nullptr,
                                     bool localNumbers = false);
   // The labels of the car's cost per distance ("Cost/M", "Coût/km") and

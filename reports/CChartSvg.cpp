@@ -132,7 +132,8 @@ class Drawing {
       const double y = scale.Y(v);
       m_svg += "<line x1=\"" + N(kLeft) + "\" y1=\"" + N(y) + "\" x2=\"" + N(kWidth - kRight) +
                "\" y2=\"" + N(y) + "\" stroke=\"" + kGridColour + "\"/>";
-      const CString label = money ? Trimmed(fmt.FormatCurrency(static_cast<float>(v))) : N(v);
+      const CString label =
+          money ? Trimmed(fmt.FormatCurrency(static_cast<float>(v), false)) : N(v);
       m_svg += "<text x=\"" + N(kLeft - 6) + "\" y=\"" + N(y + 4) + "\" text-anchor=\"end\">" +
                Text(label) + "</text>";
     }

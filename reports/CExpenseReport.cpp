@@ -44,12 +44,15 @@ CString CExpenseReport::FormatReport(const double* buckets, int count, int layou
   const CLocaleFormatter fmt;
   // A month's label and its colon, "Jan:" ("janv.\u202f:" in French).
   const CString label = ShowText(shown, MOTLOG_TEXT("Motlog", "%s:"));
+  // The window groups the amounts' digits as the locale does.
+  const bool grouped = shown != nullptr;
   CString report;
   for (int i = 0; i < count; ++i) {
     const CString month = layout == EXPENSE_ALL_MONTHS
                               ? CString::Format("%9s", fmt.FormatMonthYear(from, i))
                               : fmt.GetMonthAbbrev(i + 1);
-    report += CString::Format(label, month) + "\t" + fmt.FormatCurrency(buckets[i]) + "\r\n";
+    report +=
+        CString::Format(label, month) + "\t" + fmt.FormatCurrency(buckets[i], grouped) + "\r\n";
   }
   return report;
 }

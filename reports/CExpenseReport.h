@@ -46,7 +46,8 @@ class CExpenseReport {
   // are "Mar 2003:\t$12.00", the label right-aligned in nine characters and
   // counted in months from From's month. Empty when `count` is 0 or less.
   // `shown` shows the label's colon as the user's language writes it (the
-  // window; French puts a narrow space before it); null: as above.
+  // window; French puts a narrow space before it), and the amounts in the
+  // locale's groups of digits ("1.267,02 €"); null: as above.
   static CString FormatReport(const double* buckets, int count, int layout, CTime from,
                               TextShown shown = nullptr);
 

@@ -189,12 +189,12 @@ CString CGarage::DistanceName(const CString& units) {
   return units;
 }
 
-CString CGarage::Money(const CGarageRow& row, double amount) {
+CString CGarage::Money(const CGarageRow& row, double amount, bool grouped) {
   // The symbol is the formatter's for every amount shown: this one's is the
   // car's, and the open car's comes back after it.
   const CString shown = CLocaleFormatter::GetCurrencySymbol();
   CLocaleFormatter::SetCurrencySymbol(row.currency.symbol);
-  const CString text = CLocaleFormatter().FormatCurrency(amount);
+  const CString text = CLocaleFormatter().FormatCurrency(amount, grouped);
   CLocaleFormatter::SetCurrencySymbol(shown);
   return text;
 }

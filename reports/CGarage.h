@@ -96,6 +96,8 @@ class CGarage {
   static CString WithUnit(const CString& figure, const CString& joint, const CString& unit) {
     return unit.IsEmpty() ? figure : figure + joint + unit;
   }
-  // `amount` as a money amount of the row's car, in its currency.
-  static CString Money(const CGarageRow& row, double amount);
+  // `amount` as a money amount of the row's car, in its currency, its
+  // digits grouped as the window shows them or, without `grouped`, as the
+  // command line writes them (CLocaleFormatter::FormatCurrency).
+  static CString Money(const CGarageRow& row, double amount, bool grouped = true);
 };

@@ -108,7 +108,8 @@ class Texts {
 
  private:
   const CLocaleFormatter::DateForm m_dates;
-  const CLocaleFormatter::MoneyForm m_money;
+  // The page writes its numbers without digit groups, and its amounts too.
+  const CLocaleFormatter::MoneyForm m_money{0, false};
   std::u16string m_text;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "CLocaleFormatter.h"
 #include "CMotlogord.h"
@@ -13,6 +14,7 @@
 void CRecordSearch::Index(const CMotlogord& log) {
   const int n = log.GetRecordCount();
   const CLocaleFormatter::MoneyForm money;
+  const CLocaleFormatter::MoneyForm ungrouped(0, false);
   const int digits = CLocaleFormatter::GetMoneyDigits();
   std::u16string texts;
   std::vector<qsizetype> starts;
@@ -30,10 +32,19 @@ void CRecordSearch::Index(const CMotlogord& log) {
         texts.push_back(u'\n');
       } else if (field.value == CFieldValue::number && field.unit == CFieldUnit::money &&
                  field.getNumber != nullptr) {
-        // As shown, then as typed with a point.
+        // As shown, without its groups of digits, then as typed with a
+        // point: "1.267,02 €", "1267,02 €", "1267.02".
         const float amount = field.getNumber(*record);
+        const std::size_t shown = texts.size();
         money.Append(texts, amount);
         texts.push_back(u'\n');
+        const std::size_t plainShown = texts.size();
+        ungrouped.Append(texts, amount);
+        texts.push_back(u'\n');
+        if (std::u16string_view(texts).substr(plainShown) ==
+            std::u16string_view(texts).substr(shown, plainShown - shown)) {
+          texts.resize(plainShown);  // no groups in this amount
+        }
         char plain[64];
         const int length = std::snprintf(plain, sizeof plain, "%.*f", digits, double(amount));
         for (int i = 0; i < length && i < int(sizeof plain); ++i)

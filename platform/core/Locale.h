@@ -14,6 +14,7 @@ enum class LocaleItem {
   NumberDecimalSep,  // "." the decimal separator of plain numbers (not of money)
   CurrencyCode,      // "USD" the ISO 4217 code of the locale's currency
   NumberGroupSep,    // "" (the C locale; "," in US English) between groups of three digits
+  MoneyGroupSep,     // "" (the C locale; "," in US English) the same in money amounts
   AbbrevMonthName1,  // "Jan"; the following eleven items are February to December
   AbbrevMonthName12 = AbbrevMonthName1 + 11,
 };

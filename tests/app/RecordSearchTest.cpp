@@ -44,7 +44,7 @@ class RecordSearchTest : public AppFixture {
     oil->SetNote("Synthetic oil");
     Log()->AddRecord(std::move(oil));
     Log()->AddRecord(Fill(CTime(2023, 5, 1, 12, 0, 0), 10800, 30, 25, 10400, "City traffic"));
-    auto tyres = Service(CTime(2023, 6, 1, 12, 0, 0), 11000, 420, "Tyres");
+    auto tyres = Service(CTime(2023, 6, 1, 12, 0, 0), 11000, 1420, "Tyres");
     tyres->SetShop("Reifen Müller");
     tyres->SetNote("Winterreifen");
     Log()->AddRecord(std::move(tyres));
@@ -106,7 +106,10 @@ TEST_F(RecordSearchTest, TheTreeShowsTheRecordsWhoseTextsOrAmountsHoldTheSearch)
       {"42,50 €", {highway}},   // with its symbol after any blank
       {"42.50", {highway}},     // and as a number typed with a point
       {"42.5", {highway}},
-      {"39,00", {oilChange}},  // the labor of a service
+      {"39,00", {oilChange}},   // the labor of a service
+      {"1.420,00 €", {tyres}},  // in the groups of digits the window shows
+      {"1420,00", {tyres}},     // without them
+      {"1420.00", {tyres}},
       {"30,00", {city}},
       {"0", {highway, oilChange, city, tyres}},
       {"Garage Synthetic", {}},  // two texts of one record are not one text

@@ -367,3 +367,46 @@ TEST_F(CliTest, StatsPrintsATableOfEachYearAndAllAndTheSameAsJson) {
   EXPECT_NE(missing.status, 0);
   EXPECT_NE(missing.err.find("none.cmr"), std::string::npos) << missing.err;
 }
+
+// The window groups an amount's digits as the locale does ("1.267,02 €");
+// motlog-cli and the page write their numbers without groups, and their
+// amounts too, under a German locale as under any other.
+TEST_F(CliTest, AmountsKeepNoGroupsOfDigits) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  log.GetProfile()->SetName("Estate");
+  log.GetProfile()->SetPurchaseDate(CTime(2004, 1, 1, 8, 0, 0));
+  auto service = std::make_unique<CMaintenanceRecord>();
+  service->InitNew();
+  service->SetDate(CTime(2004, 4, 20, 12, 0, 0));
+  service->SetOdometer(1400);
+  service->SetItem("Gearbox");
+  service->SetCost(1267.02f);
+  service->SetPartsCost(1234.5f);
+  service->SetLaborCost(32.52f);
+  log.AddRecord(std::move(service));
+  const fs::path file = Write("estate.cmr", Bytes(CProfileFile::Store(log)));
+  const std::map<std::string, std::string> german{{"LC_ALL", "de_DE.UTF-8"}, {"TZ", "UTC"}};
+  const std::string amount = "1267,02 \xE2\x82\xAC";
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"summary", file.string()},
+        {"stats", file.string()},
+        {"expenses", file.string(), "--to", "2004-12-31"},
+        {"garage", "--date", "2004-12-31", file.string()}}) {
+    SCOPED_TRACE(command[0]);
+    const CliResult r = m_cli.Run(command, german);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(amount), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("1.267"), std::string::npos) << r.out;
+  }
+  const CliResult r = m_cli.Run({"html", file.string(), "-"}, german);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_GE(r.out.size(), 2u);
+  std::string page;  // the page's UTF-16 narrowed: its amounts are ASCII but the sign
+  for (std::size_t i = 2; i + 1 < r.out.size(); i += 2) {
+    page += r.out[i + 1] == 0 ? r.out[i] : '?';
+  }
+  EXPECT_NE(page.find("1267,02 ?"), std::string::npos);
+  EXPECT_NE(page.find("1234,50 ?"), std::string::npos);
+  EXPECT_EQ(page.find("1.267"), std::string::npos);
+}

@@ -147,6 +147,41 @@ TEST_F(FormatterTest, CurrencyMatchesThePlainCountAtEverySize) {
   }
 }
 
+// The window's amounts in groups of three digits from the right, whatever
+// the decimals, the symbol's place or the rounding; the page's without.
+TEST_F(FormatterTest, CurrencyInGroupsOfDigits) {
+  const struct {
+    const char* digits;
+    const char* position;
+    const char* separator;
+    const char* group;
+    double amount;
+    const char* grouped;
+  } cases[] = {
+      {"2", "0", ".", ",", 999.995, "$1,000.00"},  // rounding makes a fourth digit
+      {"2", "0", ".", ",", 100000, "$100,000.00"},
+      {"2", "0", ".", ",", 12345678901.0, "$12,345,678,901.00"},
+      {"2", "0", ".", ",", 1e20, "$100,000,000,000,000,000,000.00"},
+      {"0", "1", ".", ",", 1234567, "1,234,567$"},  // no decimals
+      {"3", "2", ",", ".", 1234.5, "$ 1.234,500"},
+      {"2", "3", ",", ",", 1234.5, "1234,50 $"},  // a group that is also the point is left out
+      {"2", "0", ".", "", 1234.5, "$1234.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grouped);
+    m_locale.Set(LocaleItem::CurrencyDigits, c.digits);
+    m_locale.Set(LocaleItem::CurrencyPosition, c.position);
+    m_locale.Set(LocaleItem::MoneyDecimalSep, c.separator);
+    m_locale.Set(LocaleItem::MoneyGroupSep, c.group);
+    EXPECT_EQ(m_fmt.FormatCurrency(c.amount).ToUtf8(), c.grouped);
+    std::string plain = c.grouped;
+    if (*c.group != '\0' && std::string(c.group) != c.separator) {
+      for (std::size_t at; (at = plain.find(c.group)) != std::string::npos;) plain.erase(at, 1);
+    }
+    EXPECT_EQ(m_fmt.FormatCurrency(c.amount, false).ToUtf8(), plain);
+  }
+}
+
 TEST_F(FormatterTest, DateOrdersAndSeparators) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"0", "/", " 3/ 5/2003"}, {"1", "/", " 5/ 3/2003"}, {"2", "/", "2003/ 3/ 5"},

@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CLocaleFormatter.h"
+#include "CMoneySum.h"
 #include "CQtLocaleSource.h"
 
 namespace {
@@ -127,8 +129,91 @@ TEST(QtLocaleSource, FormatterShowsGermanAmountsAndDates) {
   const CQtLocaleSource german(QLocale(QStringLiteral("de_DE")));
   SetLocaleSource(&german);
   const CLocaleFormatter fmt;
-  EXPECT_EQ(fmt.FormatCurrency(1234.5f).ToUtf8(), "1234,50 \xE2\x82\xAC");
+  EXPECT_EQ(fmt.FormatCurrency(1234.5f).ToUtf8(), "1.234,50 \xE2\x82\xAC");
   EXPECT_EQ(fmt.FormatDate(CTime(2003, 3, 5, 12, 0, 0)).ToUtf8(), " 5. 3.2003");
   EXPECT_EQ(fmt.FormatMonthYear(CTime(2003, 11, 5, 12, 0, 0), 2).ToUtf8(), "Jan. 2004");
   SetLocaleSource(nullptr);
+}
+
+// The window groups an amount's digits as the locale does, with the
+// locale's own separator of groups (French: a narrow no-break space); the
+// exported page and the command line write them without groups. A negative
+// amount shows as zero, and once stored (a warning of the editors) with a
+// minus sign in front.
+TEST(QtLocaleSource, AmountsInTheLocalesGroupsOfDigits) {
+  struct Amount {
+    float amount;
+    const char* window;
+    const char* ungrouped;
+  };
+  struct Case {
+    const char* locale;
+    std::vector<Amount> amounts;
+    const char* negativeStored;  // -1267.02 once stored, in the window
+    const char* unitPrice;       // 1234.5678 per volume unit, in the window
+  };
+  const Case cases[] = {
+      {"de_DE",
+       {{0, "0,00 \xE2\x82\xAC", "0,00 \xE2\x82\xAC"},
+        {999.99f, "999,99 \xE2\x82\xAC", "999,99 \xE2\x82\xAC"},
+        {1267.02f, "1.267,02 \xE2\x82\xAC", "1267,02 \xE2\x82\xAC"},
+        {1234567.88f, "1.234.567,88 \xE2\x82\xAC", "1234567,88 \xE2\x82\xAC"},
+        {-1267.02f, "0,00 \xE2\x82\xAC", "0,00 \xE2\x82\xAC"}},
+       "-1.267,02 \xE2\x82\xAC",
+       "1.234,568 \xE2\x82\xAC"},
+      {"fr_FR",
+       {{0, "0,00 \xE2\x82\xAC", "0,00 \xE2\x82\xAC"},
+        {999.99f, "999,99 \xE2\x82\xAC", "999,99 \xE2\x82\xAC"},
+        {1267.02f,
+         "1\xE2\x80\xAF"
+         "267,02 \xE2\x82\xAC",
+         "1267,02 \xE2\x82\xAC"},
+        {1234567.88f,
+         "1\xE2\x80\xAF"
+         "234\xE2\x80\xAF"
+         "567,88 \xE2\x82\xAC",
+         "1234567,88 \xE2\x82\xAC"},
+        {-1267.02f, "0,00 \xE2\x82\xAC", "0,00 \xE2\x82\xAC"}},
+       "-1\xE2\x80\xAF"
+       "267,02 \xE2\x82\xAC",
+       "1\xE2\x80\xAF"
+       "234,568 \xE2\x82\xAC"},
+      {"en_US",
+       {{0, "$0.00", "$0.00"},
+        {999.99f, "$999.99", "$999.99"},
+        {1267.02f, "$1,267.02", "$1267.02"},
+        {1234567.88f, "$1,234,567.88", "$1234567.88"},
+        {-1267.02f, "$0.00", "$0.00"}},
+       "-$1,267.02",
+       "$1,234.568"},
+      // The C locale groups no digits.
+      {"C",
+       {{0, "$0.00", "$0.00"},
+        {999.99f, "$999.99", "$999.99"},
+        {1267.02f, "$1267.02", "$1267.02"},
+        {1234567.88f, "$1234567.88", "$1234567.88"},
+        {-1267.02f, "$0.00", "$0.00"}},
+       "-$1267.02",
+       "$1234.568"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const CQtLocaleSource source(Make(c.locale));
+    SetLocaleSource(&source);
+    const CLocaleFormatter fmt;
+    for (const Amount& a : c.amounts) {
+      SCOPED_TRACE(a.amount);
+      EXPECT_EQ(fmt.FormatCurrency(a.amount).ToUtf8(), a.window);
+      EXPECT_EQ(fmt.FormatCurrency(a.amount, false).ToUtf8(), a.ungrouped);
+      // Many amounts in a row come out the same.
+      std::u16string texts;
+      CLocaleFormatter::MoneyForm().Append(texts, a.amount);
+      texts += u'|';
+      CLocaleFormatter::MoneyForm(0, false).Append(texts, a.amount);
+      EXPECT_EQ(CString(texts).ToUtf8(), std::string(a.window) + "|" + a.ungrouped);
+    }
+    EXPECT_EQ(CMoneySum::ShowStored(-1267.02).ToUtf8(), c.negativeStored);
+    EXPECT_EQ(fmt.FormatUnitPrice(1234.5678).ToUtf8(), c.unitPrice);
+    SetLocaleSource(nullptr);
+  }
 }

@@ -110,6 +110,10 @@ CQtLocaleSource::CQtLocaleSource(const QLocale& monetary, const QLocale& numeric
     m_items.Set(LocaleItem::CurrencyDigits, CString::Format("%d", money.digits));
     m_items.Set(LocaleItem::CurrencyPosition, money.position);
     m_items.Set(LocaleItem::MoneyDecimalSep, FromQString(monetary.decimalPoint()));
+    // Qt groups an amount's digits as it groups a number's ("1.267,02 €").
+    if (!(monetary.numberOptions() & QLocale::OmitGroupSeparator)) {
+      m_items.Set(LocaleItem::MoneyGroupSep, FromQString(monetary.groupSeparator()));
+    }
   }
 
   if (numeric.language() != QLocale::C) {

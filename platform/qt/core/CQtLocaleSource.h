@@ -10,11 +10,12 @@
 class CQtLocaleSource : public ILocaleSource {
  public:
   // The user's locale of each category, as the C library picks it from the
-  // environment: money items from LC_MONETARY, the decimal and group separators
-  // of numbers from LC_NUMERIC, dates and month names from LC_TIME, LC_ALL over all of
-  // them and LANG where neither is set. The items are read once: the
-  // environment of a running program does not change. The C/POSIX locale
-  // (nothing set, or "C") gives the US English conventions.
+  // environment: money items (their groups of digits too) from LC_MONETARY,
+  // the decimal and group separators of numbers from LC_NUMERIC, dates and
+  // month names from LC_TIME, LC_ALL over all of them and LANG where neither
+  // is set. The items are read once: the environment of a running program
+  // does not change. The C/POSIX locale (nothing set, or "C") gives the US
+  // English conventions.
   CQtLocaleSource();
   // One locale for every category.
   explicit CQtLocaleSource(const QLocale& locale) : CQtLocaleSource(locale, locale, locale) {}
