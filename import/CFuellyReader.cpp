@@ -1,6 +1,9 @@
 #include "CFuellyReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "CRowReader.h"
@@ -14,12 +17,11 @@ bool Has(const std::vector<std::string_view>& h, std::string_view name) {
 
 // The fill-ups of the file in its order, by their index among its entries,
 // with their odometers and, for those that give only the distance since
-// the fill-up before, that distance.
+// the fill-up before, that distance (else NaN).
 struct Fill {
-  std::size_t entry;
-  CTime date;
+  std::uint32_t entry;
   double odometer;
-  std::optional<double> trip;
+  double trip;
 };
 using Fills = std::vector<Fill>;
 
@@ -38,7 +40,10 @@ double Odometer(CRowReader& r, int odometer, int miles, std::optional<double>& t
 // Hands the entry on, keeping what CountTrips needs of a fill-up.
 void Add(CImportFile& file, CImportEntry&& e, const std::optional<double>& trip, Fills& fills,
          std::size_t& count, CImportSink& sink) {
-  if (e.kind == RECORD_FUEL) fills.push_back({count, e.date, e.odometer, trip});
+  if (e.kind == RECORD_FUEL) {
+    fills.push_back({static_cast<std::uint32_t>(count), e.odometer,
+                     trip.value_or(std::numeric_limits<double>::quiet_NaN())});
+  }
   ++count;
   sink.Add(file, std::move(e));
 }
@@ -46,15 +51,15 @@ void Add(CImportFile& file, CImportEntry&& e, const std::optional<double>& trip,
 // Each fill-up with a trip is the odometer before it plus its distance: the
 // odometer of the fill-up before it by date, or `start` before the first.
 void CountTrips(Fills& fills, double start, CImportSink& sink) {
-  if (std::none_of(fills.begin(), fills.end(), [](const Fill& f) { return f.trip.has_value(); })) {
-    return;
-  }
-  std::stable_sort(fills.begin(), fills.end(),
-                   [](const Fill& a, const Fill& b) { return a.date < b.date; });
+  const auto isTrip = [](const Fill& f) { return !std::isnan(f.trip); };
+  if (std::none_of(fills.begin(), fills.end(), isTrip)) return;
+  std::stable_sort(fills.begin(), fills.end(), [&](const Fill& a, const Fill& b) {
+    return sink.DateOf(a.entry) < sink.DateOf(b.entry);
+  });
   double odometer = start;
   for (Fill& f : fills) {
-    if (f.trip) {
-      f.odometer = std::min(odometer + *f.trip, kMaxOdometer);
+    if (isTrip(f)) {
+      f.odometer = std::min(odometer + f.trip, kMaxOdometer);
       sink.SetOdometer(f.entry, f.odometer);
     }
     odometer = f.odometer;

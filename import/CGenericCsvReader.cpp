@@ -93,7 +93,7 @@ CColumnMapping CGenericCsvReader::Suggest(std::string_view text) {
   m.item = V::Column(h, {"item", "description", "service", "title"});
   m.shop = V::Column(h, {"shop", "station", "vendor", "garage"});
   m.note = V::Column(h, {"note", "notes", "comment", "comments"});
-  CCsvRows rows(text, m.separator);
+  CCsvRows rows(text, m.separator, false);
   for (CCsvReader::Position at = reader.Tell(); rows.size() < 200 && reader.Next(row);
        at = reader.Tell()) {
     rows.Add(at);

@@ -78,7 +78,9 @@ class CSteps : public CImportSink {
   void Add(const CImportFile& file, CImportEntry&& e) override {
     KeepNoteShort(e);
     TellAmountsNotKept(e);
-    if (e.kind == RECORD_FUEL) m_fills.push_back({m_count, e.line, e.date, e.missed});
+    if (e.kind == RECORD_FUEL) {
+      m_fills.push_back({static_cast<std::uint32_t>(m_count), e.missed, e.line});
+    }
     ++m_count;
     m_to.Add(file, std::move(e));
   }
@@ -86,6 +88,7 @@ class CSteps : public CImportSink {
     m_to.SetOdometer(index, odometer);
   }
   void SetMissed(std::size_t index) override { m_to.SetMissed(index); }
+  CTime DateOf(std::size_t index) const override { return m_to.DateOf(index); }
 
   std::size_t Count() const { return m_count; }
 
@@ -112,11 +115,12 @@ class CSteps : public CImportSink {
   }
 
  private:
+  // A fill-up, by its index among the entries (a file of at most
+  // kMaxFileBytes holds far fewer rows than 2^31).
   struct Fill {
-    std::size_t entry;
+    std::uint32_t entry : 31;
+    std::uint32_t missed : 1;
     int line;
-    CTime date;
-    bool missed;
   };
 
   // Cuts a note longer than the editors take to that length: the row stays,
@@ -159,7 +163,7 @@ class CSteps : public CImportSink {
     // Fuelio writes the newest first.
     int rising = 0, falling = 0;
     for (std::size_t k = 1; k < m_fills.size(); ++k) {
-      const CTime a = m_fills[k - 1].date, b = m_fills[k].date;
+      const CTime a = DateOf(m_fills[k - 1].entry), b = DateOf(m_fills[k].entry);
       rising += a < b;
       falling += b < a;
     }
@@ -173,7 +177,7 @@ class CSteps : public CImportSink {
       if (!newestFirst && after != m_fills.end()) next = &*after;
       if (newestFirst && after != m_fills.begin()) next = &*(after - 1);
       if (next == nullptr || next->missed) continue;
-      next->missed = true;
+      next->missed = 1;
       SetMissed(next->entry);
       notices.push_back({next->line,
                          {MOTLOG_TEXT("Motlog",
@@ -201,6 +205,7 @@ class CEntryList : public CImportSink {
     entries[index].odometer = odometer;
   }
   void SetMissed(std::size_t index) override { entries[index].missed = true; }
+  CTime DateOf(std::size_t index) const override { return entries[index].date; }
 
   std::vector<CImportEntry> entries;
 };
@@ -229,6 +234,7 @@ class CRecordList : public CImportSink {
       m_read.records[index]->SetOdometer(m_maker->Distance(odometer));
     }
   }
+  CTime DateOf(std::size_t index) const override { return m_read.records[index]->GetDate(); }
   void SetMissed(std::size_t index) override {
     if (m_startStated[index]) return;
     if (auto* fuel = dynamic_cast<CFuelMileageRecord*>(m_read.records[index].get())) {

@@ -104,6 +104,8 @@ class CImportSink {
   virtual void Add(const CImportFile& file, CImportEntry&& entry) = 0;
   virtual void SetOdometer(std::size_t index, double odometer) = 0;
   virtual void SetMissed(std::size_t index) = 0;
+  // The date of an entry handed on.
+  virtual CTime DateOf(std::size_t index) const = 0;
 };
 
 // The file as a whole cannot be imported: not of the format asked for, no

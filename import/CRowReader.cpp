@@ -94,16 +94,22 @@ void AppendNote(CString& note, const char* label, const CString& value) {
   note += value;
 }
 
+void CCsvRows::Next(CCsvReader& reader, CCsvRow& row) const {
+  while (reader.Next(row) && m_skipping && (!row.error.IsEmpty() || row.IsBlank())) {
+  }
+}
+
 CCsvRow CCsvRows::front() const {
   CCsvReader reader(m_text, m_separator);
-  reader.Seek(m_starts.front());
+  reader.Seek(m_first);
   CCsvRow row;
-  reader.Next(row);
+  Next(reader, row);
   return row;
 }
 
 CCsvRows::const_iterator::const_iterator(const CCsvRows& rows, std::size_t index)
     : m_rows(&rows), m_index(index), m_reader(rows.m_text, rows.m_separator) {
+  if (m_index < m_rows->m_count) m_reader.Seek(m_rows->m_first);
   Read();
 }
 
@@ -114,9 +120,7 @@ CCsvRows::const_iterator& CCsvRows::const_iterator::operator++() {
 }
 
 void CCsvRows::const_iterator::Read() {
-  if (m_index >= m_rows->m_starts.size()) return;
-  m_reader.Seek(m_rows->m_starts[m_index]);
-  m_reader.Next(m_row);
+  if (m_index < m_rows->m_count) m_rows->Next(m_reader, m_row);
 }
 
 CCsvTable ReadTable(std::string_view text, char separator, std::vector<CImportProblem>& problems) {

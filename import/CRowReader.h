@@ -64,16 +64,25 @@ inline constexpr double kMaxOdometer = 10000000;
 inline constexpr double kMaxQuantity = 1000000;
 inline constexpr double kMaxAmount = 1000000000;
 
-// The rows of a table, kept as where each begins in the text and read again
-// each time they are gone through, so that a large file is not held twice.
-// A row read through an iterator lasts until the iterator moves on.
+// The rows of a table, kept as where the first begins and how many there
+// are, and read again each time they are gone through, so that a large
+// file is not held twice nor a place kept for each row. A row read through
+// an iterator lasts until the iterator moves on.
 class CCsvRows {
  public:
   CCsvRows() = default;
-  CCsvRows(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
-  void Add(CCsvReader::Position at) { m_starts.push_back(at); }
-  bool empty() const { return m_starts.empty(); }
-  std::size_t size() const { return m_starts.size(); }
+  // `skipping`: the rows left out between those added are blank or damaged
+  // ones, which a reading of the rows leaves out as well; else every row
+  // after the first is added.
+  CCsvRows(std::string_view text, char separator, bool skipping = true)
+      : m_text(text), m_separator(separator), m_skipping(skipping) {}
+  // The row that begins at `at`: the first, or the one after the rows
+  // added before (and after rows that `skipping` leaves out).
+  void Add(CCsvReader::Position at) {
+    if (m_count++ == 0) m_first = at;
+  }
+  bool empty() const { return m_count == 0; }
+  std::size_t size() const { return m_count; }
   CCsvRow front() const;
 
   class const_iterator {
@@ -92,12 +101,17 @@ class CCsvRows {
     CCsvRow m_row;
   };
   const_iterator begin() const { return const_iterator(*this, 0); }
-  const_iterator end() const { return const_iterator(*this, m_starts.size()); }
+  const_iterator end() const { return const_iterator(*this, m_count); }
 
  private:
+  // Reads the next row of the table with `reader`.
+  void Next(CCsvReader& reader, CCsvRow& row) const;
+
   std::string_view m_text;
   char m_separator = ',';
-  std::vector<CCsvReader::Position> m_starts;
+  bool m_skipping = true;
+  CCsvReader::Position m_first;
+  std::size_t m_count = 0;
 };
 
 // The header (the first row that is not blank) and the data rows of a file
