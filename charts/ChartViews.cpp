@@ -168,6 +168,8 @@ class SampledSeries : public QLineSeries {
     const PlotSampling::Plot plot = PlotOf(columns, rows);
     const std::vector<std::size_t> drawn =
         m_dots ? PlotSampling::Dots(m_points, plot, kDiameter) : PlotSampling::Line(m_points, plot);
+    // A short series stays as it was drawn, whole.
+    if (drawn.size() == m_points.size() && std::size_t(count()) == m_points.size()) return;
     QList<QPointF> xy;
     xy.reserve(qsizetype(drawn.size()));
     for (std::size_t i : drawn) {
