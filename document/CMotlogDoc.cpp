@@ -61,12 +61,14 @@ BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
     return FALSE;
   }
   m_pSavedLog = m_pCarLog.get();
+  m_nSavedStamp = m_pCarLog->GetChangeStamp();
   SaveHistoryFile();
   return TRUE;
 }
 
-std::shared_ptr<const std::vector<BYTE>> CMotlogDoc::TakeSavedBytes() {
+std::shared_ptr<const std::vector<BYTE>> CMotlogDoc::TakeSavedBytes(std::uint64_t* stamp) {
   m_bKeepSavedBytes = FALSE;
+  if (stamp != nullptr) *stamp = m_nSavedStamp;
   std::shared_ptr<const std::vector<BYTE>> bytes = std::move(m_savedBytes);
   m_savedBytes.reset();
   if (m_pSavedLog != m_pCarLog.get()) bytes.reset();

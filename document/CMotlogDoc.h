@@ -3,6 +3,7 @@
 // been read; writes replace the files atomically.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +56,9 @@ class CMotlogDoc : public CDocument {
   void DropSavedBytes() { m_savedBytes.reset(); }
   // The bytes the last WriteProfile wrote of the open log since
   // KeepNextSavedBytes, handed out once; null when there was no such save
-  // (it failed, or none happened).
-  std::shared_ptr<const std::vector<BYTE>> TakeSavedBytes();
+  // (it failed, or none happened). `stamp`, when given, gets the log's
+  // change stamp as it was when they were made.
+  std::shared_ptr<const std::vector<BYTE>> TakeSavedBytes(std::uint64_t* stamp = nullptr);
   // The stamp of the profile file that the last ReadProfile read or the last
   // WriteProfile put in place, made from the bytes on their way; empty when
   // that one failed before.
@@ -106,4 +108,5 @@ class CMotlogDoc : public CDocument {
   BOOL m_bKeepSavedBytes = FALSE;
   std::shared_ptr<const std::vector<BYTE>> m_savedBytes;
   const CMotlogord* m_pSavedLog = nullptr;  // the log m_savedBytes were made of
+  std::uint64_t m_nSavedStamp = 0;          // and its change stamp then
 };

@@ -1,6 +1,7 @@
 #include "CMotlogord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <deque>
 #include <numeric>
@@ -21,6 +22,13 @@ namespace {
 constexpr std::size_t kMinRecordBytes = 2 + 7 * 4 + 2;
 }  // namespace
 
+std::uint64_t CMotlogord::NextChangeStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CMotlogord::Touch() { m_nChangeStamp = NextChangeStamp(); }
+
 CMotlogord::~CMotlogord() {
   while (!m_records.empty()) m_records.pop_back();
 }
@@ -40,6 +48,7 @@ void CMotlogord::AddRecords(std::vector<std::unique_ptr<CRecordBase>> records) {
     return;
   }
   m_bStale = 1;
+  Touch();
   // The new records by date, those of one date in their order.
   std::vector<std::size_t> order(records.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -76,6 +85,7 @@ void CMotlogord::AddRecords(std::vector<std::unique_ptr<CRecordBase>> records) {
 
 int CMotlogord::File(StoredRecord record) {
   m_bStale = 1;
+  Touch();
   const CTime t = record->GetDate();
   const float d = record->GetOdometer();
   // The first record dated at or after t, found by a scan from the start; in
@@ -110,7 +120,6 @@ void CMotlogord::ResortRecord(CRecordBase* record) {
   m_records.erase(m_records.begin() + i);
   File(std::move(owned));
   SetMaxOdometer(0);
-  Invalidate();
 }
 
 void CMotlogord::DeleteRecordAt(int nIndex) {
@@ -127,6 +136,7 @@ void CMotlogord::RemoveAllRecords() {
   m_fMaxOdometer = 0;
   m_fEconomy = 0;
   m_bStale = 1;
+  Touch();
 }
 
 CRecordBase* CMotlogord::GetRecord(int nIndex) const {
@@ -171,6 +181,7 @@ float CMotlogord::GetCostPerDistance() {
 
 void CMotlogord::Invalidate() {
   m_bStale = 1;
+  Touch();
   Recompute();
 }
 
@@ -247,11 +258,19 @@ void CMotlogord::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD>(m_records.size()));
     if (ar.IsStoringToMemory()) {
-      std::size_t bytes = 4 * sizeof(DWORD);
-      for (const auto& record : m_records) bytes += 6 + CRecordCodec::StoredBytes(*record);
+      // The room for the records, asked for at once: what they took the
+      // last time with room for a few more (a change touches a record or
+      // two), or measured record by record the first time.
+      std::size_t bytes = m_nRecordBytes + m_nRecordBytes / 64 + 4096;
+      if (m_nRecordBytes == 0) {
+        bytes = 4 * sizeof(DWORD);
+        for (const auto& record : m_records) bytes += 6 + CRecordCodec::StoredBytes(*record);
+      }
       ar.Reserve(bytes);
     }
+    const std::size_t start = ar.GetStoredSize();
     for (const auto& record : m_records) CRecordCodec::Write(ar, *record);
+    m_nRecordBytes = ar.GetStoredSize() - start;
     ar << m_fMaxOdometer << m_fEconomy << m_fFuelPerMonth << m_bStale;
     m_prefs.SaveToSettings();
     return;
@@ -299,5 +318,6 @@ void CMotlogord::Serialize(CArchive& ar) {
   m_fEconomy = economy;
   m_fFuelPerMonth = fuelPerMonth;
   m_bStale = 1;  // the stored figures are recomputed from the records
+  Touch();
   m_prefs.LoadFromSettings();
 }

@@ -3,6 +3,7 @@
 // them, kept as a cache that is recomputed when stale.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,8 @@ class CMotlogord : public CObject {
   void AddRecords(std::vector<std::unique_ptr<CRecordBase>> records);
   // Index of the record, -1 when the log does not hold it.
   int FindRecord(const CRecordBase* record) const;
-  // After an edit: files the record again by its date and recomputes.
+  // After an edit: files the record again by its date and marks the
+  // figures stale (recomputed when next asked for, or by Invalidate).
   void ResortRecord(CRecordBase* record);
   // Removes and destroys the record at `nIndex`; invalid indexes do nothing.
   void DeleteRecordAt(int nIndex);
@@ -66,13 +68,23 @@ class CMotlogord : public CObject {
   // there is none. Not stored.
   float GetLastEconomy();
   // The running highest odometer is a floor that recomputing only raises.
-  void SetMaxOdometer(float odometer) { m_fMaxOdometer = odometer; }
+  void SetMaxOdometer(float odometer) {
+    m_fMaxOdometer = odometer;
+    Touch();
+  }
   bool IsStale() const { return m_bStale != 0; }
 
   // Marks the figures stale and recomputes them at once.
   void Invalidate();
   // Recomputes the figures when they are stale.
   void Recompute();
+
+  // A number that names the log's contents at one moment, never the same
+  // for two moments of any logs of this process: a new log takes a new one,
+  // and so does every member that changes the log and Invalidate, which
+  // every change of a record's fields ends in. While it stays, the log's
+  // bytes stay what they were.
+  std::uint64_t GetChangeStamp() const { return m_nChangeStamp; }
 
   // The log's part of a profile file: profile, records, stored figures.
   // Loading refuses any element of the record list that is not a new fill-up
@@ -96,6 +108,8 @@ class CMotlogord : public CObject {
   using StoredRecord = std::unique_ptr<CRecordBase, CRecordDeleter>;
   // AddRecord for a record that may live in the store.
   int File(StoredRecord record);
+  // A new change stamp.
+  void Touch();
 
   float m_fCostPerDistance = 0;
   double m_dTotalCost = 0;
@@ -108,6 +122,10 @@ class CMotlogord : public CObject {
   float m_fLastEconomy = 0;
   DWORD m_bStale = 1;
   float m_fMaxOdometer = 0;
+  std::uint64_t m_nChangeStamp = NextChangeStamp();
+  // The bytes the records took when last stored, for the room of the next.
+  std::size_t m_nRecordBytes = 0;
+  static std::uint64_t NextChangeStamp();
   // Room for the records read from the file; declared before the records,
   // so that it goes after them.
   std::unique_ptr<CRecordStore> m_store;

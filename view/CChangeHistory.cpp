@@ -26,7 +26,12 @@ CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
   CMotlogDoc* doc = m_view.GetDocument();
   // The change's save keeps its bytes for the step's after.
   if (doc != nullptr) doc->KeepNextSavedBytes();
-  return Snapshot(nullptr, oids);
+  // The log as the last step left it, unchanged since, is that step's end:
+  // its bytes need not be made again.
+  const CMotlogord* log = doc != nullptr ? doc->GetCarLog() : nullptr;
+  const bool unchanged = log != nullptr && m_lastAfter != nullptr && log == m_pLastAfterLog &&
+                         log->GetChangeStamp() == m_nLastAfterStamp;
+  return Snapshot(unchanged ? m_lastAfter : nullptr, oids);
 }
 
 CLogSnapshot CChangeHistory::Snapshot(std::shared_ptr<const std::vector<BYTE>> saved,
@@ -50,7 +55,16 @@ void CChangeHistory::RecordChange(const char* what, CLogSnapshot before) {
   // The profile as the change's save just wrote it, or made again when that
   // save did not happen.
   CMotlogDoc* doc = m_view.GetDocument();
-  CLogSnapshot after = Snapshot(doc != nullptr ? doc->TakeSavedBytes() : nullptr, touched);
+  std::uint64_t stamp = 0;
+  std::shared_ptr<const std::vector<BYTE>> saved =
+      doc != nullptr ? doc->TakeSavedBytes(&stamp) : nullptr;
+  if (saved == nullptr && doc != nullptr && doc->GetCarLog() != nullptr) {
+    stamp = doc->GetCarLog()->GetChangeStamp();
+  }
+  CLogSnapshot after = Snapshot(std::move(saved), touched);
+  m_lastAfter = after.profile;
+  m_pLastAfterLog = doc != nullptr ? doc->GetCarLog() : nullptr;
+  m_nLastAfterStamp = stamp;
   // Items made by the change had no file before it.
   for (const auto& entry : after.calendar) before.calendar.try_emplace(entry.first, std::nullopt);
   if (before == after) return;
@@ -104,5 +118,7 @@ BOOL CChangeHistory::CanRedo() const {
 }
 
 void CChangeHistory::Forget() {
+  m_lastAfter.reset();
+  m_pLastAfterLog = nullptr;
   if (m_pUndoHistory != nullptr) m_pUndoHistory->Clear();
 }

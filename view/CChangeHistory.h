@@ -4,6 +4,7 @@
 // a step puts one of them back and runs the view's after-change routine.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "WinTypes.h"
 
 class CLogUndoHistory;
+class CMotlogord;
 class CMotlogView;
 class CProfileFiles;
 class CReminders;
@@ -45,6 +47,12 @@ class CChangeHistory {
   CMotlogView& m_view;
   CProfileFiles& m_files;
   CReminders& m_reminders;
+  // The profile's bytes at the end of the last step, the log they are of
+  // and its change stamp then: the next step starts from them while the
+  // log has not changed since.
+  std::shared_ptr<const std::vector<BYTE>> m_lastAfter;
+  const CMotlogord* m_pLastAfterLog = nullptr;
+  std::uint64_t m_nLastAfterStamp = 0;
   // The last hundred steps, within 64 MiB of snapshots.
   std::unique_ptr<CLogUndoHistory> m_pUndoHistory;
 };

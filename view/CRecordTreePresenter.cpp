@@ -80,19 +80,18 @@ BOOL CRecordTreePresenter::FillTree(BOOL keepItems, bool reindex) {
   // After a change the records whose lines were open stay open, wherever
   // they now stand; the record items otherwise take the records as a new
   // tree would: the same texts in the same order, nothing selected.
-  std::vector<const CRecordBase*> open;
-  if (keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem) {
-    for (HTREEITEM item = m_tree.GetChildItem(m_hRootItem); item != nullptr;
-         item = m_tree.GetNextSiblingItem(item)) {
-      const std::size_t index = m_tree.GetItemData(item);
-      if (m_tree.IsItemExpanded(item) && index < m_shownRecords.size()) {
-        open.push_back(m_shownRecords[index]);
-      }
+  const bool sameTree = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem;
+  std::vector<int> open;
+  if (sameTree) {
+    for (int row : m_tree.GetOpenChildRows(m_hRootItem)) {
+      const std::size_t was = m_tree.GetItemData(m_tree.GetChildAt(m_hRootItem, row));
+      const int index = was < m_shownRecords.size() ? log->FindRecord(m_shownRecords[was]) : -1;
+      const auto at = std::find(shown.begin(), shown.end(), DWORD_PTR(index));
+      if (index >= 0 && at != shown.end()) open.push_back(int(at - shown.begin()));
     }
   }
-  const bool kept = keepItems && m_hRootItem != nullptr && m_tree.GetRootItem() == m_hRootItem &&
-                    m_tree.GetItemText(m_hRootItem) == car &&
-                    m_tree.RenewLaterChildren(m_hRootItem, shown);
+  const bool kept = sameTree && m_tree.GetItemText(m_hRootItem) == car &&
+                    m_tree.RenewLaterChildren(m_hRootItem, shown, open);
   if (!kept) {
     m_tree.DeleteAllItems();
     // The car and its records are built away from the widget and shown in
@@ -105,14 +104,8 @@ BOOL CRecordTreePresenter::FillTree(BOOL keepItems, bool reindex) {
   m_tree.Expand(m_hRootItem, TVE_EXPAND);
   m_shownRecords.assign(std::size_t(n), nullptr);
   for (int index = 0; index < n; ++index) m_shownRecords[std::size_t(index)] = log->GetRecord(index);
-  if (!open.empty()) {
-    for (HTREEITEM item = m_tree.GetChildItem(m_hRootItem); item != nullptr;
-         item = m_tree.GetNextSiblingItem(item)) {
-      const CRecordBase* record = m_shownRecords[m_tree.GetItemData(item)];
-      if (std::find(open.begin(), open.end(), record) != open.end()) {
-        m_tree.Expand(item, TVE_EXPAND);
-      }
-    }
+  if (!kept) {
+    for (int row : open) m_tree.Expand(m_tree.GetChildAt(m_hRootItem, row), TVE_EXPAND);
   }
   return TRUE;
 }

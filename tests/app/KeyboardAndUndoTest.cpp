@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <set>
 
 #include "AppFixture.h"
@@ -267,3 +268,54 @@ TEST_F(KeyboardAndUndoTest, UndoOfACarProfileEditGoesBackToTheOldFile) {
   EXPECT_FALSE(Frame()->GetCommandAction(ID_EDIT_UNDO)->isEnabled());
 }
 }  // namespace
+
+// A step starts from the profile as it stands when its change begins: after
+// anything that changed it since the last step (a change that is no step of
+// its own, saved or not, or a step undone), undo gives back that profile,
+// not the end of the step before.
+TEST_F(KeyboardAndUndoTest, AStepStartsFromWhatChangedSinceTheLastStep) {
+  // The fill-up's cost changed in its dialog (the fill-up is the older record).
+  const auto editCost = [this](int cost) {
+    Tree().SelectItem(RecordItem(1));
+    driver.OnNextDialog([cost](CDialogDriver& d) {
+      d.SetText(CFuelRecordDlg::IDC_FUEL_COST, CString::Format("%d", cost));
+      EXPECT_TRUE(d.PressOK());
+    });
+    Command(ID_EDIT_EDIT_RECORD);
+  };
+  const auto visit = [this] { return Log()->GetRecord(1); };
+  const struct {
+    const char* between;
+    std::function<void()> change;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"a visit's cost and the after-change routine",
+       [&] {
+         visit()->SetCost(visit()->GetCost() + 1);
+         view->OnRecordsChanged();
+       }},
+      {"a visit's cost, the figures recomputed, not saved",
+       [&] {
+         visit()->SetCost(visit()->GetCost() + 1);
+         Log()->Invalidate();
+       }},
+      {"a step undone",
+       [&] {
+         editCost(99);
+         Command(ID_EDIT_UNDO);
+       }},
+  };
+  int cost = 40;
+  for (const auto& c : cases) {
+    editCost(cost++);
+    c.change();
+    const std::vector<BYTE> between = CProfileFile::Store(*Log());
+    editCost(cost++);
+    ASSERT_NE(CProfileFile::Store(*Log()), between) << c.between;
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(CProfileFile::Store(*Log()), between) << c.between;
+    EXPECT_EQ(Saved(), between) << c.between;
+  }
+  EXPECT_TRUE(driver.AllUsed());
+  EXPECT_TRUE(driver.Unexpected().empty());
+}

@@ -1,5 +1,6 @@
 // Filing records by date, and the figures derived from them.
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "CSummaryPanel.h"
@@ -205,4 +206,58 @@ TEST_F(ModelTest, SummaryPanelTexts) {
   const char* const want[] = {"Roadster",        "Cost/K $0.30",     "Avg KPL 30.0",
                               "Fuel/Mo. $15.00", "Total/Mo. $45.00", "Total $90.00"};
   for (int i = 0; i < CSummaryPanel::kTextCount; ++i) EXPECT_EQ(texts[i].ToUtf8(), want[i]);
+}
+
+// Every member that changes the log, and Invalidate, which ends every change
+// of a record's fields, gives the log a new change stamp; reading it, its
+// figures and its bytes keeps the stamp. A new log, or one read from bytes,
+// never has a stamp another log had.
+TEST_F(ModelTest, EveryChangeOfTheLogGivesItANewChangeStamp) {
+  const auto filled = [] {
+    auto log = std::make_unique<CMotlogord>();
+    log->AddRecord(Fill(Day(2004, 3, 1), 1000, 10, 5, 800));
+    log->AddRecord(Service(Day(2004, 3, 2), 1100, 40));
+    log->AddRecord(Fill(Day(2004, 3, 5), 1300, 12, 6, 1000));
+    log->Invalidate();
+    return log;
+  };
+  const struct {
+    const char* change;
+    std::function<void(CMotlogord&)> make;
+  } changes[] = {
+      {"AddRecord", [](CMotlogord& l) { l.AddRecord(Service(Day(2004, 3, 3), 1200, 5)); }},
+      {"AddRecords",
+       [](CMotlogord& l) {
+         std::vector<std::unique_ptr<CRecordBase>> more;
+         more.push_back(Service(Day(2004, 3, 4), 1250, 5));
+         l.AddRecords(std::move(more));
+       }},
+      {"ResortRecord", [](CMotlogord& l) { l.ResortRecord(l.GetRecord(1)); }},
+      {"DeleteRecordAt", [](CMotlogord& l) { l.DeleteRecordAt(0); }},
+      {"RemoveAllRecords", [](CMotlogord& l) { l.RemoveAllRecords(); }},
+      {"SetMaxOdometer", [](CMotlogord& l) { l.SetMaxOdometer(5000); }},
+      {"a record's cost, then Invalidate",
+       [](CMotlogord& l) {
+         l.GetRecord(0)->SetCost(11);
+         l.Invalidate();
+       }},
+  };
+  for (const auto& c : changes) {
+    auto log = filled();
+    const std::uint64_t before = log->GetChangeStamp();
+    c.make(*log);
+    EXPECT_NE(log->GetChangeStamp(), before) << c.change;
+  }
+  auto log = filled();
+  const std::uint64_t stamp = log->GetChangeStamp();
+  const std::vector<BYTE> bytes = CProfileFile::Store(*log);
+  log->GetEconomy();
+  log->GetMaxOdometer();
+  EXPECT_EQ(log->GetChangeStamp(), stamp) << "read only";
+  EXPECT_EQ(CProfileFile::Store(*log), bytes);
+  const auto again = CProfileFile::Load(bytes);
+  const CMotlogord fresh;
+  EXPECT_NE(again->GetChangeStamp(), stamp);
+  EXPECT_NE(fresh.GetChangeStamp(), stamp);
+  EXPECT_NE(fresh.GetChangeStamp(), again->GetChangeStamp());
 }

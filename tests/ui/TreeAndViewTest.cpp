@@ -260,6 +260,70 @@ TEST_F(TreeTest, LaterItemsCountAtEveryDepthAndRenewedRowsInViewAreTold) {
   EXPECT_LT(told[0].second, 60);
 }
 
+// Children renewed with the same data keep their places: the rows asked to
+// stay open are open with their lines made again and the others closed,
+// nothing is chosen, and the column follows the new looks both ways, the
+// widths of the rows that look the same kept, not measured again.
+TEST_F(TreeTest, ChildrenRenewedWithTheSameDataTakeTheirNewLooksAndOpenRows) {
+  std::vector<CString> looks(30, CString("Short"));
+  int generation = 0;
+  tree.SetLookMaker([&](HTREEITEM item) {
+    return CTreeItemLook{looks[tree.GetItemData(item)], 1, CString()};
+  });
+  tree.SetChildMaker([&](HTREEITEM item) {
+    return std::vector<CTreeItemLook>{
+        {CString::Format("Line %d of %d", generation, int(tree.GetItemData(item))), 3, {}, 7}};
+  });
+  HTREEITEM root = tree.InsertItem("Car", 2, 2);
+  std::vector<DWORD_PTR> data(looks.size());
+  for (std::size_t n = 0; n < data.size(); ++n) data[n] = DWORD_PTR(n);
+  tree.InsertLaterItems(root, data);
+  tree.Expand(root, TVE_EXPAND);
+  tree.Expand(tree.GetChildAt(root, 2), TVE_EXPAND);
+  tree.Expand(tree.GetChildAt(root, 5), TVE_EXPAND);
+  tree.Expand(tree.GetChildAt(root, 5), TVE_COLLAPSE);  // its line made, then closed
+  QCoreApplication::processEvents();
+  auto* widget = static_cast<QTreeView*>(tree.GetWidget());
+  const CString longText =
+      "A line much longer than the tree is wide, so that it needs the scroll bar to be read";
+  const int longWidth =
+      widget->fontMetrics().horizontalAdvance(QString::fromStdString(longText.ToUtf8()));
+  const struct {
+    const char* what;
+    std::vector<int> open;
+    CString third;
+  } steps[] = {
+      {"the same rows open", {2}, longText},
+      {"another row open", {3}, "Short"},
+      {"none open", {}, longText},
+      {"back to short", {}, "Short"},
+  };
+  for (const auto& step : steps) {
+    ++generation;
+    looks[3] = step.third;
+    tree.SelectItem(tree.GetChildAt(root, 1));
+    ASSERT_TRUE(tree.RenewLaterChildren(root, data, step.open)) << step.what;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr) << step.what;
+    EXPECT_EQ(tree.GetOpenChildRows(root), step.open) << step.what;
+    for (int row : step.open) {
+      HTREEITEM line = tree.GetChildItem(tree.GetChildAt(root, row));
+      EXPECT_EQ(tree.GetItemText(line), CString::Format("Line %d of %d", generation, row))
+          << step.what;
+    }
+    HTREEITEM closed = tree.GetChildAt(root, 5);
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(closed)),
+              CString::Format("Line %d of 5", generation))
+        << step.what;
+    EXPECT_EQ(tree.GetItemText(tree.GetChildAt(root, 3)), step.third) << step.what;
+    if (step.third == longText) {
+      EXPECT_GE(widget->header()->sectionSize(0), longWidth) << step.what;
+    } else {
+      EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0) << step.what;
+    }
+  }
+}
+
 // The tree draws its rows itself, for speed, but they look exactly as the
 // style draws them: with and without pictures, chosen or not, with texts
 // the tree leaves to the style, in the active and the inactive window.

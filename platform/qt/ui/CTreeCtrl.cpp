@@ -56,6 +56,13 @@ struct CTreeItemOpaque {
   bool made = true;
   // Its children are still to be made by the tree's child maker.
   bool childrenLater = false;
+  // The widget has opened it (and not closed it since); only an item with
+  // this set can be open, which spares asking the widget for every item.
+  bool opened = false;
+  // The width its look needs, as last measured (-1: never, or its look has
+  // changed since), and the tree's measuring generation then.
+  int width = -1;
+  unsigned widthOf = 0;
 
   ~CTreeItemOpaque() {
     for (std::uintptr_t slot : kids) {
@@ -134,11 +141,17 @@ class TreeModel : public QAbstractItemModel {
     node->made = true;
     if (!m_lookMaker) return *node;
     const CTreeItemLook look = m_lookMaker(HandleOf(node));
-    node->text = ToQString(look.text);
+    SetLook(node, look);
+    return *node;
+  }
+  // Gives the item `look`; the width measured stays if it looks the same.
+  static void SetLook(Node* node, const CTreeItemLook& look) {
+    QString text = ToQString(look.text);
+    if (text != node->text || look.nImage != node->image) node->width = -1;
+    node->text = std::move(text);
     node->tip = ToQString(look.toolTip);
     node->image = look.nImage;
     node->selectedImage = look.nImage;
-    return *node;
   }
 
   QIcon Icon(int image) const;
@@ -269,8 +282,26 @@ class TreeModel : public QAbstractItemModel {
       node->text = QString();
       node->tip = QString();
       node->image = node->selectedImage = 0;
+      node->width = -1;
     }
     if (want > have) InsertWaiting(parent, {data.back()});
+  }
+
+  // The items under `parent` already made, if every child still names the
+  // same data as in `data`; else nothing, and FALSE.
+  bool SameChildren(Node* parent, const std::vector<DWORD_PTR>& data, std::vector<Node*>* made) {
+    if (data.size() != parent->kids.size()) return false;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      const std::uintptr_t slot = parent->kids[i];
+      if (IsWaiting(slot)) {
+        if (!FitsSlot(data[i]) || slot != WaitingSlot(data[i])) return false;
+      } else if (SlotNode(slot)->data != data[i]) {
+        return false;
+      } else {
+        made->push_back(SlotNode(slot));
+      }
+    }
+    return true;
   }
 
   // The model's side.
@@ -427,10 +458,15 @@ class TreeWidget : public QTreeView {
     // Every row has one line and a picture of the list's size.
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-      MakeChildren(m_model->ItemAt(index));
+      Node* node = m_model->ItemAt(index);
+      node->opened = true;
+      MakeChildren(node);
       FitColumnSoon();
     });
-    connect(this, &QTreeView::collapsed, this, [this] { FitColumnSoon(); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+      m_model->ItemAt(index)->opened = false;
+      FitColumnSoon();
+    });
     // Rows that come into view are measured too: a long one widens the column.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumnSoon(); });
     // Items added outside an expansion are measured once control returns.
@@ -459,35 +495,94 @@ class TreeWidget : public QTreeView {
     if (index.isValid() && isExpanded(index)) executeDelayedItemsLayout();
   }
   // See CTreeCtrl::RenewLaterChildren.
-  bool RenewLaterChildren(Node* parent, const std::vector<DWORD_PTR>& data) {
+  bool RenewLaterChildren(Node* parent, const std::vector<DWORD_PTR>& data,
+                          const std::vector<int>& open) {
     if (!m_model->CanRenew(parent, data.size())) return false;
+    if (RenewInPlace(parent, data, open)) return true;
     const QModelIndex under = m_model->IndexOf(parent);
     const int firstInView = FirstRowInView(under);
     // Nothing chosen and nothing open, as in a tree just filled.
     selectionModel()->clear();
     for (std::size_t i = 0; i < parent->kids.size(); ++i) {
       if (IsWaiting(parent->kids[i])) continue;
-      const QModelIndex child = m_model->IndexOf(SlotNode(parent->kids[i]));
-      if (isExpanded(child)) collapse(child);
+      if (IsOpen(SlotNode(parent->kids[i]))) collapse(m_model->IndexOf(SlotNode(parent->kids[i])));
     }
     m_model->Renew(parent, data);
     // The rows kept show their new looks; the column is measured again.
     // Those in view are told (a screen reader among others); the others are
     // read afresh when they come into view. The rows are laid out again, as
     // whether each can be opened may have changed.
-    // The rows in view start where they started, and are at most as many as
-    // the view has lines (more come into view where open rows were closed).
-    const int want = int(data.size());
-    if (want > 0 && firstInView >= 0 && firstInView < want) {
-      const int lines = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
-      const int last = std::min(firstInView + lines, want - 1);
-      emit m_model->dataChanged(m_model->index(firstInView, 0, under),
-                                m_model->index(last, 0, under));
-    }
+    TellRowsInView(under, firstInView, int(data.size()));
     scheduleDelayedItemsLayout();
+    viewport()->update();
+    for (int row : open) {
+      if (row < 0 || std::size_t(row) >= parent->kids.size()) continue;
+      Node* node = m_model->Child(parent, row);
+      MakeChildren(node);
+      setExpanded(m_model->IndexOf(node), true);
+    }
+    FitColumnSoon();
+    return true;
+  }
+
+  // The rows in view, which start where they started and are at most as
+  // many as the view has lines, told that their looks are new.
+  void TellRowsInView(const QModelIndex& under, int firstInView, int want) {
+    if (want <= 0 || firstInView < 0 || firstInView >= want) return;
+    const int lines = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    const int last = std::min(firstInView + lines, want - 1);
+    emit m_model->dataChanged(m_model->index(firstInView, 0, under),
+                              m_model->index(last, 0, under));
+  }
+
+  // RenewLaterChildren when the children stay the same rows with the same
+  // data and exactly those at `open` are open: each item made asks for its
+  // look again, and the lines under it already made are made again in place
+  // (as many as before, else FALSE with nothing changed), so that the
+  // widget need not lay out its rows again. Nothing is selected after it.
+  bool RenewInPlace(Node* parent, const std::vector<DWORD_PTR>& data,
+                    const std::vector<int>& open) {
+    std::vector<Node*> made;
+    if (!m_model->SameChildren(parent, data, &made)) return false;
+    std::vector<int> openNow;
+    for (Node* node : made) {
+      if (IsOpen(node)) openNow.push_back(node->row);
+    }
+    std::vector<int> wanted = open;
+    std::sort(wanted.begin(), wanted.end());
+    if (openNow != wanted) return false;
+    std::vector<std::pair<Node*, std::vector<CTreeItemLook>>> lines;
+    for (Node* node : made) {
+      if (node->childrenLater) continue;
+      std::vector<CTreeItemLook> looks;
+      if (m_model->m_maker) looks = m_model->m_maker(HandleOf(node));
+      if (looks.size() != node->kids.size()) return false;
+      lines.emplace_back(node, std::move(looks));
+    }
+    const QModelIndex under = m_model->IndexOf(parent);
+    const int firstInView = FirstRowInView(under);
+    selectionModel()->clear();
+    for (Node* node : made) node->made = false;
+    for (auto& [node, looks] : lines) {
+      for (std::size_t k = 0; k < looks.size(); ++k) {
+        Node* line = m_model->Child(node, int(k));
+        TreeModel::SetLook(line, looks[k]);
+        line->data = looks[k].data;
+      }
+      if (!looks.empty()) {
+        const QModelIndex at = m_model->IndexOf(node);
+        emit m_model->dataChanged(m_model->index(0, 0, at),
+                                  m_model->index(int(looks.size()) - 1, 0, at));
+      }
+    }
+    TellRowsInView(under, firstInView, int(data.size()));
     viewport()->update();
     FitColumnSoon();
     return true;
+  }
+
+  bool IsOpen(const Node* node) const {
+    return node->opened && isExpanded(m_model->IndexOf(node));
   }
 
   // The row under `under` at the top of the view (0 when `under` itself is
@@ -521,6 +616,15 @@ class TreeWidget : public QTreeView {
     const QFontMetrics metrics(option.font);
     const int widest = metrics.maxWidth();
     const int room = viewport()->width() - iconSize().width() - 32;
+    // A row's width measured before holds while it looks the same and the
+    // font, the style and the pictures' size are those it was measured in.
+    const QString measuredIn = option.font.key() + u' ' + style()->name() + u' ' +
+                               QString::number(iconSize().width()) + u'x' +
+                               QString::number(iconSize().height());
+    if (measuredIn != m_measuredIn) {
+      m_measuredIn = measuredIn;
+      ++m_nMeasuring;
+    }
     int width = 0;
     for (const QModelIndex& index : RowsToMeasure()) {
       int level = rootIsDecorated() ? 1 : 0;
@@ -528,7 +632,12 @@ class TreeWidget : public QTreeView {
       const int indent = level * indentation();
       const QString text = index.data(Qt::DisplayRole).toString();
       if (indent + qsizetype(widest) * text.size() <= room && AllInFont(metrics, text)) continue;
-      width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + indent);
+      Node* node = m_model->ItemAt(index);
+      if (node->width < 0 || node->widthOf != m_nMeasuring) {
+        node->width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        node->widthOf = m_nMeasuring;
+      }
+      width = std::max(width, node->width + indent);
     }
     return width;
   }
@@ -668,6 +777,9 @@ class TreeWidget : public QTreeView {
   QMouseEvent* m_press = nullptr;
   bool m_bFitPending = false;
   int m_textWidth = 0;
+  // What the rows' widths kept were measured in, and its generation.
+  QString m_measuredIn;
+  unsigned m_nMeasuring = 1;
 };
 
 struct CTreeCtrl::Impl {
@@ -737,10 +849,32 @@ BOOL CTreeCtrl::InsertTopItem(HTREEITEM hItem, HTREEITEM hInsertAfter) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data) {
+BOOL CTreeCtrl::RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data,
+                                   const std::vector<int>& open) {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr || hParent == nullptr || !tree->Model()->InTree(NodeOf(hParent))) return FALSE;
-  return tree->RenewLaterChildren(NodeOf(hParent), data) ? TRUE : FALSE;
+  return tree->RenewLaterChildren(NodeOf(hParent), data, open) ? TRUE : FALSE;
+}
+
+std::vector<int> CTreeCtrl::GetOpenChildRows(HTREEITEM hParent) const {
+  std::vector<int> rows;
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hParent == nullptr) return rows;
+  const Node* parent = NodeOf(hParent);
+  for (std::size_t i = 0; i < parent->kids.size(); ++i) {
+    if (IsWaiting(parent->kids[i])) continue;  // never shown, so never opened
+    if (tree->IsOpen(SlotNode(parent->kids[i]))) rows.push_back(int(i));
+  }
+  return rows;
+}
+
+HTREEITEM CTreeCtrl::GetChildAt(HTREEITEM hParent, int row) const {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr || hParent == nullptr) return nullptr;
+  Node* parent = NodeOf(hParent);
+  tree->MakeChildren(parent);
+  if (row < 0 || std::size_t(row) >= parent->kids.size()) return nullptr;
+  return HandleOf(tree->Model()->Child(parent, row));
 }
 
 HTREEITEM CTreeCtrl::InsertLaterItem(HTREEITEM hParent, DWORD_PTR data) {

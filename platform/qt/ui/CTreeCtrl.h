@@ -92,11 +92,18 @@ class CTreeCtrl : public CWnd {
   // Makes the children of `hParent`, an item of the tree, what InsertLaterItem
   // with each of `data` in turn and SetChildrenLater on each would make of a
   // parent with no children: each asks for its look and its children again,
-  // none is open and nothing in the tree is selected; the view keeps its
-  // place. The items in place are kept for it (one is added or removed at
-  // the end). FALSE, with nothing changed, unless every child is such an item
-  // and the count of children changes by one at most.
-  BOOL RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data);
+  // none is open but those at the rows `open`, whose children are made again,
+  // and nothing in the tree is selected; the view keeps its place. The items
+  // in place are kept for it (one is added or removed at the end); where
+  // the rows keep their data and only the rows `open` were open, the widget
+  // keeps its layout of the rows. FALSE, with nothing changed, unless every
+  // child is such an item and the count of children changes by one at most.
+  BOOL RenewLaterChildren(HTREEITEM hParent, const std::vector<DWORD_PTR>& data,
+                          const std::vector<int>& open = {});
+  // The rows of the children of `hParent` that are open, in order.
+  std::vector<int> GetOpenChildRows(HTREEITEM hParent) const;
+  // The child at `row` of `hParent`; null when there is none.
+  HTREEITEM GetChildAt(HTREEITEM hParent, int row) const;
   BOOL SetItemData(HTREEITEM hItem, DWORD_PTR data);
   // 0 for a null item.
   DWORD_PTR GetItemData(HTREEITEM hItem) const;
