@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "CFuelMileageRecord.h"
 #include "CFuelUnits.h"
@@ -29,22 +29,36 @@ Key KeyOf(const CRecordBase& r, CLocalTimes& times) {
   return {r.GetType(), times.DayOf(r.GetDate()), Bits(r.GetOdometer()), Bits(r.GetCost())};
 }
 
-struct KeyHash {
-  std::size_t operator()(const Key& k) const {
-    const auto [kind, day, odometer, cost] = k;
-    std::uint64_t h = (std::uint64_t{kind} << 32 | static_cast<std::uint32_t>(day)) *
-                      0x9E3779B97F4A7C15ull;
-    h ^= (std::uint64_t{odometer} << 32 | cost) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h ^ (h >> 29));
+// Which of `records` duplicate a record of `log` or one before them: the
+// keys of both in one list, sorted, each key's first a record of the log
+// (all of its new ones duplicates) or the first new one (the rest
+// duplicates). Twenty bytes a record, where a hash of the keys takes three
+// times as much.
+std::vector<bool> Duplicates(const CMotlogord& log,
+                             const std::vector<std::unique_ptr<CRecordBase>>& records,
+                             CLocalTimes& times) {
+  struct Keyed {
+    Key key;
+    std::uint32_t order;  // 0: a record of the log; else its index in `records` + 1
+    bool operator<(const Keyed& other) const {
+      return key != other.key ? key < other.key : order < other.order;
+    }
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(static_cast<std::size_t>(log.GetRecordCount()) + records.size());
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    keys.push_back({KeyOf(*log.GetRecord(i), times), 0});
   }
-};
-using Keys = std::unordered_set<Key, KeyHash>;
-
-Keys KeysOf(const CMotlogord& log, CLocalTimes& times, std::size_t more) {
-  Keys keys;
-  keys.reserve(static_cast<std::size_t>(log.GetRecordCount()) + more);
-  for (int i = 0; i < log.GetRecordCount(); ++i) keys.insert(KeyOf(*log.GetRecord(i), times));
-  return keys;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    keys.push_back({KeyOf(*records[i], times), static_cast<std::uint32_t>(i + 1)});
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> duplicate(records.size(), false);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const bool first = k == 0 || keys[k - 1].key != keys[k].key;
+    if (!first && keys[k].order > 0) duplicate[keys[k].order - 1] = true;
+  }
+  return duplicate;
 }
 
 // An unknown start that says only that no fill-up came before: the start is
@@ -170,55 +184,63 @@ CImportOutcome CImportMerge::Merge(CMotlogord& log,
                                    Starts starts) {
   CImportOutcome outcome;
   CLocalTimes times;
-  Keys keys = KeysOf(log, times, records.size());
-  // The new records, by their index in `records`.
-  std::unordered_map<const CRecordBase*, int> added;
+  const std::vector<bool> duplicate = Duplicates(log, records, times);
+  // The new records, by their index in `records`, sorted to be found.
+  std::vector<std::pair<const CRecordBase*, int>> added;
   added.reserve(records.size());
   std::vector<std::unique_ptr<CRecordBase>> fresh;
   fresh.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
-    std::unique_ptr<CRecordBase>& record = records[i];
-    if (!keys.insert(KeyOf(*record, times)).second) {
+    if (duplicate[i]) {
       ++outcome.skipped;
       continue;
     }
-    added.emplace(record.get(), static_cast<int>(i));
-    fresh.push_back(std::move(record));
+    added.emplace_back(records[i].get(), static_cast<int>(i));
+    fresh.push_back(std::move(records[i]));
     ++outcome.added;
   }
+  const auto byRecord = [](const auto& a, const auto& b) {
+    return std::less<const CRecordBase*>()(a.first, b.first);
+  };
+  std::sort(added.begin(), added.end(), byRecord);
+  const auto newIndex = [&](const CRecordBase* record) -> const int* {
+    const auto it =
+        std::lower_bound(added.begin(), added.end(), std::make_pair(record, 0), byRecord);
+    return it != added.end() && it->first == record ? &it->second : nullptr;
+  };
   log.AddRecords(std::move(fresh));
   const CFuelMileageRecord* previous = nullptr;
   bool previousIsNew = false;
   for (int i = 0; i < log.GetRecordCount(); ++i) {
     auto* fuel = dynamic_cast<CFuelMileageRecord*>(log.GetRecord(i));
     if (fuel == nullptr) continue;
-    const auto isNew = added.find(fuel);
-    if (isNew != added.end() || previousIsNew) {
+    const int* isNew = newIndex(fuel);
+    if (isNew != nullptr || previousIsNew) {
       if (previous == nullptr) {
         // The first fill-up of the log: a new one has nothing to start from.
-        if (isNew != added.end() && !(starts == Starts::asRecorded && !fuel->IsStartUnknown())) {
+        if (isNew != nullptr && !(starts == Starts::asRecorded && !fuel->IsStartUnknown())) {
           if (!fuel->IsStartUnknown()) fuel->SetStartOdometer(fuel->GetOdometer());
           fuel->SetStartUnknown(TRUE);
         }
-      } else if (isNew != added.end() && starts == Starts::asRecorded) {
+      } else if (isNew != nullptr && starts == Starts::asRecorded) {
         // Its own start, as the file states it.
       } else if (!fuel->IsStartUnknown() || StartsNowhere(*fuel)) {
         fuel->SetStartOdometer(previous->GetOdometer());
         fuel->SetStartUnknown(FALSE);
-      } else if (isNew != added.end()) {
+      } else if (isNew != nullptr) {
         fuel->SetStartOdometer(previous->GetOdometer());  // after a missed one: still unknown
       }
       fuel->ComputeEconomy();
     }
     if (!fuel->IsStartUnknown() && fuel->GetOdometer() < fuel->GetStartOdometer()) {
-      if (isNew != added.end()) {
-        outcome.backwards.push_back(isNew->second);
+      if (isNew != nullptr) {
+        outcome.backwards.push_back(*isNew);
       } else {
         outcome.backwardsHeld.push_back(fuel->GetDate());
       }
     }
     previous = fuel;
-    previousIsNew = isNew != added.end();
+    previousIsNew = isNew != nullptr;
   }
   std::sort(outcome.backwards.begin(), outcome.backwards.end());
   return outcome;
@@ -238,12 +260,8 @@ CImportOutcome CImportMerge::Preview(const CMotlogord& log,
 int CImportMerge::CountDuplicates(const CMotlogord& log,
                                   const std::vector<std::unique_ptr<CRecordBase>>& records) {
   CLocalTimes times;
-  Keys keys = KeysOf(log, times, records.size());
-  int duplicates = 0;
-  for (const std::unique_ptr<CRecordBase>& record : records) {
-    if (!keys.insert(KeyOf(*record, times)).second) ++duplicates;
-  }
-  return duplicates;
+  const std::vector<bool> duplicate = Duplicates(log, records, times);
+  return static_cast<int>(std::count(duplicate.begin(), duplicate.end(), true));
 }
 
 namespace {
