@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -160,14 +162,18 @@ class SampledSeries : public QLineSeries {
     return plot;
   }
 
-  // Draws the points for a plot of `columns` by `rows` pixels.
-  void Fit(int columns, int rows) {
+  // Draws the points for a plot of `columns` by `rows` pixels, each of them
+  // `scale` pixels of the screen (2 on a high-density one).
+  void Fit(int columns, int rows, double scale = 1) {
+    columns = int(columns * scale);
+    rows = int(rows * scale);
     if (columns == m_columns && rows == m_rows) return;
     m_columns = columns;
     m_rows = rows;
     const PlotSampling::Plot plot = PlotOf(columns, rows);
     const std::vector<std::size_t> drawn =
-        m_dots ? PlotSampling::Dots(m_points, plot, kDiameter) : PlotSampling::Line(m_points, plot);
+        m_dots ? PlotSampling::Dots(m_points, plot, int(kDiameter * scale))
+               : PlotSampling::Line(m_points, plot);
     // A short series stays as it was drawn, whole.
     if (drawn.size() == m_points.size() && std::size_t(count()) == m_points.size()) return;
     QList<QPointF> xy;
@@ -202,13 +208,17 @@ class SampledSeries : public QLineSeries {
   int m_rows = -1;
 };
 
-// The chart's sampled series drawn for its plot's size.
+// The chart's sampled series drawn for its plot's size on the screen of
+// its view.
 void FitToPlot(QChart* chart) {
   const QRectF area = chart->plotArea();
   if (area.width() < 1 || area.height() < 1) return;
+  const QList<QGraphicsView*> views =
+      chart->scene() != nullptr ? chart->scene()->views() : QList<QGraphicsView*>();
+  const double scale = views.isEmpty() ? 1.0 : std::max(1.0, views.front()->devicePixelRatioF());
   for (QAbstractSeries* series : chart->series()) {
     if (auto* sampled = dynamic_cast<SampledSeries*>(series)) {
-      sampled->Fit(int(area.width()), int(area.height()));
+      sampled->Fit(int(area.width()), int(area.height()), scale);
     }
   }
 }
