@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -283,13 +284,17 @@ void CWindowCommands::BringUpServiceList() {
   QMainWindow* window = MainWindow();
   if (m_bServiceListSized || window == nullptr || m_pServiceList->isFloating()) return;
   // Shown for the first time: as wide as its columns, within a share of the
-  // screen; from then on as wide as the user makes it.
+  // screen and the room the tree's lines leave in the window; from then on
+  // as wide as the user makes it.
   m_bServiceListSized = true;
   const QScreen* screen = window->screen();
   const int share =
       screen != nullptr ? screen->availableGeometry().width() * kServiceListShare / 100 : 0;
-  const int width = std::min(m_pServiceList->GetColumnsWidth(), share);
-  if (width > m_pServiceList->width()) {
+  int width = std::min(m_pServiceList->GetColumnsWidth(), share);
+  // The tree spans the view: the window keeps it as wide as its lines.
+  const int separator = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+  width = std::min(width, window->width() - m_view.GetTree().GetLinesWidth() - separator);
+  if (width > 0 && width != m_pServiceList->width()) {
     window->resizeDocks({m_pServiceList}, {width}, Qt::Horizontal);
   }
 }

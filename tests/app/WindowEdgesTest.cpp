@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "AppFixture.h"
 #include "CMainFrame.h"
+#include "CMaintenanceRecord.h"
 #include "CServiceListDock.h"
 
 namespace {
@@ -131,5 +133,29 @@ TEST_F(ServiceListDockTest, FirstShownAsWideAsItsColumnsThenAsTheUserLeftIt) {
       EXPECT_EQ(Dock()->width(), width);
     }
   }
+}
+
+// The list comes up beside the tree without cutting the tree's lines: it
+// takes only the room the record lines leave in the window.
+TEST_F(ServiceListDockTest, FirstShownItLeavesTheTreesLinesWhole) {
+  StartWithTheSample();
+  // A visit whose line is longer than the others.
+  auto belt = std::make_unique<CMaintenanceRecord>();
+  belt->SetDate(CTime(2026, 6, 22, 12, 0, 0));
+  belt->SetItem("Timing belt, water pump and thermostat");
+  Log()->AddRecord(std::move(belt));
+  view->OnRecordsChanged();
+  Window()->resize(600, 500);
+  QCoreApplication::processEvents();
+  Settle();
+  QTreeView* tree = static_cast<QTreeView*>(Tree().GetWidget());
+  ASSERT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+  Command(ID_TOOLS_SERVICE_LIST);
+  QCoreApplication::processEvents();
+  Settle();
+  ASSERT_TRUE(Dock()->isVisible());
+  EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0)
+      << "tree " << tree->width() << ", list " << Dock()->width();
+  EXPECT_GT(Dock()->width(), 100);
 }
 }  // namespace

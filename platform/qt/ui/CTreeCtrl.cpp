@@ -641,6 +641,21 @@ class TreeWidget : public QTreeView {
     }
     return width;
   }
+
+  // The width the same rows need, each of them measured (once, when the
+  // window makes room beside the tree).
+  int LinesWidth() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (const QModelIndex& index : RowsToMeasure()) {
+      int level = rootIsDecorated() ? 1 : 0;
+      for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++level;
+      width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() +
+                                  level * indentation());
+    }
+    return width;
+  }
   static bool AllInFont(const QFontMetrics& metrics, const QString& text) {
     for (QChar c : text) {
       if (c.unicode() < 0x20) return false;
@@ -1066,6 +1081,13 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* pFlags) const {
   }
   if (pFlags != nullptr) *pFlags = flags;
   return HandleOf(node);
+}
+
+int CTreeCtrl::GetLinesWidth() const {
+  TreeWidget* tree = TreeOf(this);
+  if (tree == nullptr) return 0;
+  // The lines, and the tree's frame and vertical scroll bar beside them.
+  return tree->LinesWidth() + tree->width() - tree->viewport()->width();
 }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, CRect* pRect, BOOL bTextOnly) const {

@@ -131,6 +131,9 @@ class CTreeCtrl : public CWnd {
   HTREEITEM HitTest(CPoint point, UINT* pFlags = nullptr) const;
   // The item's row, or with `bTextOnly` its picture and text, in client pixels.
   BOOL GetItemRect(HTREEITEM hItem, CRect* pRect, BOOL bTextOnly) const;
+  // How wide the control must be to show its lines in view (and the nearest
+  // others) whole, with its frame and vertical scroll bar.
+  int GetLinesWidth() const;
   void ClientToScreen(CPoint* pPoint) const;
   // Not owned; must outlive the tree's items. Returns the previous list.
   CImageList* SetImageList(CImageList* pImageList, int nImageList);
