@@ -172,13 +172,15 @@ void AddFrame() {
                                          {ID_APP_ABOUT, 0}});
 
   // The old table's keys, Ctrl+N and Ctrl+O on the profile commands they
-  // name on a desktop, and the desktop's usual keys for the rest.
+  // name on a desktop, and the desktop's usual keys for the rest; Redo also
+  // on Ctrl+Y, as other systems and web pages have it.
   CResources::AddAccelerators(IDR_MAINFRAME, {{"Ctrl+N", ID_FILE_NEW_PROFILE},
                                               {"Ctrl+O", ID_FILE_OPEN_PROFILE},
                                               {"Ctrl+S", ID_FILE_SAVE},
                                               {"Ctrl+Q", ID_APP_EXIT},
                                               {"Ctrl+Z", ID_EDIT_UNDO},
                                               {"Ctrl+Shift+Z", ID_EDIT_REDO},
+                                              {"Ctrl+Y", ID_EDIT_REDO},
                                               {"Ctrl+X", ID_EDIT_CUT},
                                               {"Ctrl+C", ID_EDIT_COPY},
                                               {"Ctrl+V", ID_EDIT_PASTE},

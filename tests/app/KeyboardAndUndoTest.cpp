@@ -181,12 +181,17 @@ TEST_F(KeyboardAndUndoTest, UndoAndRedoGiveBackTheSameFileAndAppointments) {
     EXPECT_EQ(CProfileFile::Store(*Log()), *b.file);  // the log in memory too
   }
   EXPECT_FALSE(Frame()->GetCommandAction(ID_EDIT_UNDO)->isEnabled());
+  // Redo by the desktop's key, or by Ctrl+Y as on other systems.
   const struct {
     const std::vector<BYTE>* file;
     int appointments;
-  } forward[] = {{&added, 1}, {&edited, 1}, {&deleted, 0}};
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } forward[] = {{&added, 1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                 {&edited, 1, Qt::Key_Y, Qt::ControlModifier},
+                 {&deleted, 0, Qt::Key_Y, Qt::ControlModifier}};
   for (const auto& f : forward) {
-    Press(Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Window(), f.key, f.modifiers);
     EXPECT_EQ(Saved(), *f.file);
     EXPECT_EQ(Appointments(), f.appointments);
   }

@@ -60,9 +60,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* pDocument, const CRuntime
   const CString icon = CResources::PicturePath(nIDResource);
   if (!icon.IsEmpty()) window->setWindowIcon(QIcon(ToQString(icon)));
   if (const auto* keys = CResources::FindAccelerators(nIDResource)) {
+    // A command listed again takes another key; its menu item shows the first.
     for (const CAccelerator& key : *keys) {
       QAction* action = GetCommandAction(key.nID);
-      action->setShortcut(QKeySequence(QString::fromUtf8(key.keys)));
+      QList<QKeySequence> shortcuts = action->shortcuts();
+      shortcuts << QKeySequence(QString::fromUtf8(key.keys));
+      action->setShortcuts(shortcuts);
       action->setShortcutContext(Qt::WindowShortcut);
     }
   }
