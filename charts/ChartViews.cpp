@@ -26,6 +26,7 @@
 #include "CQtLocaleSource.h"
 #include "PlotSampling.h"
 #include "QtString.h"
+#include "Translation.h"
 
 namespace {
 const QColor kFuel(0x2f, 0x6f, 0x9f);
@@ -398,9 +399,12 @@ QChart* PriceChart(const CChartSeries& s) {
 QChart* DistanceChart(const CChartSeries& s) {
   double high = 0;
   for (const auto& m : s.Months()) high = std::max(high, m.distance);
+  // The axis is titled with the unit's name, the chart with the name as a
+  // label's parentheses write it ("Distance par mois (kilomètres)").
   const QString units = ShownUnit(ToQString(s.GetDistanceUnits()));
+  const QString inLabel = ToQString(ShowUnitInLabel(ShownToUser, s.GetDistanceUnits()));
   QChart* chart = NewChart(
-      QCoreApplication::translate("Motlog", "Distance per month (%1)").arg(units), high <= 0);
+      QCoreApplication::translate("Motlog", "Distance per month (%1)").arg(inLabel), high <= 0);
   auto* distance = new QBarSet(QCoreApplication::translate("Motlog", "Distance"));
   distance->setColor(kFuel);
   for (const auto& m : s.Months()) distance->append(m.distance);

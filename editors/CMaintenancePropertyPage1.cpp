@@ -62,7 +62,8 @@ void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
   } else if (m_strWarrantyUnits == CString("Years")) {
     label = Motlog::Tr("Warranty (Years):");
   } else {
-    label = CString::Format(Motlog::Tr("Warranty (%s):"), Motlog::Tr(m_strWarrantyUnits));
+    label = CString::Format(Motlog::Tr("Warranty (%s):"),
+                            ShowUnitInLabel(ShownToUser, m_strWarrantyUnits));
   }
   SetDlgItemText(IDC_LABEL_WARRANTY, label);
   if (!bFillLists || m_pHistoryLists == nullptr) return;

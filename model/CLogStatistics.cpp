@@ -161,10 +161,10 @@ CString CLogStatistics::Label(const Row& row, const CUserPreferences& prefs, Tex
   switch (row.unit) {
     case Unit::distance:
     case Unit::perDay:
-      unit = ShowText(shown, prefs.GetDistanceUnits());
+      unit = ShowUnitInLabel(shown, prefs.GetDistanceUnits());
       break;
     case Unit::volume:
-      unit = ShowText(shown, prefs.GetVolumeUnits());
+      unit = ShowUnitInLabel(shown, prefs.GetVolumeUnits());
       break;
     case Unit::unitPrice:
       // As the fill-up's quantity line shortens it: Gal, Lit.

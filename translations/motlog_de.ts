@@ -2169,5 +2169,40 @@ Statistik</translation>
         <source>[read-only]</source>
         <translation>[schreibgeschützt]</translation>
     </message>
+    <message>
+        <source>Kilometers</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>Imperial Gallons</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>imperiale Gallonen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>Jahre</translation>
+    </message>
 </context>
 </TS>

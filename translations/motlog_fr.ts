@@ -2169,5 +2169,40 @@ Statistiques</translation>
         <source>[read-only]</source>
         <translation>[lecture seule]</translation>
     </message>
+    <message>
+        <source>Kilometers</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>gallons</translation>
+    </message>
+    <message>
+        <source>Imperial Gallons</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>gallons impériaux</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <comment>a unit in a label&apos;s parentheses</comment>
+        <translation>années</translation>
+    </message>
 </context>
 </TS>

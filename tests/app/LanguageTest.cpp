@@ -24,11 +24,12 @@
 #include "AppFixture.h"
 #include "CCalendarStore.h"
 #include "CChartsWindow.h"
-#include "CQtLocaleSource.h"
 #include "CFuelRecordDlg.h"
 #include "CImportDlg.h"
+#include "CLogStatistics.h"
 #include "CMaintenancePropertyPage1.h"
 #include "CMaintenanceRecord.h"
+#include "CQtLocaleSource.h"
 #include "CResources.h"
 #include "CServiceListDock.h"
 #include "Translation.h"
@@ -183,6 +184,63 @@ TEST_F(GermanDesktop, ThePriceAxisNamesTheCarsCurrencyAndVolumeUnit) {
     EXPECT_EQ(axes[0]->titleText().toStdString(), c.axis);
     app.reset();
     SetLocaleSource(nullptr);
+  }
+}
+
+// A unit named in a label's parentheses is written as the language writes
+// it in running text: French in lower case, German nouns with their
+// capital, English as the preferences name it; the preferences' lists keep
+// the names as they are.
+TEST_F(GermanDesktop, AUnitInALabelsParenthesesIsWrittenAsRunningText) {
+  const struct {
+    const char* locale;
+    const char* distanceUnits;
+    const char* volumeUnits;
+    const char* distance;  // the statistics' labels
+    const char* fuelBought;
+    const char* distancePerDay;
+    const char* distanceChart;  // the distance chart's title
+    const char* listed;         // the distance unit in the preferences' list
+  } cases[] = {
+      {"fr_FR", "Kilometers", "Liters", "Distance (kilom\u00e8tres)",
+       "Carburant achet\u00e9 (litres)", "Distance par jour (kilom\u00e8tres)",
+       "Distance par mois (kilom\u00e8tres)", "Kilom\u00e8tres"},
+      {"fr_FR", "Miles", "Imperial Gallons", "Distance (miles)",
+       "Carburant achet\u00e9 (gallons imp\u00e9riaux)", "Distance par jour (miles)",
+       "Distance par mois (miles)", "Miles"},
+      {"de_DE", "Kilometers", "Liters", "Strecke (Kilometer)", "Getankt (Liter)",
+       "Strecke pro Tag (Kilometer)", "Strecke pro Monat (Kilometer)", "Kilometer"},
+      {"de_DE", "Miles", "Imperial Gallons", "Strecke (Meilen)", "Getankt (imperiale Gallonen)",
+       "Strecke pro Tag (Meilen)", "Strecke pro Monat (Meilen)", "Meilen"},
+      {"C", "Kilometers", "Gallons", "Distance (Kilometers)", "Fuel bought (Gallons)",
+       "Distance per day (Kilometers)", "Distance per month (Kilometers)", "Kilometers"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.distanceUnits);
+    SetUserLanguageLocale(c.locale);
+    InstallUserLanguage();
+    StartWithTheSample();
+    CUserPreferences& prefs = *Log()->GetPrefs();
+    prefs.SetDistanceUnits(c.distanceUnits);
+    prefs.SetVolumeUnits(c.volumeUnits);
+    view->OnRecordsChanged();
+    // The window's labels; the page's and the command line's stay English.
+    std::map<std::string, std::string> labels, english;
+    for (const CLogStatistics::Row& row : CLogStatistics::Rows()) {
+      labels[row.key] = CLogStatistics::Label(row, prefs, ShownToUser).ToUtf8();
+      english[row.key] = CLogStatistics::Label(row, prefs).ToUtf8();
+    }
+    EXPECT_EQ(labels["distance"], c.distance);
+    EXPECT_EQ(labels["fuelBought"], c.fuelBought);
+    EXPECT_EQ(labels["distancePerDay"], c.distancePerDay);
+    EXPECT_EQ(english["distance"], std::string("Distance (") + c.distanceUnits + ")");
+    Command(ID_TOOLS_CHARTS);
+    CChartsWindow* window = view->GetChartsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->View(CChartsWindow::distance)->chart()->title().toStdString(),
+              c.distanceChart);
+    EXPECT_EQ(Motlog::Tr(CString(c.distanceUnits)).ToUtf8(), c.listed);
+    app.reset();
   }
 }
 

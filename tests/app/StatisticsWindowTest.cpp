@@ -72,14 +72,15 @@ TEST_P(StatisticsWindowTest, ShowsEachYearAndAllOfThemAndFollowsTheLog) {
   EXPECT_TRUE(driver.Unexpected().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EnglishGermanAndFrench, StatisticsWindowTest,
-    ::testing::Values(
-        Desktop{"", "All years", "Total cost", u"1600.0", u"$52.50", "Distance (Miles)"},
-        Desktop{"de_DE", "Alle Jahre", "Gesamtkosten", u"1.600,0", u"52,50 \u20ac",
-                "Strecke (Meilen)"},
-        Desktop{"fr_FR", "Toutes les ann\u00e9es", "Co\u00fbt total", u"1\u202f600,0",
-                u"52,50 \u20ac", "Distance (Miles)"}),
-    [](const auto& info) {
-      return *info.param.locale != '\0' ? std::string(info.param.locale) : std::string("en");
-    });
+INSTANTIATE_TEST_SUITE_P(EnglishGermanAndFrench, StatisticsWindowTest,
+                         ::testing::Values(Desktop{"", "All years", "Total cost", u"1600.0",
+                                                   u"$52.50", "Distance (Miles)"},
+                                           Desktop{"de_DE", "Alle Jahre", "Gesamtkosten",
+                                                   u"1.600,0", u"52,50 \u20ac", "Strecke (Meilen)"},
+                                           Desktop{"fr_FR", "Toutes les ann\u00e9es",
+                                                   "Co\u00fbt total", u"1\u202f600,0",
+                                                   u"52,50 \u20ac", "Distance (miles)"}),
+                         [](const auto& info) {
+                           return *info.param.locale != '\0' ? std::string(info.param.locale)
+                                                             : std::string("en");
+                         });

@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <clocale>
+#include <iterator>
+#include <string_view>
 
 #include "CFile.h"
 #include "CResources.h"
@@ -23,6 +26,23 @@ const char* const kFileReasons[] = {
     QT_TRANSLATE_NOOP("Motlog", "The file would be too large to open again"),
     QT_TRANSLATE_NOOP("Motlog", "Nothing to save"),
 };
+
+// The units' names as a label names them in parentheses (kUnitInLabel),
+// apart from the names in the preferences' lists.
+constexpr char kUnitInLabelForm[] = "a unit in a label's parentheses";
+constexpr const char* kUnitsInLabels[][2] = {
+    QT_TRANSLATE_NOOP3("Motlog", "Kilometers", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Miles", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Liters", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Gallons", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Imperial Gallons", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Months", "a unit in a label's parentheses"),
+    QT_TRANSLATE_NOOP3("Motlog", "Years", "a unit in a label's parentheses"),
+};
+static_assert(std::all_of(std::begin(kUnitsInLabels), std::end(kUnitsInLabels),
+                          [](const auto& unit) {
+                            return std::string_view(unit[1]) == kUnitInLabelForm;
+                          }));
 
 static_assert(std::string_view(CFile::kTooLargeToOpen) ==
               "The file would be too large to open again");
@@ -91,6 +111,7 @@ CString Motlog::Tr(const char* english, const char* disambiguation, long long n)
 }
 
 CString ShownToUser(const char* english, long long count) {
+  if (count == kUnitInLabel) return Motlog::Tr(english, kUnitInLabelForm, kNotCounted);
   // Qt takes -1, kNotCounted, for a text that counts nothing.
   static_assert(kNotCounted == -1);
   return Motlog::Tr(english, nullptr, count);
