@@ -199,6 +199,7 @@ CImportOutcome CImportMerge::Merge(CMotlogord& log,
     fresh.push_back(std::move(records[i]));
     ++outcome.added;
   }
+  std::vector<std::unique_ptr<CRecordBase>>().swap(records);  // the duplicates go now
   const auto byRecord = [](const auto& a, const auto& b) {
     return std::less<const CRecordBase*>()(a.first, b.first);
   };
