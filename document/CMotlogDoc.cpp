@@ -7,11 +7,15 @@
 #include "DocumentsFolder.h"
 #include "IMotlogDocObserver.h"
 #include "MessageBox.h"
+#include "StdCommands.h"
 #include "Translation.h"
 
 MOTLOG_IMPLEMENT_DYNCREATE(CMotlogDoc, CDocument)
 
-CMotlogDoc::CMotlogDoc() = default;
+CMotlogDoc::CMotlogDoc() {
+  // Save As writes a copy: the open profile, its file and its name stay.
+  MapCommand(ID_FILE_SAVE_AS, [this] { DoSave(CString(), FALSE); });
+}
 CMotlogDoc::~CMotlogDoc() = default;
 
 CString CMotlogDoc::GetHistoryFilePath() { return GetDefaultDocumentsFolder() + "/motlog.crd"; }

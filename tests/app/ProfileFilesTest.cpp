@@ -118,6 +118,10 @@ TEST_F(ProfileFilesTest, SaveAsWritesACopyAndLaterSavesGoToTheProfile) {
   const std::vector<BYTE> copyBytes = Bytes(copy + ".cmr");
   ASSERT_EQ(driver.FileDialogs().size(), 1u);
   EXPECT_EQ(driver.FileDialogs()[0].defaultExt, CString("cmr"));
+  // The window still names the profile that is open, not the copy.
+  EXPECT_EQ(Doc()->GetTitle(), CString("Roadster"));
+  EXPECT_TRUE(Frame()->GetWidget()->windowTitle().startsWith(QStringLiteral("Roadster ")))
+      << Frame()->GetWidget()->windowTitle().toStdString();
 
   // The next change goes to the profile's own file.
   driver.OnNextDialog([](CDialogDriver& d) {
@@ -128,6 +132,7 @@ TEST_F(ProfileFilesTest, SaveAsWritesACopyAndLaterSavesGoToTheProfile) {
   EXPECT_EQ(Bytes(copy + ".cmr"), copyBytes);
   EXPECT_NE(Bytes(docs + "/Roadster.cmr"), copyBytes);
   EXPECT_EQ(Setting("ProfileName"), CString("Roadster"));
+  EXPECT_EQ(Doc()->GetTitle(), CString("Roadster"));
 }
 
 TEST_F(ProfileFilesTest, FailedSaveReportsKeepsTheFlagAndAsksBeforeNew) {
