@@ -31,7 +31,7 @@ class ILocaleSource {
 };
 
 // The US English conventions ($, '.', two decimals, month-day-year with '/'),
-// with the C locale's plain numbers (no digit grouping).
+// with the C locale's plain numbers and amounts (no digit grouping).
 class CUsEnglishLocale : public ILocaleSource {
  public:
   CString GetLocaleInfo(LocaleItem item) const override;
