@@ -31,10 +31,12 @@ CLogSnapshot CChangeHistory::TakeSnapshot(const std::set<DWORD>& oids) {
   const CMotlogord* log = doc != nullptr ? doc->GetCarLog() : nullptr;
   const bool unchanged = log != nullptr && m_lastAfter != nullptr && log == m_pLastAfterLog &&
                          log->GetChangeStamp() == m_nLastAfterStamp;
-  return Snapshot(unchanged ? m_lastAfter : nullptr, oids);
+  if (unchanged) return Snapshot(m_lastAfter, m_lastAfterItems, oids);
+  return Snapshot(nullptr, log != nullptr ? CLogSnapshot::ItemsOf(*log) : std::set<DWORD>(), oids);
 }
 
 CLogSnapshot CChangeHistory::Snapshot(std::shared_ptr<const std::vector<BYTE>> saved,
+                                      const std::set<DWORD>& logItems,
                                       const std::set<DWORD>& oids) {
   CLogSnapshot snapshot;
   CMotlogord* log = m_view.GetDocument() != nullptr ? m_view.GetDocument()->GetCarLog() : nullptr;
@@ -43,7 +45,7 @@ CLogSnapshot CChangeHistory::Snapshot(std::shared_ptr<const std::vector<BYTE>> s
                                       : std::make_shared<const std::vector<BYTE>>(CProfileFile::Store(*log));
   snapshot.strPath = m_files.GetProfileFilePath();
   snapshot.strName = m_files.GetProfileName();
-  std::set<DWORD> items = CLogSnapshot::ItemsOf(*log);
+  std::set<DWORD> items = logItems;
   items.insert(oids.begin(), oids.end());
   snapshot.ReadCalendar(&m_reminders.GetCalendar(), items);
   return snapshot;
@@ -55,15 +57,16 @@ void CChangeHistory::RecordChange(const char* what, CLogSnapshot before) {
   // The profile as the change's save just wrote it, or made again when that
   // save did not happen.
   CMotlogDoc* doc = m_view.GetDocument();
+  CMotlogord* log = doc != nullptr ? doc->GetCarLog() : nullptr;
   std::uint64_t stamp = 0;
   std::shared_ptr<const std::vector<BYTE>> saved =
       doc != nullptr ? doc->TakeSavedBytes(&stamp) : nullptr;
-  if (saved == nullptr && doc != nullptr && doc->GetCarLog() != nullptr) {
-    stamp = doc->GetCarLog()->GetChangeStamp();
-  }
-  CLogSnapshot after = Snapshot(std::move(saved), touched);
+  if (saved == nullptr && log != nullptr) stamp = log->GetChangeStamp();
+  std::set<DWORD> items = log != nullptr ? CLogSnapshot::ItemsOf(*log) : std::set<DWORD>();
+  CLogSnapshot after = Snapshot(std::move(saved), items, touched);
   m_lastAfter = after.profile;
-  m_pLastAfterLog = doc != nullptr ? doc->GetCarLog() : nullptr;
+  m_lastAfterItems = std::move(items);
+  m_pLastAfterLog = log;
   m_nLastAfterStamp = stamp;
   // Items made by the change had no file before it.
   for (const auto& entry : after.calendar) before.calendar.try_emplace(entry.first, std::nullopt);
@@ -119,6 +122,7 @@ BOOL CChangeHistory::CanRedo() const {
 
 void CChangeHistory::Forget() {
   m_lastAfter.reset();
+  m_lastAfterItems.clear();
   m_pLastAfterLog = nullptr;
   if (m_pUndoHistory != nullptr) m_pUndoHistory->Clear();
 }

@@ -40,9 +40,10 @@ class CChangeHistory {
 
  private:
   void PutBack(const CLogSnapshot& snapshot);
-  // The snapshot with `saved` as its profile's bytes, or with bytes made now.
+  // The snapshot with `saved` as its profile's bytes, or with bytes made now,
+  // and the calendar items of `items` (the log's service visits') and `oids`.
   CLogSnapshot Snapshot(std::shared_ptr<const std::vector<BYTE>> saved,
-                        const std::set<DWORD>& oids);
+                        const std::set<DWORD>& items, const std::set<DWORD>& oids);
 
   CMotlogView& m_view;
   CProfileFiles& m_files;
@@ -51,6 +52,7 @@ class CChangeHistory {
   // and its change stamp then: the next step starts from them while the
   // log has not changed since.
   std::shared_ptr<const std::vector<BYTE>> m_lastAfter;
+  std::set<DWORD> m_lastAfterItems;  // the calendar items its visits carry
   const CMotlogord* m_pLastAfterLog = nullptr;
   std::uint64_t m_nLastAfterStamp = 0;
   // The last hundred steps, within 64 MiB of snapshots.

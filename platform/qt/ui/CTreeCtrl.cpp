@@ -59,6 +59,9 @@ struct CTreeItemOpaque {
   // The widget has opened it (and not closed it since); only an item with
   // this set can be open, which spares asking the widget for every item.
   bool opened = false;
+  // At least the number of its children with `opened` set (those that went
+  // while opened still count): none, and none of them is open.
+  int openedKids = 0;
   // The width its look needs, as last measured (-1: never, or its look has
   // changed since), and the tree's measuring generation then.
   int width = -1;
@@ -235,6 +238,7 @@ class TreeModel : public QAbstractItemModel {
 
   void Clear() {
     beginResetModel();
+    m_root.openedKids = 0;
     std::vector<std::uintptr_t> kids;
     kids.swap(m_root.kids);
     for (std::uintptr_t slot : kids) {
@@ -459,12 +463,15 @@ class TreeWidget : public QTreeView {
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
       Node* node = m_model->ItemAt(index);
+      if (!node->opened && node->parent != nullptr) ++node->parent->openedKids;
       node->opened = true;
       MakeChildren(node);
       FitColumnSoon();
     });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
-      m_model->ItemAt(index)->opened = false;
+      Node* node = m_model->ItemAt(index);
+      if (node->opened && node->parent != nullptr) --node->parent->openedKids;
+      node->opened = false;
       FitColumnSoon();
     });
     // Rows that come into view are measured too: a long one widens the column.
@@ -545,8 +552,8 @@ class TreeWidget : public QTreeView {
     std::vector<Node*> made;
     if (!m_model->SameChildren(parent, data, &made)) return false;
     std::vector<int> openNow;
-    for (Node* node : made) {
-      if (IsOpen(node)) openNow.push_back(node->row);
+    for (std::size_t i = 0; parent->openedKids > 0 && i < made.size(); ++i) {
+      if (IsOpen(made[i])) openNow.push_back(made[i]->row);
     }
     std::vector<int> wanted = open;
     std::sort(wanted.begin(), wanted.end());
@@ -876,7 +883,7 @@ std::vector<int> CTreeCtrl::GetOpenChildRows(HTREEITEM hParent) const {
   TreeWidget* tree = TreeOf(this);
   if (tree == nullptr || hParent == nullptr) return rows;
   const Node* parent = NodeOf(hParent);
-  for (std::size_t i = 0; i < parent->kids.size(); ++i) {
+  for (std::size_t i = 0; parent->openedKids > 0 && i < parent->kids.size(); ++i) {
     if (IsWaiting(parent->kids[i])) continue;  // never shown, so never opened
     if (tree->IsOpen(SlotNode(parent->kids[i]))) rows.push_back(int(i));
   }
