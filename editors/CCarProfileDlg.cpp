@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "CFile.h"
 #include "Resource.h"
+#include "ShownText.h"
 #include "Translation.h"
 
 CCarProfileDlg::CCarProfileDlg(CWnd* pParent) : CDialog(IDD_CAR_PROFILE, pParent) {}
@@ -35,6 +36,7 @@ void CCarProfileDlg::LoadFromProfile(const CCarProfile& profile) {
   m_strMake = profile.GetMake();
   m_strModel = profile.GetModel();
   m_strName = profile.GetName();
+  m_strLoadedName = m_strName;
   m_timePurchase = profile.GetPurchaseDate();
   m_strDealership = profile.GetDealership();
   m_fOriginalOdometer = profile.GetOriginalOdometer();
@@ -57,9 +59,15 @@ void CCarProfileDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_DateTimeCtrl(pDX, IDC_PURCHASE_DATE, m_timePurchase);
   DDX_Text(pDX, IDC_CAR_MAKE, m_strMake);
   DDX_Text(pDX, IDC_CAR_MODEL, m_strModel);
-  DDX_Text(pDX, IDC_PROFILE_NAME, m_strName);
+  // A new profile's name ("Untitled") as the window shows it; left as it is,
+  // the profile keeps the English name its file and the settings use.
+  const CString loaded = ShowProfileName(ShownToUser, m_strLoadedName);
+  CString typed = m_strName == m_strLoadedName ? loaded : m_strName;
+  DDX_Text(pDX, IDC_PROFILE_NAME, typed);
   // Spaces around the name would make a second file ("Roadster .cmr").
-  if (pDX->m_bSaveAndValidate) m_strName = m_strName.Trimmed();
+  if (pDX->m_bSaveAndValidate) {
+    m_strName = typed.Trimmed() == loaded ? m_strLoadedName : typed.Trimmed();
+  }
   // The name becomes the file's name: a name with a folder in it would
   // send the save elsewhere.
   if (pDX->m_bSaveAndValidate && pDX->IsActive() && !IsPlainFileName(m_strName)) {

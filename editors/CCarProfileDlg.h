@@ -42,4 +42,6 @@ class CCarProfileDlg : public CDialog {
 
  private:
   std::function<bool(const CString&)> m_nameCheck;
+  // The name the profile had when the dialog was filled.
+  CString m_strLoadedName;
 };

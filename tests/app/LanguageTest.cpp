@@ -287,6 +287,33 @@ TEST_F(GermanDesktop, TheFileLayersReasonsSpeakGerman) {
             CString("Disk quota exceeded"));
 }
 
+// The first profile's name field offers the name as the window shows it;
+// confirmed as it is, the file keeps the English name, as for every new
+// profile.
+TEST_F(GermanDesktop, TheFirstProfilesNameIsOfferedInGerman) {
+  ASSERT_EQ(InstallUserLanguage(), CString("de"));
+  CString offered;
+  driver.OnNextDialog([&](CDialogDriver& d) {
+    offered = d.GetText(IDC_PROFILE_NAME);
+    EXPECT_TRUE(d.PressOK());
+  });
+  driver.PressCancelOnNextDialog();  // the preferences
+  Start();
+  EXPECT_EQ(offered, CString("Unbenannt"));
+  EXPECT_EQ(Doc()->GetTitle(), CString("Untitled"));
+  EXPECT_TRUE(CFile::Exists(docs + "/Untitled.cmr"));
+  EXPECT_FALSE(CFile::Exists(docs + "/Unbenannt.cmr"));
+  // A name typed over it is taken as typed.
+  driver.OnNextDialog([](CDialogDriver& d) {
+    EXPECT_EQ(d.GetText(IDC_PROFILE_NAME), CString("Unbenannt"));
+    d.SetText(IDC_PROFILE_NAME, "Käfer");
+    EXPECT_TRUE(d.PressOK());
+  });
+  Command(ID_FILE_EDIT_PROFILE);
+  EXPECT_EQ(Doc()->GetTitle(), CString("Käfer"));
+  EXPECT_TRUE(CFile::Exists(docs + "/Käfer.cmr"));
+}
+
 // The dialogs Qt draws itself (the file dialog of Open, Import and Export,
 // the editing menu of a text field) speak the window's language too: Qt's
 // own translations are installed with the program and loaded beside ours.
