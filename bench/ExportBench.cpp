@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "CLogExport.h"
 #include "CRecordFields.h"
@@ -103,7 +104,7 @@ class Tight {
   void Value(float v) {
     if (!std::isfinite(v)) return Raw("null");
     Room(32);
-    m_at = std::to_chars(m_at, m_at + 32, v).ptr;
+    m_at = CValueText::AppendShortest(m_at, v);
   }
   void Value(long long v) {
     Room(24);
@@ -218,6 +219,12 @@ void TightJson(CMotlogord& log, std::ostream& out) {
   t.Members("maxOdometer", log.GetMaxOdometer(), "economy", log.GetEconomy(), "fuelPerMonth",
             log.GetFuelPerMonth(), "totalPerMonth", log.GetTotalPerMonth(), "totalCost",
             log.GetTotalCost(), "costPerDistance", log.GetCostPerDistance());
+  t.Close();
+  t.Raw(",\n  \"units\": ");
+  t.Open(1);
+  const CUserPreferences& prefs = *log.GetPrefs();
+  t.Members("distance", prefs.GetDistanceUnits(), "volume", prefs.GetVolumeUnits(), "economyForm",
+            prefs.GetEconomyLabel(), "currency", prefs.GetCarCurrency().Name());
   t.Close();
   t.Raw("\n}\n");
   t.Flush();
@@ -343,9 +350,15 @@ std::string PlainCsv(const CMotlogord& log) {
   };
   const auto number = [&s](auto value) {
     char buffer[32];
-    s.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    if constexpr (std::is_floating_point_v<decltype(value)>) {
+      s.append(buffer, CValueText::AppendShortest(buffer, value));
+    } else {
+      s.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    }
   };
-  std::vector<std::pair<DWORD, const CRecordField*>> columns;
+  // The columns before the currency's (the shared ones first) and the
+  // computed ones after it.
+  std::vector<std::pair<DWORD, const CRecordField*>> columns, end;
   s += "index,type";
   for (const DWORD kind : {RECORD_FUEL, RECORD_MAINTENANCE}) {
     for (const CRecordField& field : CRecordFields::Of(kind)) {
@@ -353,23 +366,32 @@ std::string PlainCsv(const CMotlogord& log) {
         continue;
       }
       columns.emplace_back(field.shared ? RECORD_ALL : kind, &field);
-      s += ',';
-      s += field.name;
     }
   }
   std::stable_partition(columns.begin(), columns.end(),
                         [](const auto& column) { return column.first == RECORD_ALL; });
-  s += ",currency\r\n";
+  for (const DWORD kind : {RECORD_FUEL, RECORD_MAINTENANCE}) {
+    for (const CRecordField& field : CRecordFields::Of(kind)) {
+      if ((field.outputs & CRecordField::csvEnd) != 0) end.emplace_back(kind, &field);
+    }
+  }
+  const auto names = [&s](const auto& list) {
+    for (const auto& column : list) {
+      s += ',';
+      s += column.second->name;
+    }
+  };
+  names(columns);
+  s += ",currency";
+  names(end);
+  s += "\r\n";
   const CCurrency currency = log.GetPrefs()->GetCarCurrency();
   const std::string code = (currency.code.IsEmpty() ? currency.symbol : currency.code).ToUtf8();
-  for (int i = 0; i < log.GetRecordCount(); ++i) {
-    const CRecordBase& record = *log.GetRecord(i);
-    const DWORD kind = CRecordFields::KindOf(record);
-    number(i);
-    s += kind == RECORD_FUEL ? ",fuel" : ",maintenance";
-    for (const auto& [of, field] : columns) {
+  const auto cells = [&](const auto& list, const CRecordBase& record, DWORD kind) {
+    for (const auto& [of, field] : list) {
       s += ',';
       if (of != RECORD_ALL && of != kind) continue;
+      const bool computed = (field->outputs & CRecordField::csvEnd) != 0;
       field->VisitValue(record, COverloaded{
                                     [&](std::u16string_view text) {
                                       std::string utf8;
@@ -379,7 +401,7 @@ std::string PlainCsv(const CMotlogord& log) {
                                     [&](float value) {
                                       if (std::isfinite(value)) {
                                         number(value);
-                                      } else {
+                                      } else if (!computed) {
                                         s += "\u2013";
                                       }
                                     },
@@ -388,8 +410,16 @@ std::string PlainCsv(const CMotlogord& log) {
                                     [&](CTime date) { s += CValueText::LocalDate(date); },
                                 });
     }
+  };
+  for (int i = 0; i < log.GetRecordCount(); ++i) {
+    const CRecordBase& record = *log.GetRecord(i);
+    const DWORD kind = CRecordFields::KindOf(record);
+    number(i);
+    s += kind == RECORD_FUEL ? ",fuel" : ",maintenance";
+    cells(columns, record, kind);
     s += ',';
     quoted(code);
+    cells(end, record, kind);
     s += "\r\n";
   }
   return s;

@@ -1,6 +1,7 @@
 #include "CCsvWriter.h"
 
 #include <charconv>
+#include <type_traits>
 
 #include "CValueText.h"
 
@@ -48,8 +49,13 @@ void CCsvWriter::Put(Value value) {
   const std::size_t size = m_text.size();
   m_text.resize(size + kRoom);
   char* const first = m_text.data() + size;
-  const auto result = std::to_chars(first, first + kRoom, value);
-  m_text.resize(size + static_cast<std::size_t>(result.ptr - first));
+  char* end = nullptr;
+  if constexpr (std::is_floating_point_v<Value>) {
+    end = CValueText::AppendShortest(first, value);
+  } else {
+    end = std::to_chars(first, first + kRoom, value).ptr;
+  }
+  m_text.resize(size + static_cast<std::size_t>(end - first));
 }
 
 void CCsvWriter::Number(float value) { Put(value); }

@@ -44,7 +44,8 @@ class CCsvWriter {
   void Next();
   // Writes `prefix` and `utf8` as one field.
   void Put(std::string_view prefix, std::string_view utf8);
-  // Writes a number as to_chars writes it.
+  // Writes a number: an integer as to_chars writes it, a float as
+  // CValueText::AppendShortest does.
   template <typename Value>
   void Put(Value value);
 

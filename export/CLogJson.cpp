@@ -51,7 +51,7 @@ class Writer {
       m_text += "null";
       return;
     }
-    Chars([number](char* first, char* last) { return std::to_chars(first, last, number).ptr; });
+    Chars([number](char* first, char*) { return CValueText::AppendShortest(first, number); });
   }
   void Value(long long integer) {
     Chars([integer](char* first, char* last) { return std::to_chars(first, last, integer).ptr; });

@@ -4,20 +4,37 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+// Plain digits where they stay short: a spreadsheet, a reader of the CSV and
+// a person all read "100000" where the shortest text would be "1e+05".
+template <typename Value>
+char* Shortest(char* first, Value value) {
+  constexpr std::size_t kRoom = 32;
+  const Value size = std::fabs(value);
+  if (value == 0 || (size >= Value(1e-6) && size < Value(1e15))) {
+    const auto plain = std::to_chars(first, first + kRoom, value, std::chars_format::fixed);
+    if (plain.ec == std::errc()) return plain.ptr;
+  }
+  return std::to_chars(first, first + kRoom, value).ptr;
+}
+}  // namespace
+
+char* CValueText::AppendShortest(char* first, float value) { return Shortest(first, value); }
+
+char* CValueText::AppendShortest(char* first, double value) { return Shortest(first, value); }
+
 std::string CValueText::Float(float value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return std::string(buffer, AppendShortest(buffer, value));
 }
 
 std::string CValueText::Number(double value) {
   const float single = static_cast<float>(value);
   if (!std::isfinite(value) || static_cast<double>(single) == value) return Float(single);
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return std::string(buffer, AppendShortest(buffer, value));
 }
 
 namespace {

@@ -9,9 +9,15 @@
 
 class CValueText {
  public:
-  // The shortest decimal text that reads back to the same 32-bit float
-  // ("12345.6", "2004", "1e+10"); "nan", "inf" or "-inf" when not finite.
+  // The shortest decimal text that reads back to the same 32-bit float, in
+  // plain digits ("12345.6", "100000", "0.125") from a millionth to 10^15
+  // and with an exponent beyond ("1e+20"); "nan", "inf" or "-inf" when not
+  // finite.
   static std::string Float(float value);
+  // The same text of a finite float or double written at `first` (room for
+  // 32 characters); the end of what was written.
+  static char* AppendShortest(char* first, float value);
+  static char* AppendShortest(char* first, double value);
   // A number that a float holds exactly as Float writes it; any other (an
   // exact sum of money amounts) as the shortest text of the double.
   static std::string Number(double value);

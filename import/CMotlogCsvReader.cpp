@@ -1,6 +1,7 @@
 #include "CMotlogCsvReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "CRecordFields.h"
@@ -58,6 +59,18 @@ CString Unguarded(CString text) {
   return text;
 }
 
+// A number as the program's own CSV holds it; also with an exponent
+// ("1e+05"), as earlier versions wrote a round number.
+std::optional<double> NumberAsWritten(std::string_view text) {
+  if (const std::optional<double> n = V::Number(text)) return n;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 // The value of `field` in `text`; false with the row failed when it is none.
 bool ReadValue(const CRecordField& field, std::string_view text, CRowReader& r,
                CLocalTimes& times, CImportValue& value) {
@@ -68,7 +81,7 @@ bool ReadValue(const CRecordField& field, std::string_view text, CRowReader& r,
       return true;
     case CFieldValue::number:
       // Any sign, as the program stores it; nothing beyond what a float keeps.
-      if (const std::optional<double> n = V::Number(text);
+      if (const std::optional<double> n = NumberAsWritten(text);
           n && !text.empty() && *n >= -kMaxAmount && *n <= kMaxAmount) {
         value.number = *n;
         return true;

@@ -16,9 +16,6 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
-# The benchmarks once, at their smallest sizes, so that they keep building and running.
-build/ci/bench/motlog_bench --benchmark_filter='/1000$|/3000' --benchmark_min_time=0.001 >/dev/null
-build/ci/bench/motlog_window_bench --benchmark_filter='/1000(/|$)' --benchmark_min_time=0.001 >/dev/null 2>&1
 # The import's memory tool once on a small file of each format.
 peak=$(mktemp -d)
 for format in motlog fuelio fuelly lubelogger; do

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CFuelMileageRecord.h"
+#include "CMotlogord.h"
+#include "CProfileFile.h"
 #include "CliFixture.h"
 
 namespace {
@@ -167,3 +170,42 @@ TEST_F(CliTest, ImportAsksForTheDateOrderAndSaysWhichUnitsItTakes) {
   EXPECT_EQ(Show(m_cli, van)["records"][3]["odometer"], 1600);
 }
 }  // namespace
+
+TEST_F(CliTest, CsvWritesRoundNumbersInDigitsThatItsImportReadsBack) {
+  CMotlogord log;
+  log.GetProfile()->InitNew();
+  struct Fill {
+    float odometer, cost;
+  } const fills[] = {{100000, 100000}, {1200000, 45.5f}, {2000000, 1e-7f}};
+  int minute = 0;
+  for (const Fill& f : fills) {
+    auto r = std::make_unique<CFuelMileageRecord>();
+    r->InitNew();
+    r->SetDate(CTime(2004, 3, 5, 8, minute++, 0));
+    r->SetOdometer(f.odometer);
+    r->SetCost(f.cost);
+    r->SetQuantity(10);
+    log.AddRecord(std::move(r));
+  }
+  const fs::path file = Write("round.cmr", Bytes(CProfileFile::Store(log)));
+  const CliResult csv = m_cli.Run({"csv", file.string()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find(",fuel,2004-03-05 08:00:00,100000,100000,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",1200000,45.5,"), std::string::npos) << csv.out;
+  // Below a millionth the shortest text keeps its exponent; the import reads it.
+  EXPECT_NE(csv.out.find(",2000000,1e-07,"), std::string::npos) << csv.out;
+  const CliResult json = m_cli.Run({"show", "--json", file.string()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find("e+0"), std::string::npos) << json.out;
+
+  const fs::path back = m_cli.Home() / "Back.cmr";
+  const CliResult imported = m_cli.Run({"import", Write("round.csv", csv.out).string(), back.string()});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "Motlog CSV: 3 added, 0 skipped as duplicates, 0 rows left out\n");
+  const nlohmann::json records = Show(m_cli, back)["records"];
+  ASSERT_EQ(records.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(records[i]["odometer"].get<float>(), fills[i].odometer);
+    EXPECT_EQ(records[i]["cost"].get<float>(), fills[i].cost);
+  }
+}
