@@ -402,7 +402,7 @@ QChart* DistanceChart(const CChartSeries& s) {
   // The axis is titled with the unit's name, the chart with the name as a
   // label's parentheses write it ("Distance par mois (kilomètres)").
   const QString units = ShownUnit(ToQString(s.GetDistanceUnits()));
-  const QString inLabel = ToQString(ShowUnitInLabel(ShownToUser, s.GetDistanceUnits()));
+  const QString inLabel = ToQString(ShowUnitInText(ShownToUser, s.GetDistanceUnits()));
   QChart* chart = NewChart(
       QCoreApplication::translate("Motlog", "Distance per month (%1)").arg(inLabel), high <= 0);
   auto* distance = new QBarSet(QCoreApplication::translate("Motlog", "Distance"));

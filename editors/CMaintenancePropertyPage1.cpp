@@ -63,7 +63,7 @@ void CMaintenancePropertyPage1::PrepareControls(BOOL bFillLists) {
     label = Motlog::Tr("Warranty (Years):");
   } else {
     label = CString::Format(Motlog::Tr("Warranty (%s):"),
-                            ShowUnitInLabel(ShownToUser, m_strWarrantyUnits));
+                            ShowUnitInText(ShownToUser, m_strWarrantyUnits));
   }
   SetDlgItemText(IDC_LABEL_WARRANTY, label);
   if (!bFillLists || m_pHistoryLists == nullptr) return;

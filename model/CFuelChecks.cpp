@@ -82,7 +82,7 @@ std::vector<CString> Problems(const CFuelMileageRecord& fill, const CFuelSpans::
     } else if (distance > CFuelChecks::kMaxTankDistance) {
       problems.push_back(
           format(ShowText(shown, MOTLOG_TEXT("Motlog", "%.1f %s in one tank is more than 3,000.")),
-                 distance, ShowText(shown, prefs.GetDistanceUnits())));
+                 distance, ShowUnitInText(shown, prefs.GetDistanceUnits())));
     }
   }
   if (fill.GetQuantity() == 0 && fill.GetCost() != 0) {

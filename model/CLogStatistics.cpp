@@ -161,10 +161,10 @@ CString CLogStatistics::Label(const Row& row, const CUserPreferences& prefs, Tex
   switch (row.unit) {
     case Unit::distance:
     case Unit::perDay:
-      unit = ShowUnitInLabel(shown, prefs.GetDistanceUnits());
+      unit = ShowUnitInText(shown, prefs.GetDistanceUnits());
       break;
     case Unit::volume:
-      unit = ShowUnitInLabel(shown, prefs.GetVolumeUnits());
+      unit = ShowUnitInText(shown, prefs.GetVolumeUnits());
       break;
     case Unit::unitPrice:
       // As the fill-up's quantity line shortens it: Gal, Lit.

@@ -2171,37 +2171,37 @@ Statistik</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Kilometer</translation>
     </message>
     <message>
         <source>Miles</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Meilen</translation>
     </message>
     <message>
         <source>Liters</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Liter</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Gallonen</translation>
     </message>
     <message>
         <source>Imperial Gallons</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>imperiale Gallonen</translation>
     </message>
     <message>
         <source>Months</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>Jahre</translation>
     </message>
 </context>

@@ -2171,37 +2171,37 @@ Statistiques</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>kilomètres</translation>
     </message>
     <message>
         <source>Miles</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>miles</translation>
     </message>
     <message>
         <source>Liters</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>litres</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>gallons</translation>
     </message>
     <message>
         <source>Imperial Gallons</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>gallons impériaux</translation>
     </message>
     <message>
         <source>Months</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <comment>a unit in a label&apos;s parentheses</comment>
+        <comment>a unit&apos;s name in running text</comment>
         <translation>années</translation>
     </message>
 </context>

@@ -33,13 +33,14 @@ inline CString ShowText(TextShown shown, const CString& english) {
   return shown != nullptr ? shown(english.ToUtf8().c_str(), kNotCounted) : english;
 }
 // What the name of a unit the settings keep ("Kilometers", "Liters",
-// "Months") is given as its count where a label names it in parentheses,
-// "Distance (%s)": each language has that form of the name apart from the
-// name in a list of choices, as it writes a unit in running text (French in
-// lower case, "Distance (kilomètres)"; German nouns keep their capitals).
-constexpr long long kUnitInLabel = -2;
-inline CString ShowUnitInLabel(TextShown shown, const CString& unit) {
-  return shown != nullptr ? shown(unit.ToUtf8().c_str(), kUnitInLabel) : unit;
+// "Months") is given as its count where a text names it in running text, in
+// a label's parentheses, "Distance (%s)", or in a sentence, "%.1f %s in one
+// tank": each language has that form of the name apart from the name in a
+// list of choices (French in lower case, "Distance (kilomètres)"; German
+// nouns keep their capitals).
+constexpr long long kUnitInText = -2;
+inline CString ShowUnitInText(TextShown shown, const CString& unit) {
+  return shown != nullptr ? shown(unit.ToUtf8().c_str(), kUnitInText) : unit;
 }
 
 // A text that counts `n`, with %n where the count goes: `one` and `many` are

@@ -24,6 +24,7 @@
 #include "AppFixture.h"
 #include "CCalendarStore.h"
 #include "CChartsWindow.h"
+#include "CFuelChecks.h"
 #include "CFuelRecordDlg.h"
 #include "CImportDlg.h"
 #include "CLogStatistics.h"
@@ -32,6 +33,7 @@
 #include "CQtLocaleSource.h"
 #include "CResources.h"
 #include "CServiceListDock.h"
+#include "TestRecords.h"
 #include "Translation.h"
 #include "UserGuide.h"
 
@@ -187,11 +189,11 @@ TEST_F(GermanDesktop, ThePriceAxisNamesTheCarsCurrencyAndVolumeUnit) {
   }
 }
 
-// A unit named in a label's parentheses is written as the language writes
-// it in running text: French in lower case, German nouns with their
-// capital, English as the preferences name it; the preferences' lists keep
-// the names as they are.
-TEST_F(GermanDesktop, AUnitInALabelsParenthesesIsWrittenAsRunningText) {
+// A unit named in a label's parentheses or in a sentence is written as the
+// language writes it in running text: French in lower case, German nouns
+// with their capital, English as the preferences name it; the preferences'
+// lists keep the names as they are.
+TEST_F(GermanDesktop, AUnitInALabelOrASentenceIsWrittenAsRunningText) {
   const struct {
     const char* locale;
     const char* distanceUnits;
@@ -201,19 +203,24 @@ TEST_F(GermanDesktop, AUnitInALabelsParenthesesIsWrittenAsRunningText) {
     const char* distancePerDay;
     const char* distanceChart;  // the distance chart's title
     const char* listed;         // the distance unit in the preferences' list
+    const char* tankWarning;    // the tree's warning of a tank of 3700
   } cases[] = {
       {"fr_FR", "Kilometers", "Liters", "Distance (kilom\u00e8tres)",
        "Carburant achet\u00e9 (litres)", "Distance par jour (kilom\u00e8tres)",
-       "Distance par mois (kilom\u00e8tres)", "Kilom\u00e8tres"},
+       "Distance par mois (kilom\u00e8tres)", "Kilom\u00e8tres",
+       "3700.0 kilom\u00e8tres avec un seul plein"},
       {"fr_FR", "Miles", "Imperial Gallons", "Distance (miles)",
        "Carburant achet\u00e9 (gallons imp\u00e9riaux)", "Distance par jour (miles)",
-       "Distance par mois (miles)", "Miles"},
+       "Distance par mois (miles)", "Miles", "3700.0 miles avec un seul plein"},
       {"de_DE", "Kilometers", "Liters", "Strecke (Kilometer)", "Getankt (Liter)",
-       "Strecke pro Tag (Kilometer)", "Strecke pro Monat (Kilometer)", "Kilometer"},
+       "Strecke pro Tag (Kilometer)", "Strecke pro Monat (Kilometer)", "Kilometer",
+       "3700.0 Kilometer mit einer Tankf\u00fcllung"},
       {"de_DE", "Miles", "Imperial Gallons", "Strecke (Meilen)", "Getankt (imperiale Gallonen)",
-       "Strecke pro Tag (Meilen)", "Strecke pro Monat (Meilen)", "Meilen"},
+       "Strecke pro Tag (Meilen)", "Strecke pro Monat (Meilen)", "Meilen",
+       "3700.0 Meilen mit einer Tankf\u00fcllung"},
       {"C", "Kilometers", "Gallons", "Distance (Kilometers)", "Fuel bought (Gallons)",
-       "Distance per day (Kilometers)", "Distance per month (Kilometers)", "Kilometers"},
+       "Distance per day (Kilometers)", "Distance per month (Kilometers)", "Kilometers",
+       "3700.0 Kilometers in one tank"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.locale << " " << c.distanceUnits);
@@ -240,6 +247,13 @@ TEST_F(GermanDesktop, AUnitInALabelsParenthesesIsWrittenAsRunningText) {
     EXPECT_EQ(window->View(CChartsWindow::distance)->chart()->title().toStdString(),
               c.distanceChart);
     EXPECT_EQ(Motlog::Tr(CString(c.distanceUnits)).ToUtf8(), c.listed);
+    // The tree's warning of a tank too far.
+    Log()->AddRecord(Fill(CTime(2003, 6, 1, 12, 0, 0), 5000, 60, 40, 1300));
+    std::string warnings;
+    for (const auto& record : CFuelChecks::CheckLog(*Log(), ShownToUser)) {
+      for (const CString& warning : record) warnings += warning.ToUtf8() + "|";
+    }
+    EXPECT_NE(warnings.find(c.tankWarning), std::string::npos) << warnings;
     app.reset();
   }
 }

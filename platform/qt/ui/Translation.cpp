@@ -27,22 +27,22 @@ const char* const kFileReasons[] = {
     QT_TRANSLATE_NOOP("Motlog", "Nothing to save"),
 };
 
-// The units' names as a label names them in parentheses (kUnitInLabel),
-// apart from the names in the preferences' lists.
-constexpr char kUnitInLabelForm[] = "a unit in a label's parentheses";
-constexpr const char* kUnitsInLabels[][2] = {
-    QT_TRANSLATE_NOOP3("Motlog", "Kilometers", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Miles", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Liters", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Gallons", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Imperial Gallons", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Months", "a unit in a label's parentheses"),
-    QT_TRANSLATE_NOOP3("Motlog", "Years", "a unit in a label's parentheses"),
+// The units' names in running text, as a label names them in parentheses
+// or a sentence does (kUnitInText), apart from the names in the
+// preferences' lists.
+constexpr char kUnitInTextForm[] = "a unit's name in running text";
+constexpr const char* kUnitsInText[][2] = {
+    QT_TRANSLATE_NOOP3("Motlog", "Kilometers", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Miles", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Liters", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Gallons", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Imperial Gallons", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Months", "a unit's name in running text"),
+    QT_TRANSLATE_NOOP3("Motlog", "Years", "a unit's name in running text"),
 };
-static_assert(std::all_of(std::begin(kUnitsInLabels), std::end(kUnitsInLabels),
-                          [](const auto& unit) {
-                            return std::string_view(unit[1]) == kUnitInLabelForm;
-                          }));
+static_assert(std::all_of(std::begin(kUnitsInText), std::end(kUnitsInText), [](const auto& unit) {
+  return std::string_view(unit[1]) == kUnitInTextForm;
+}));
 
 static_assert(std::string_view(CFile::kTooLargeToOpen) ==
               "The file would be too large to open again");
@@ -111,7 +111,7 @@ CString Motlog::Tr(const char* english, const char* disambiguation, long long n)
 }
 
 CString ShownToUser(const char* english, long long count) {
-  if (count == kUnitInLabel) return Motlog::Tr(english, kUnitInLabelForm, kNotCounted);
+  if (count == kUnitInText) return Motlog::Tr(english, kUnitInTextForm, kNotCounted);
   // Qt takes -1, kNotCounted, for a text that counts nothing.
   static_assert(kNotCounted == -1);
   return Motlog::Tr(english, nullptr, count);
