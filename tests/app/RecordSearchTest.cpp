@@ -1,6 +1,6 @@
 // The search above the record tree: typed into the field (Ctrl+F or Edit,
 // Find puts the keyboard there) it leaves in the tree only the records
-// whose texts or amounts hold it, whatever the capitals, among the kinds
+// whose texts, amounts or dates hold it, whatever the capitals, among the kinds
 // the two buttons show; Esc empties it and every record is back. Editing,
 // deleting and undoing go on with a search: a record changed is shown or
 // hidden by its new texts, and the summary keeps counting the whole log.
@@ -35,6 +35,10 @@ class RecordSearchTest : public AppFixture {
   // The sample's car with four records of its own.
   void StartWithTheSmallLog() {
     StartWithTheSample();
+    FillTheSmallLog();
+  }
+  // The four records at local noon of the process's time zone now.
+  void FillTheSmallLog() {
     while (Log()->GetRecordCount() > 0) Log()->DeleteRecordAt(0);
     Log()->AddRecord(Fill(CTime(2023, 3, 1, 12, 0, 0), 10400, 42.5f, 30, 10000, "Highway"));
     auto oil = Service(CTime(2023, 4, 10, 12, 0, 0), 10500, 89, "Oil Change");
@@ -130,6 +134,71 @@ TEST_F(RecordSearchTest, TheTreeShowsTheRecordsWhoseTextsOrAmountsHoldTheSearch)
   QTest::keyClick(Field(), Qt::Key_Escape);
   EXPECT_TRUE(Field()->text().isEmpty());
   EXPECT_EQ(Shown(), std::set<int>({highway, oilChange, city, tyres}));
+}
+
+// A date is found as the tree shows it in the desktop's locale (its day and
+// month padded with a blank), without the padding, or as yyyy-mm-dd, each in
+// the record's local day: a fill-up at 20:00 UTC is on the next day east of
+// UTC+4.
+TEST_F(RecordSearchTest, TheTreeShowsTheRecordsWhoseLocalDateHoldsTheSearch) {
+  enum : int { late = 4 };
+  const std::set<int> all = {highway, oilChange, city, tyres, late};
+  const char* old = std::getenv("TZ");
+  const std::string oldZone = old != nullptr ? old : "";
+  StartWithTheSample();
+  const struct {
+    const char* locale;
+    const char* zone;
+    bool nextDay;  // the late fill-up's local day is 16 July
+  } desktops[] = {{"de_DE", "UTC", false},
+                  {"de_DE", "Asia/Kolkata", true},
+                  {"en_US", "Pacific/Kiritimati", true},
+                  {"en_US", "America/Los_Angeles", false}};
+  for (const auto& desktop : desktops) {
+    SCOPED_TRACE(std::string(desktop.locale) + " " + desktop.zone);
+    m_locale.reset();
+    m_locale = std::make_unique<DesktopLocale>(desktop.locale, DesktopLocale::Language::english);
+    setenv("TZ", desktop.zone, 1);
+    tzset();
+    Search(QString());
+    FillTheSmallLog();
+    // 2023-07-15 20:00 UTC.
+    Log()->AddRecord(Fill(CTime(DWORD(1689451200)), 11200, 20, 15, 10800, "Night"));
+    view->OnRecordsChanged();
+    Settle();
+    const bool de = std::string(desktop.locale) == "de_DE";
+    const std::set<int> on15 = desktop.nextDay ? std::set<int>() : std::set<int>({late});
+    const std::set<int> on16 = desktop.nextDay ? std::set<int>({late}) : std::set<int>();
+    const struct {
+      const char* typed;
+      std::set<int> shown;
+    } cases[] = {
+        {"2023", all},
+        {de ? "1. 3.2023" : "3/ 1/2023", {highway}},  // as the tree shows it
+        {de ? "1.3.2023" : "3/1/2023", {highway}},    // without the padding
+        {de ? "10.4.2023" : "4/10/2023", {oilChange}},
+        {de ? "6.2023" : "6/1/", {tyres}},
+        {"2023-04-10", {oilChange}},
+        {"2023-06", {tyres}},
+        {" 2023-03-01 ", {highway}},
+        {de ? "15.7.2023" : "7/15/2023", on15},
+        {de ? "16.7.2023" : "7/16/2023", on16},
+        {"2023-07-15", on15},
+        {"2023-07-16", on16},
+        {"2023-13", {}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      Search(QString::fromUtf8(c.typed));
+      EXPECT_EQ(Shown(), c.shown);
+    }
+  }
+  if (old != nullptr) {
+    setenv("TZ", oldZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST_F(RecordSearchTest, TheSearchGoesWithTheKindsShownAndKeepsTheSelection) {
