@@ -125,6 +125,8 @@ class CMotlogView : public CView, public IMotlogDocObserver {
   void OnExpenseLog();
   void OnServiceList();
   CServiceListDock* GetServiceList();
+  // The status bar's notice of the services due now, told again.
+  void TellServicesDueNow() { m_windows.TellServicesDueNow(); }
   void OnCharts();
   CChartsWindow* GetChartsWindow() const;
   // The Statistics window, once it was opened; else null.

@@ -131,6 +131,10 @@ void CProfileFiles::AdoptProfileFile(const CString& path, const CString& name) {
                        "changes cannot be made here while that copy has it open."),
             path, holder),
         MB_OK | MB_ICONINFORMATION);
+    // The notice of what is due, told as the profile opened, may have run
+    // out while the message stood over the window: it is told again, as a
+    // writable window shows it.
+    m_view.TellServicesDueNow();
   }
 }
 

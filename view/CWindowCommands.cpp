@@ -258,15 +258,23 @@ void CWindowCommands::RefreshServiceList() {
     if (m_pServiceList != nullptr) BringUpServiceList();
     return;
   }
-  if (!sameProfile) {
-    const auto dueNow = std::count_if(list.begin(), list.end(), [](const CServiceDue& entry) {
-      return entry.urgency == CServiceDue::dueNow;
-    });
-    if (dueNow > 0) {
-      window->statusBar()->showMessage(
-          ToQString(Motlog::Tr("%n services are due now (Tools, Service List)", nullptr, dueNow)),
-          kNoticeMilliseconds);
-    }
+  if (!sameProfile) TellDueNow(list);
+}
+
+void CWindowCommands::TellServicesDueNow() {
+  if (CMotlogord* log = GetLog()) TellDueNow(CServiceList::Build(*log, CTime::GetCurrentTime()));
+}
+
+void CWindowCommands::TellDueNow(const std::vector<CServiceDue>& list) {
+  QMainWindow* window = MainWindow();
+  if (window == nullptr) return;
+  const auto dueNow = std::count_if(list.begin(), list.end(), [](const CServiceDue& entry) {
+    return entry.urgency == CServiceDue::dueNow;
+  });
+  if (dueNow > 0) {
+    window->statusBar()->showMessage(
+        ToQString(Motlog::Tr("%n services are due now (Tools, Service List)", nullptr, dueNow)),
+        kNoticeMilliseconds);
   }
 }
 

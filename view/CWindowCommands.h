@@ -71,12 +71,18 @@ class CWindowCommands {
   // up with a notice in the status bar), and open Charts and Statistics
   // windows show what the tree shows.
   void Refresh();
+  // Tells in the status bar how many services of the open profile are due
+  // now, as opening it does: again after a message that stood over the
+  // window while the notice of its opening ran out. Nothing due: nothing.
+  void TellServicesDueNow();
 
  private:
   CMotlogord* GetLog() const;
   // The dock of services to come, made (empty) if it is not there yet.
   CServiceListDock* MakeServiceList();
   void RefreshServiceList();
+  // The notice of how many services of `list` are due now, if any are.
+  void TellDueNow(const std::vector<CServiceDue>& list);
   // Shows the dock and brings it to the front; the first time it is shown
   // it is made as wide as its columns.
   void BringUpServiceList();

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include "AppFixture.h"
 #include "CFuelRecordDlg.h"
@@ -251,6 +253,32 @@ TEST_F(ProfileSafetyTest, AProfileOpenInAnotherCopyOpensReadOnlyUntilThatCopyLet
   EXPECT_GE(driver.Messages().back().Find(CString("was changed by another program")), 0);
   EXPECT_EQ(Odometers(path), (std::vector<float>{1300, 1400, 1500, 1600}));
   EXPECT_FALSE(Doc()->IsModified());
+}
+
+// A window that opened its profile read-only tells what is due in its status
+// bar as a writable window does, also after the user took longer to read
+// the message than the notice of the opening lasts.
+TEST_F(ProfileSafetyTest, AReadOnlyWindowTellsWhatIsDueOnceItsMessageIsRead) {
+  // The sample's oil change was due on 2003-10-20.
+  CTime::OverrideCurrentTime(CTime(2004, 1, 1, 9, 30, 0).GetTime());
+  const CString path = docs + "/Roadster.cmr";
+  WriteSampleProfile(path, "Roadster");
+  QLockFile other(ToQString(CProfileGuard::LockFilePath(path)));
+  ASSERT_TRUE(other.tryLock(0));
+  LastProfileIs(docs, "Roadster");
+  QStatusBar* status = nullptr;
+  driver.OnNextMessage([&] {
+    status = qobject_cast<QMainWindow*>(Frame()->GetWidget())->statusBar();
+    status->clearMessage();  // as the notice's time runs out
+  });
+  Start();
+  CTime::OverrideCurrentTime(std::nullopt);
+  ASSERT_EQ(driver.Messages().size(), 1u);
+  EXPECT_TRUE(view->IsReadOnly());
+  ASSERT_NE(status, nullptr);
+  // The line a writable window shows.
+  EXPECT_EQ(status->currentMessage(),
+            ToQString(Motlog::Tr("%n services are due now (Tools, Service List)", nullptr, 1)));
 }
 
 TEST_F(ProfileSafetyTest, EachCopySavesToTheFileItOpenedWhateverTheSettingsSay) {

@@ -18,12 +18,16 @@ void CScriptedUiDriver::PressCancelOnNextDialog() {
 
 void CScriptedUiDriver::AnswerNextMessage(int answer) { m_answers.push_back(answer); }
 
+void CScriptedUiDriver::OnNextMessage(std::function<void()> whileShown) {
+  m_whileShown.push_back(std::move(whileShown));
+}
+
 void CScriptedUiDriver::AnswerNextFileDialog(const CString& path) { m_files.push_back(path); }
 
 void CScriptedUiDriver::ChooseNextPopupItem(UINT nID) { m_popupChoices.push_back(nID); }
 
 bool CScriptedUiDriver::AllUsed() const {
-  return m_dialogSteps.empty() && m_answers.empty() && m_files.empty() && m_popupChoices.empty();
+  return m_dialogSteps.empty() && m_answers.empty() && m_whileShown.empty() && m_files.empty() && m_popupChoices.empty();
 }
 
 void CScriptedUiDriver::OnDialog(CDialogDriver& dialog) {
@@ -42,6 +46,11 @@ void CScriptedUiDriver::OnDialog(CDialogDriver& dialog) {
 int CScriptedUiDriver::OnMessageBox(const CString& text, UINT nType) {
   m_messages.push_back(text);
   m_messageTypes.push_back(nType);
+  if (!m_whileShown.empty()) {
+    const std::function<void()> step = std::move(m_whileShown.front());
+    m_whileShown.pop_front();
+    step();
+  }
   if (!m_answers.empty()) {
     const int answer = m_answers.front();
     m_answers.pop_front();

@@ -31,6 +31,9 @@ class CScriptedUiDriver : public IUiDriver {
   void PressCancelOnNextDialog();
   // The next message box is answered with `answer` (IDOK, IDYES, ...).
   void AnswerNextMessage(int answer);
+  // `whileShown` runs while the next message box is up (what happens while
+  // the user reads it), before it is answered.
+  void OnNextMessage(std::function<void()> whileShown);
   // The next file dialog chooses `path`; an empty path cancels it.
   void AnswerNextFileDialog(const CString& path);
   // The next pop-up menu chooses `nID` (0 dismisses it).
@@ -59,6 +62,7 @@ class CScriptedUiDriver : public IUiDriver {
   IUiDriver* m_pPrevious;
   std::deque<DialogStep> m_dialogSteps;
   std::deque<int> m_answers;
+  std::deque<std::function<void()>> m_whileShown;
   std::deque<CString> m_files;
   std::deque<UINT> m_popupChoices;
   std::vector<CString> m_messages;
