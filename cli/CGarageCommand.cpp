@@ -52,10 +52,11 @@ std::string NextService(const CGarageRow& row) {
   return text;
 }
 
-void WriteLine(const CGarageRow& row, std::ostream& out) {
+// The row with `car` in its Car column.
+void WriteLine(const CGarageRow& row, const CString& car, std::ostream& out) {
   const auto orDash = [](bool has, const std::string& text) { return has ? text : "-"; };
   const bool read = row.readable;
-  out << Text(row.name) << '\t' << orDash(read && !row.description.IsEmpty(), Text(row.description))
+  out << Text(car) << '\t' << orDash(read && !row.description.IsEmpty(), Text(row.description))
       << '\t' << orDash(read && row.records > 0, CValueText::IsoDate(row.lastRecord)) << '\t'
       << orDash(read, Distance(row.odometer, row)) << '\t'
       << orDash(read && row.hasEconomy,
@@ -143,18 +144,25 @@ int CGarageCommand::Run(const std::vector<std::string>& arguments, bool json, CT
   }
 
   bool anyRead = false;
-  Json rows = Json::array();
-  if (!json) out << kHeader << '\n';
+  std::vector<CGarageRow> rows;
+  rows.reserve(files.size());
   for (const CString& file : files) {
-    const CGarageRow row = CGarage::Read(file, now);
-    anyRead = anyRead || row.readable;
-    if (json) {
-      rows.push_back(Object(row));
-    } else {
-      WriteLine(row, out);
-    }
+    rows.push_back(CGarage::Read(file, now));
+    anyRead = anyRead || rows.back().readable;
   }
-  if (json) out << rows.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  if (json) {
+    Json entries = Json::array();
+    for (const CGarageRow& row : rows) entries.push_back(Object(row));
+    out << entries.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  } else {
+    // Cars of one name are told apart by their folders.
+    std::vector<CString> cars;
+    cars.reserve(rows.size());
+    for (const CGarageRow& row : rows) cars.push_back(row.name);
+    CGarage::TellApart(cars, rows);
+    out << kHeader << '\n';
+    for (std::size_t i = 0; i < rows.size(); ++i) WriteLine(rows[i], cars[i], out);
+  }
   if (anyRead) return 0;
   return files.empty() && !folderFailed ? 0 : CCliError::badFile;
 }

@@ -130,11 +130,22 @@ void CGarageWindow::Fill(std::vector<CGarageRow> rows, const CString& current) {
   m_list->setSortingEnabled(false);
   m_list->clear();
   m_rows = std::move(rows);
+  // Cars that look alike are told apart by their folders.
+  std::vector<QStringList> rowCells;
+  std::vector<CString> cars;
+  rowCells.reserve(m_rows.size());
+  cars.reserve(m_rows.size());
+  for (const CGarageRow& row : m_rows) {
+    rowCells.push_back(Cells(row));
+    cars.push_back(FromQString(rowCells.back()[CGarage::carColumn]));
+  }
+  CGarage::TellApart(cars, m_rows);
   QTreeWidgetItem* select = nullptr;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
     const CGarageRow& row = m_rows[i];
     auto* item = new CGarageItem(m_rows, int(i));
-    const QStringList cells = Cells(row);
+    QStringList& cells = rowCells[i];
+    cells[CGarage::carColumn] = ToQString(cars[i]);
     for (int column = 0; column < cells.size(); ++column) item->setText(column, cells[column]);
     if (!row.readable) {
       for (int column = 0; column < cells.size(); ++column) {

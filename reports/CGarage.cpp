@@ -198,3 +198,33 @@ CString CGarage::Money(const CGarageRow& row, double amount, bool grouped) {
   CLocaleFormatter::SetCurrencySymbol(shown);
   return text;
 }
+
+namespace {
+// The folder of `path`, and its last name.
+CString FolderOf(const CString& path) {
+  const int slash = path.ReverseFind(u'/');
+  return slash > 0 ? path.Left(slash) : slash == 0 ? CString("/") : CString(".");
+}
+CString NameOf(const CString& folder) {
+  const int slash = folder.ReverseFind(u'/');
+  return slash >= 0 && slash + 1 < folder.GetLength() ? folder.Mid(slash + 1) : folder;
+}
+}  // namespace
+
+void CGarage::TellApart(std::vector<CString>& texts, const std::vector<CGarageRow>& rows) {
+  const std::size_t n = std::min(texts.size(), rows.size());
+  std::vector<CString> told(texts.begin(), texts.begin() + std::ptrdiff_t(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const CString folder = FolderOf(rows[i].path);
+    const CString name = NameOf(folder);
+    bool alike = false;
+    bool nameAlike = false;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i || texts[j] != texts[i]) continue;
+      alike = true;
+      if (NameOf(FolderOf(rows[j].path)) == name) nameAlike = true;
+    }
+    if (alike) told[i] = texts[i] + " (" + (nameAlike ? folder : name) + ")";
+  }
+  std::copy(told.begin(), told.end(), texts.begin());
+}

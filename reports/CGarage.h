@@ -89,6 +89,12 @@ class CGarage {
   // Negative, zero or positive.
   static int Compare(const CGarageRow& a, const CGarageRow& b, Column column);
 
+  // Where two or more of `texts` (the car texts of `rows`, one for each) are
+  // alike, each of those gets its file's folder after it in parentheses:
+  // "Roadster (Old cars)", or the folder's whole path where those folders'
+  // names are alike too ("Roadster (/home/ann/Old cars)").
+  static void TellApart(std::vector<CString>& texts, const std::vector<CGarageRow>& rows);
+
   // "km", "mi", or the name itself for a unit of the user's own.
   static CString DistanceName(const CString& units);
   // `figure`, `joint` and `unit`; the figure alone for a unit without a

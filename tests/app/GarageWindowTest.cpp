@@ -148,4 +148,20 @@ TEST_F(GarageWindowTest, ListsTheRecentProfilesAndStaysAwayWithOneCar) {
   // The open profile's row is the one selected.
   EXPECT_EQ(List()->currentItem()->text(0), "Sedan (2015 Acme Sedan)");
 }
+
+// Two profiles of one car name, in the documents folder and elsewhere: each
+// row names its folder after the car, the other cars stay as they are.
+TEST_F(GarageWindowTest, CarsOfOneNameAreToldApartByTheirFolders) {
+  QFile::remove(ToQString(docs + "/Wrecked.cmr"));
+  store.WriteProfileString(CRecentFileList::kProfilesSection, "File1",
+                           docs + "/../elsewhere/Estate.cmr");
+  Start();
+  Command(ID_FILE_GARAGE);
+  ASSERT_NE(Garage(), nullptr);
+  const QString folder = QFileInfo(ToQString(docs)).fileName();
+  QStringList cars = Cars();
+  cars.sort();
+  EXPECT_EQ(cars, QStringList({"Estate (2020 Bauer Kombi) (" + folder + ")",
+                               "Estate (2020 Bauer Kombi) (elsewhere)", "Sedan (2015 Acme Sedan)"}));
+}
 }  // namespace

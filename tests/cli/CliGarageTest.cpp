@@ -68,6 +68,26 @@ TEST_F(CliGarageTest, ListsEveryCarInItsOwnUnitsAndTheDamagedOneWithItsReason) {
   }
 }
 
+// Two profiles named Estate in two folders: the Car column names each one's
+// folder; the JSON keeps the name and gives each file.
+TEST_F(CliGarageTest, CarsOfOneNameAreToldApartByTheirFolders) {
+  fs::create_directories(m_cli.Home() / "old");
+  const fs::path old = Write("old/Estate.cmr", garage::Estate());
+  const CliResult r = Garage({m_estate.string(), old.string(), m_sedan.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> cars;
+  for (std::size_t at = r.out.find('\n'); at != std::string::npos && at + 1 < r.out.size();
+       at = r.out.find('\n', at + 1)) {
+    cars.push_back(r.out.substr(at + 1, r.out.find('\t', at + 1) - at - 1));
+  }
+  EXPECT_EQ(cars, (std::vector<std::string>{"Estate (cars)", "Estate (old)", "Sedan"}));
+  const auto json = nlohmann::json::parse(Garage({"--json", m_estate.string(), old.string()}).out);
+  ASSERT_EQ(json.size(), 2u);
+  EXPECT_EQ(json[0]["car"], "Estate");
+  EXPECT_EQ(json[1]["car"], "Estate");
+  EXPECT_EQ(json[1]["file"], old.string());
+}
+
 TEST_F(CliGarageTest, JsonGivesEachCarsFiguresUnitsAndCurrency) {
   const CliResult r = Garage({"--json", (m_cli.Home() / "cars").string()});
   ASSERT_EQ(r.status, 0) << r.err;

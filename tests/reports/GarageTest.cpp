@@ -70,4 +70,35 @@ TEST_F(GarageTest, PeriodsCountTheUsersDaysWholeInAnyZone) {
     }
   }
 }
+// Rows whose car texts are alike get their folders, by name or, where the
+// names are alike too, whole; the others keep their texts.
+TEST_F(GarageTest, CarsThatLookAlikeAreToldApartByTheirFolders) {
+  const struct {
+    std::vector<const char*> texts, paths, told;
+  } cases[] = {
+      {{"Van", "Van", "Sedan"},
+       {"/home/ann/Documents/Motlog/Van.cmr", "/home/ann/Old cars/Van.cmr", "/home/ann/Sedan.cmr"},
+       {"Van (Motlog)", "Van (Old cars)", "Sedan"}},
+      {{"Van", "Van", "Van"},
+       {"/a/cars/Van.cmr", "/b/cars/Van.cmr", "/b/old/Van.cmr"},
+       {"Van (/a/cars)", "Van (/b/cars)", "Van (old)"}},
+      {{"Van (2001 Acme)", "Van (2001 Acme)"},
+       {"/Van.cmr", "Van.cmr"},
+       {"Van (2001 Acme) (/)", "Van (2001 Acme) (.)"}},
+      {{"Van", "van"}, {"/a/Van.cmr", "/b/van.cmr"}, {"Van", "van"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paths.front());
+    std::vector<CGarageRow> rows;
+    std::vector<CString> texts;
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      rows.emplace_back();
+      rows.back().path = c.paths[i];
+      texts.emplace_back(c.texts[i]);
+    }
+    CGarage::TellApart(texts, rows);
+    std::vector<CString> told(c.told.begin(), c.told.end());
+    EXPECT_EQ(texts, told);
+  }
+}
 }  // namespace
