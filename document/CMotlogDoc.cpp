@@ -51,6 +51,7 @@ BOOL CMotlogDoc::ReadProfile(const CString& path, CProfileFile::Status* status,
       CProfileFile::Read(path, status, error, ShownToUser, &m_fileStamp);
   if (log == nullptr) return FALSE;
   m_pCarLog = std::move(log);
+  m_nFileLogStamp = m_pCarLog->GetChangeStamp();
   LoadHistoryFile();
   return TRUE;
 }
@@ -66,8 +67,18 @@ BOOL CMotlogDoc::WriteProfile(const CString& path, std::string* error) {
   }
   m_pSavedLog = m_pCarLog.get();
   m_nSavedStamp = m_pCarLog->GetChangeStamp();
+  m_nFileLogStamp = m_nSavedStamp;
   SaveHistoryFile();
   return TRUE;
+}
+
+CMotlogord* CMotlogDoc::GetLogAsIn(const CString& path) {
+  CFileStamp now;
+  if (m_pCarLog == nullptr || !m_fileStamp || m_pCarLog->GetChangeStamp() != m_nFileLogStamp ||
+      !CFile::GetStamp(path, now) || !now.SameFileAs(*m_fileStamp)) {
+    return nullptr;
+  }
+  return m_pCarLog.get();
 }
 
 std::shared_ptr<const std::vector<BYTE>> CMotlogDoc::TakeSavedBytes(std::uint64_t* stamp) {

@@ -63,6 +63,10 @@ class CMotlogDoc : public CDocument {
   // WriteProfile put in place, made from the bytes on their way; empty when
   // that one failed before.
   const std::optional<CFileStamp>& GetFileStamp() const { return m_fileStamp; }
+  // The open log when it holds what the file at `path` holds: that file is
+  // the one the last ReadProfile read or WriteProfile put in place, not
+  // written since, and the log has not changed since either; else null.
+  CMotlogord* GetLogAsIn(const CString& path);
 
   // "Yes" to the question on closing: saves the open profile to its own file.
   BOOL DoFileSave() override;
@@ -105,6 +109,7 @@ class CMotlogDoc : public CDocument {
   BOOL m_bHistoryDamaged = FALSE;
   BOOL m_bHistoryUnsaved = FALSE;  // the last write of the history file failed
   std::optional<CFileStamp> m_fileStamp;
+  std::uint64_t m_nFileLogStamp = 0;  // the log's change stamp as the file holds it
   BOOL m_bKeepSavedBytes = FALSE;
   std::shared_ptr<const std::vector<BYTE>> m_savedBytes;
   const CMotlogord* m_pSavedLog = nullptr;  // the log m_savedBytes were made of

@@ -32,6 +32,17 @@ void CProfileFile::OverrideMaxFileBytes(std::optional<std::uint64_t> bytes) {
   g_maxFileBytes = bytes;
 }
 
+namespace {
+std::function<void(const CString&)>& ReadTold() {
+  static std::function<void(const CString&)> told;
+  return told;
+}
+}  // namespace
+
+void CProfileFile::OnRead(std::function<void(const CString& path)> told) {
+  ReadTold() = std::move(told);
+}
+
 std::unique_ptr<CMotlogord> CProfileFile::Load(std::span<const BYTE> bytes) {
   CArchive ar(bytes);
   return LoadFrom(ar);
@@ -41,6 +52,7 @@ std::unique_ptr<CMotlogord> CProfileFile::Read(const CString& path, Status* stat
                                                std::string* error, TextShown shown,
                                                std::optional<CFileStamp>* stamp) {
   if (stamp != nullptr) stamp->reset();
+  if (ReadTold()) ReadTold()(path);
   // The file is read a window at a time while the log is made, so that its
   // bytes and the log are not in memory together.
   CFile file;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,6 +50,8 @@ class CProfileFile {
   static std::uint64_t MaxFileBytes();
   // For tests: another limit on both sides; nullopt for the real one.
   static void OverrideMaxFileBytes(std::optional<std::uint64_t> bytes);
+  // For tests: told the path of every profile file Read opens; null: none.
+  static void OnRead(std::function<void(const CString& path)> told);
   // Replaces the file at `path` atomically, saving the units as that file's
   // car's own; false with `error` on failure (also for a file larger than
   // MaxFileBytes), leaving the old file as it was. With `stamp`, the new file's stamp is

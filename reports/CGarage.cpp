@@ -102,6 +102,10 @@ CGarageRow CGarage::RowOf(CMotlogord& log, const CString& path, CTime now) {
   return row;
 }
 
+bool CGarage::SameFile(const CString& a, const CString& b) {
+  return a == b || SameFileKey(a) == SameFileKey(b);
+}
+
 CTime CGarage::YearStart(CTime now) { return CTime(now.GetYear(), 1, 1, 0, 0, 0); }
 
 CTime CGarage::TwelveMonthsStart(CTime now) {

@@ -75,6 +75,9 @@ class CGarage {
   static CTime TwelveMonthsStart(CTime now);
   static CTime DayEnd(CTime now);
 
+  // Whether two spellings name the same file.
+  static bool SameFile(const CString& a, const CString& b);
+
   // The profile files (regular files named *.cmr) in `folder`, by name.
   // False with `error` when the folder cannot be read.
   static bool ProfilesIn(const CString& folder, std::vector<CString>* files,

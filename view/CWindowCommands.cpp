@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -193,8 +194,27 @@ void CWindowCommands::RefreshGarage() {
   }
   const CTime now = CTime::GetCurrentTime();
   std::vector<CGarageRow> rows;
-  for (const CString& file : files) rows.push_back(CGarage::Read(file, now, ShownToUser));
+  // The open profile's row comes from its log while that holds what its
+  // file holds (after every save of a change): the file is not read again.
+  const CString open = m_view.GetProfileFilePath();
+  CMotlogDoc* doc = m_view.GetDocument();
+  CMotlogord* saved = doc != nullptr && !open.IsEmpty() ? doc->GetLogAsIn(open) : nullptr;
+  for (const CString& file : files) {
+    rows.push_back(saved != nullptr && CGarage::SameFile(file, open)
+                       ? CGarage::RowOf(*saved, file, now)
+                       : CGarage::Read(file, now, ShownToUser));
+  }
   m_pGarage->Fill(std::move(rows), m_view.GetProfileFilePath());
+}
+
+void CWindowCommands::RefreshGarageLater() {
+  if (m_bGarageRefreshQueued || m_pGarage == nullptr) return;
+  m_bGarageRefreshQueued = true;
+  // The Garage owns the call: it goes with the window (and with this).
+  QTimer::singleShot(0, m_pGarage.data(), [this] {
+    m_bGarageRefreshQueued = false;
+    if (m_pGarage != nullptr && m_pGarage->isVisible()) RefreshGarage();
+  });
 }
 
 void CWindowCommands::ShowStatistics() {
@@ -311,6 +331,6 @@ void CWindowCommands::Refresh() {
   RefreshServiceList();
   if (m_pCharts != nullptr && m_pCharts->isVisible()) m_pCharts->Refresh();
   // What the open profile saved shows in its row.
-  if (m_pGarage != nullptr && m_pGarage->isVisible()) RefreshGarage();
+  if (m_pGarage != nullptr && m_pGarage->isVisible()) RefreshGarageLater();
   if (m_pStatistics != nullptr && m_pStatistics->isVisible()) m_pStatistics->Refresh();
 }

@@ -88,6 +88,9 @@ class CWindowCommands {
   void BringUpServiceList();
   // The Garage's rows read again from the files.
   void RefreshGarage();
+  // The same once the command under way is done (a change is saved after
+  // the windows are brought up to date); several asks make one refresh.
+  void RefreshGarageLater();
   // The window the view lies in; null before it has one.
   QMainWindow* MainWindow() const;
   // The frame's widget, the parent of the windows of their own; null before
@@ -99,6 +102,7 @@ class CWindowCommands {
   QPointer<CChartsWindow> m_pCharts;
   QPointer<CGarageWindow> m_pGarage;
   QPointer<CStatisticsWindow> m_pStatistics;
+  bool m_bGarageRefreshQueued = false;
   // The service list dock (owned by the frame's window), which services were
   // due at the last look, and the log and file it last showed.
   CServiceListDock* m_pServiceList = nullptr;

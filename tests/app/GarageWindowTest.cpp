@@ -9,7 +9,11 @@
 
 #include "../support/GarageProfiles.h"
 #include "AppFixture.h"
+#include "CFileFaults.h"
 #include "CGarageWindow.h"
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 class GarageWindowTest : public AppFixture {
@@ -130,6 +134,56 @@ TEST_F(GarageWindowTest, SortsByValueAndOpensTheCarOnEnterAsOpenDoes) {
   EXPECT_EQ(Log()->GetPrefs()->GetDistanceUnits(), "Kilometers");
   EXPECT_FALSE(Garage()->isVisible());
   EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+// A change of the open car, once saved, is in its row at once, made from the
+// log in the window without reading the file the save just wrote (a long
+// log would be read again after every edit). A change that could not be
+// saved leaves the row as the file holds it.
+TEST_F(GarageWindowTest, TheOpenCarsRowShowsWhatItsSaveWroteWithoutReadingItAgain) {
+  Start();
+  ASSERT_NE(Garage(), nullptr);
+  ASSERT_TRUE(Garage()->isVisible());
+  const CString sedan = docs + "/Sedan.cmr";
+  auto rowOf = [this](const QString& car) {
+    for (int n = 0; n < List()->topLevelItemCount(); ++n) {
+      if (Row(n).front().startsWith(car)) return Row(n);
+    }
+    return QStringList();
+  };
+  auto fileRow = [&sedan] {
+    return CGarageWindow::Cells(CGarage::Read(sedan, CTime::GetCurrentTime(), ShownToUser));
+  };
+  CFuelMileageRecord* fill = nullptr;
+  for (int i = 0; fill == nullptr && i < Log()->GetRecordCount(); ++i) {
+    fill = dynamic_cast<CFuelMileageRecord*>(Log()->GetRecord(i));
+  }
+  ASSERT_NE(fill, nullptr);
+  const struct {
+    const char* name;
+    bool saved;
+  } cases[] = {{"saved", true}, {"not saved", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList before = rowOf("Sedan");
+    std::vector<CString> read;
+    CProfileFile::OnRead([&read](const CString& path) { read.push_back(path); });
+    if (!c.saved) {
+      CFileFaults::FailAt(FileStep::rename, 1, EIO);
+      driver.AnswerNextMessage(IDOK);
+    }
+    fill->SetCost(fill->GetCost() + 100);
+    view->OnRecordsChanged();
+    Settle();
+    CFileFaults::Clear();
+    CProfileFile::OnRead(nullptr);
+    EXPECT_EQ(rowOf("Sedan"), fileRow());
+    EXPECT_EQ(rowOf("Sedan") != before, c.saved);
+    EXPECT_EQ(std::count(read.begin(), read.end(), sedan) == 0, c.saved);
+    // The other cars' rows are read as before.
+    EXPECT_EQ(std::count(read.begin(), read.end(), docs + "/Estate.cmr"), 1);
+  }
+  EXPECT_TRUE(driver.AllUsed());
 }
 
 // File, Garage lists a profile opened from another folder too; with one
