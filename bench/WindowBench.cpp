@@ -22,6 +22,7 @@
 #include "CChartsWindow.h"
 #include "CFuelMileageRecord.h"
 #include "CFuelRecordDlg.h"
+#include "CGarageWindow.h"
 #include "CMaintenancePropertyPage1.h"
 #include "CMotlogApp.h"
 #include "CMotlogDoc.h"
@@ -145,6 +146,11 @@ Running& RunningWith(int records) {
     r.app = std::make_unique<CMotlogApp>();
     r.app->InitInstance();
     r.view = ViewOf(*r.app);
+    Settle(r.view);
+    // With the profiles of the other sizes in the folder the start shows the
+    // Garage, which every change brings up to date: closed, each size runs as
+    // it does alone in the folder.
+    if (CGarageWindow* garage = r.view->GetGarage()) garage->close();
     Settle(r.view);
   }
   return r;
